@@ -1,0 +1,90 @@
+#include "app/app.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/headless_runner.h"
+#include "app/options.h"
+#include "app/scene_assembly.h"
+#include "engine/core/context.h"
+#include "engine/core/log.h"
+#include "engine/prefs/sqlite_prefs.h"
+
+namespace pellmire {
+
+namespace {
+
+// Until the window lands, a plain start runs a short headless session.
+constexpr double kDefaultSessionSeconds = 10;
+
+bool WriteReport(const std::string& path, const nlohmann::json& report) {
+  const std::string text = report.dump(2) + "\n";
+  if (path == "-") {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return true;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  AppOptions options;
+  if (const auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
+  engine::InitLogging(options.debug);
+
+  engine::Context ctx(options.seed);
+  auto opened = engine::SqlitePrefs::Open(options.dataDir);
+  if (!opened.prefs) {
+    std::fprintf(stderr, "pellmire: %s\n", opened.error.c_str());
+    std::fprintf(stderr, "pellmire: choose a folder the game may write with --data-dir DIR\n");
+    return 2;
+  }
+  const std::string savePath = opened.prefs->Path().string();
+  ctx.SetPrefs(std::move(opened.prefs));
+
+  ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  ctx.LoadScene(kGameSceneName);
+
+  if (!options.headless) {
+    std::fprintf(stderr, "pellmire: no window yet in this build; running a headless session\n");
+  }
+  const double seconds = options.simSeconds > 0 ? options.simSeconds : kDefaultSessionSeconds;
+
+  HeadlessRunner runner(ctx);
+  if (!options.quiet) {
+    runner.SetProgress(
+        [&ctx] {
+          char line[96];
+          std::snprintf(line, sizeof line, "clock %.0f s", ctx.Time().Now());
+          return std::string(line);
+        },
+        stderr);
+  }
+  runner.Run(seconds);
+  ctx.SendApplicationQuit();
+
+  spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
+               ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(),
+               runner.WallSeconds(), savePath);
+
+  if (!options.reportPath.empty()) {
+    nlohmann::json report;
+    report["run"] = {{"gameSeconds", ctx.Time().Now()},
+                     {"frames", ctx.Time().FrameCount()},
+                     {"fixedSteps", ctx.Time().FixedStepCount()},
+                     {"seed", options.seed}};
+    if (!WriteReport(options.reportPath, report)) {
+      std::fprintf(stderr, "pellmire: cannot write the report to %s\n",
+                   options.reportPath.c_str());
+      return 3;
+    }
+  }
+  return 0;
+}
+
+}  // namespace pellmire

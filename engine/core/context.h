@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/frame_system.h"
+#include "engine/core/game_time.h"
+#include "engine/core/local_clock.h"
+#include "engine/core/prefs_store.h"
+#include "engine/core/random.h"
+#include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
+
+namespace engine {
+
+// One running game world: clock, delayed calls, random source, preferences,
+// scenes and services. Nothing of the game lives in process-wide statics; a
+// test makes its own Context and starts from a clean world. The most recently
+// made live context is the current one, which Singleton<T> reads.
+//
+// Frame order: input -> fixed steps (physics, then contact dispatch) -> due
+// delayed calls -> Update / LateUpdate -> tweens -> draw -> end-of-frame calls
+// -> deferred destroys and scene loads.
+class Context {
+ public:
+  explicit Context(std::uint64_t seed = 1);
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+  ~Context();
+
+  static Context& Current();
+  static bool HasCurrent();
+
+  GameTime& Time() { return time_; }
+  const GameTime& Time() const { return time_; }
+  Scheduler& Calls() { return scheduler_; }
+  Random& Rand() { return random_; }
+  LocalClock& Clock() { return localClock_; }
+
+  // Preferences. A context without a store uses an empty one that keeps
+  // values in memory only.
+  PrefsStore& Prefs();
+  void SetPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
+
+  // Scenes. LoadScene replaces the current scene by the registered builder's;
+  // inside a frame the switch happens at the end of the frame. Nodes moved to
+  // the persistent scene survive every load.
+  void RegisterScene(std::string name, std::function<void(Scene&)> builder);
+  void LoadScene(std::string_view name);
+  Scene& CurrentScene() { return *current_; }
+  Scene& PersistentScene() { return *persistent_; }
+  void DontDestroyOnLoad(Node& node);
+  Node* Find(std::string_view name) const;
+
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    if (auto* found = current_->FindObjectOfType<T>(includeInactive)) return found;
+    return persistent_->FindObjectOfType<T>(includeInactive);
+  }
+
+  // Delayed calls on the game clock.
+  InvokeHandle Invoke(const void* owner, double delaySeconds, std::function<void()> fn) {
+    return scheduler_.Invoke(owner, time_.Now(), delaySeconds, std::move(fn));
+  }
+  void AtEndOfFrame(std::function<void()> fn) { endOfFrame_.push_back(std::move(fn)); }
+
+  // Runs one frame of dt seconds.
+  void Frame(double dt);
+  bool InFrame() const { return inFrame_; }
+
+  // App events from the platform, delivered to every active component.
+  void SendApplicationPause(bool paused);
+  void SendApplicationFocus(bool focused);
+  void SendApplicationQuit();
+
+  // Services: made on first use with T(Context&), destroyed after the scenes.
+  template <class T>
+  T& GetService() {
+    const auto key = std::type_index(typeid(T));
+    if (auto found = serviceIndex_.find(key); found != serviceIndex_.end()) {
+      return static_cast<T&>(*services_[found->second]);
+    }
+    auto made = std::make_unique<T>(*this);
+    T& ref = *made;
+    serviceIndex_.emplace(key, services_.size());
+    services_.push_back(std::move(made));
+    return ref;
+  }
+  template <class T>
+  T* FindService() const {
+    const auto found = serviceIndex_.find(std::type_index(typeid(T)));
+    return found == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[found->second].get());
+  }
+
+  // The instance slots that Singleton<T> keeps, one per class.
+  Component*& SingletonSlot(std::type_index type) { return singletons_[type]; }
+
+ private:
+  friend class Component;
+  friend class Node;
+
+  // Component bookkeeping driven by the lifecycle.
+  void QueueStart(Component& component) { pendingStarts_.push_back(&component); }
+  void RegisterUpdates(Component& component) { updatables_.push_back(&component); }
+  void ForgetComponent(Component& component);
+  void QueueDestroy(Node& node) { destroyQueue_.push_back(&node); }
+  void UnqueueDestroy(const Node& node);
+
+  void RunPendingStarts();
+  void RunUpdates(bool late, float dt);
+  void RunEndOfFrame();
+  void ProcessDestroys();
+  void LoadSceneNow(const std::string& name);
+  template <class Fn>
+  void ForEachActiveComponent(Fn&& fn);
+
+  Context* previous_;
+  GameTime time_;
+  Scheduler scheduler_;
+  Random random_;
+  LocalClock localClock_;
+  std::unique_ptr<PrefsStore> prefs_;
+
+  std::vector<std::unique_ptr<Service>> services_;
+  std::unordered_map<std::type_index, std::size_t> serviceIndex_;
+  std::unordered_map<std::type_index, Component*> singletons_;
+
+  std::unordered_map<std::string, std::function<void(Scene&)>> sceneBuilders_;
+  std::unique_ptr<Scene> persistent_;
+  std::unique_ptr<Scene> current_;
+  std::string pendingScene_;
+
+  std::vector<Component*> pendingStarts_;
+  std::vector<Component*> updatables_;
+  std::vector<Node*> destroyQueue_;
+  std::vector<std::function<void()>> endOfFrame_;
+  bool inFrame_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+class Context;
+class Scene;
+
+// A scene object: name, tag, layer, activation, a place in the hierarchy, a
+// position and scale, and the components it owns. Nodes are owned by their
+// parent (or, at the top, by their scene); Destroy takes effect at the end of
+// the frame so that callers mid-frame never hold a dangling node.
+class Node {
+ public:
+  Node(Context& ctx, Scene& scene, std::string name);
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+  ~Node();
+
+  Context& Ctx() const { return *ctx_; }
+  Scene& GetScene() const { return *scene_; }
+
+  const std::string& Name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& Tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  int Layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+
+  // Own flag, and whether this node and every ancestor are active.
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  // Runs OnEnable / OnDisable on every component below whose state changes.
+  void SetActive(bool active);
+
+  // Hierarchy.
+  Node* Parent() const { return parent_; }
+  const std::vector<std::unique_ptr<Node>>& Children() const { return children_; }
+  Node& CreateChild(std::string name);
+  // Moves this node under newParent (null: to the top of newParent's scene, or
+  // of its own scene). Keeps its world position.
+  void SetParent(Node* newParent);
+  Node* FindChild(std::string_view name) const;
+
+  // Positions: local to the parent, scaled by the parent's world scale.
+  Vec3 localPosition{};
+  Vec3 localScale{1, 1, 1};
+  Vec3 Position() const;
+  void SetPosition(Vec3 world);
+  Vec3 LossyScale() const;
+
+  // Components.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args);
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const;
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  // Deferred to the end of the frame; the node and its subtree are gone after it.
+  void Destroy();
+  bool IsDestroyed() const { return destroyQueued_; }
+
+ private:
+  friend class Context;
+  friend class Scene;
+
+  void AttachComponent(std::unique_ptr<Component> component);
+  void RefreshActive(bool parentActive);
+  void DestroyNow();  // OnDisable / OnDestroy below, then the owner drops it
+  void SetSceneRecursive(Scene& scene);
+  std::unique_ptr<Node> DetachFromOwner();
+
+  Context* ctx_;
+  Scene* scene_;
+  std::string name_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool destroyQueued_ = false;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... Args>
+T& Node::AddComponent(Args&&... args) {
+  static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
+  auto component = std::make_unique<T>(std::forward<Args>(args)...);
+  T& ref = *component;
+  AttachComponent(std::move(component));
+  return ref;
+}
+
+template <class T>
+T* Node::GetComponent() const {
+  for (const auto& component : components_) {
+    if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+  }
+  return nullptr;
+}
+
+template <class T>
+T* Node::GetComponentInChildren(bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return nullptr;
+  if (auto* own = GetComponent<T>()) return own;
+  for (const auto& child : children_) {
+    if (auto* found = child->GetComponentInChildren<T>(includeInactive)) return found;
+  }
+  return nullptr;
+}
+
+template <class T>
+void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+  if (!includeInactive && !activeInHierarchy_) return;
+  for (const auto& component : components_) {
+    if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
+  }
+  for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+}
+
+}  // namespace engine

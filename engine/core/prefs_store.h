@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The key-value preferences store the game saves into: ints, floats and strings
+// by key, each read with a default. Reading a key stored as another type gives
+// the default. Implementations: engine/prefs (SQLite file, in-memory).
+class PrefsStore {
+ public:
+  virtual ~PrefsStore() = default;
+
+  virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+  virtual float GetFloat(std::string_view key, float defaultValue = 0) const = 0;
+  virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+
+  virtual void SetInt(std::string_view key, int value) = 0;
+  virtual void SetFloat(std::string_view key, float value) = 0;
+  virtual void SetString(std::string_view key, std::string_view value) = 0;
+
+  virtual bool HasKey(std::string_view key) const = 0;
+  virtual void DeleteKey(std::string_view key) = 0;
+  virtual void DeleteAll() = 0;
+};
+
+}  // namespace engine
