@@ -27,15 +27,24 @@ int Sign(double v) {
 // Two decimals, rounded half away from zero on the exact binary value. printf
 // rounds exact ties to even, so ties (only possible when the expansion ends at
 // the third decimal with a 5) are found and rounded by hand.
-void AppendTwoDecimals(std::string& out, double value) {
+bool IsExactTie(double value) {
+  // Cheap filter first: only values within a hair of x.xx5 can be ties.
+  const double scaled = std::fabs(value) * 1000;
+  const double nearest = std::round(scaled);
+  if (std::fabs(scaled - nearest) > 1e-6 || std::fmod(nearest, 10) != 5) return false;
   char exact[96];
   // A double below 1000 has at most 60 decimals in its exact expansion.
   std::snprintf(exact, sizeof exact, "%.60f", std::fabs(value));
   const char* point = std::strchr(exact, '.');
-  bool tie = point != nullptr && point[3] == '5';
-  for (const char* p = point != nullptr ? point + 4 : exact; tie && *p != '\0'; ++p) {
-    tie = *p == '0';
+  if (point == nullptr || point[3] != '5') return false;
+  for (const char* p = point + 4; *p != '\0'; ++p) {
+    if (*p != '0') return false;
   }
+  return true;
+}
+
+void AppendTwoDecimals(std::string& out, double value) {
+  const bool tie = IsExactTie(value);
   char text[64];
   if (tie) {
     const double rounded = (std::floor(std::fabs(value) * 100.0) + 1.0) / 100.0;
