@@ -39,14 +39,15 @@ struct NoiseSource {
   }
 };
 
-// A sine by table: a start makes a second of music or more, and a table
-// with linear steps between its points is exact to far below one 16-bit step.
+// Sines by table: start-up makes many seconds of sound, and straight steps
+// between 4097 points of a cycle are exact to far below one 16-bit step.
 class SineTable {
  public:
   static constexpr int kSize = 4096;
   SineTable() {
-    for (int i = 0; i <= kSize; ++i)
+    for (int i = 0; i <= kSize; ++i) {
       values_[static_cast<std::size_t>(i)] = std::sin(kTwoPi * i / kSize);
+    }
   }
   double At(double phase) const {  // phase in cycles, 0..1
     const double at = phase * kSize;
@@ -103,6 +104,8 @@ class EnvelopeRun {
 void RenderVoice(const Voice& voice, std::size_t voiceIndex, int sampleRate, bool wrap,
                  std::vector<double>& mix) {
   if (voice.duration <= 0 || voice.gain <= 0 || mix.empty()) return;
+  // A tone needs a pitch; only noise goes without one.
+  if (voice.wave != Waveform::Noise && !(voice.frequency > 0)) return;
   const auto first = static_cast<std::int64_t>(std::llround(voice.start * sampleRate));
   const auto count = static_cast<std::int64_t>(std::llround(voice.duration * sampleRate));
   const auto total = static_cast<std::int64_t>(mix.size());

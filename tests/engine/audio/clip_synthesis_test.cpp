@@ -79,6 +79,14 @@ TEST(ClipSynthesis, ARecipeWithoutVoicesIsSilence) {
   EXPECT_TRUE(SynthesizeClip(ClipRecipe{}).samples.empty());
 }
 
+TEST(ClipSynthesis, ATonelessVoiceIsSilentAndHarmless) {
+  for (const float hz : {0.0f, -440.0f}) {
+    ClipRecipe recipe = OneVoice(engine::Tone(Waveform::Sine, 0, 0.1f, hz, 1));
+    recipe.voices.push_back(engine::Sweep(Waveform::Square, 0, 0.1f, hz, 880, 1));
+    EXPECT_EQ(Peak(SynthesizeClip(recipe)), 0) << hz;
+  }
+}
+
 TEST(ClipSynthesis, SameRecipeSameSamples) {
   ClipRecipe recipe = OneVoice(engine::NoiseBurst(0, 0.2f, 1, 2000));
   recipe.voices.push_back(engine::Sweep(Waveform::Square, 0, 0.2f, 300, 900, 1));
