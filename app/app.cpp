@@ -5,12 +5,15 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/scene_assembly.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
 
 namespace pellmire {
 
@@ -59,8 +62,10 @@ int RunApp(int argc, char** argv) {
   if (!options.quiet) {
     runner.SetProgress(
         [&ctx] {
-          char line[96];
-          std::snprintf(line, sizeof line, "clock %.0f s", ctx.Time().Now());
+          const DataManager& store = DataManager::Instance();
+          char line[128];
+          std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s   ",
+                        ctx.Time().Now(), store.curLevel, store.moneyCount.ToString().c_str());
           return std::string(line);
         },
         stderr);
@@ -78,6 +83,7 @@ int RunApp(int argc, char** argv) {
                      {"frames", ctx.Time().FrameCount()},
                      {"fixedSteps", ctx.Time().FixedStepCount()},
                      {"seed", options.seed}};
+    report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
     if (!WriteReport(options.reportPath, report)) {
       std::fprintf(stderr, "pellmire: cannot write the report to %s\n",
                    options.reportPath.c_str());

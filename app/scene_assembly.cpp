@@ -1,7 +1,48 @@
 #include "app/scene_assembly.h"
 
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "game/field/field_scene.h"
+#include "game/field/game_manager.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+
 namespace pellmire {
 
-void AssembleGameScene(engine::Scene& scene) { scene.CreateNode("GameRoot"); }
+namespace {
+
+// Until the main panel lays out the play area, the field takes the default
+// portrait corners 0.1 s after the scene starts, as the panel will.
+constexpr double kCornerHandOverDelay = 0.1;
+
+void WireFieldHooks(GamePlayManager& field) {
+  // The level-complete reward; the main panel's banner will show it as well.
+  field.hooks.mainPanelShowLevelCompleteReward = [](int bonus) {
+    if (bonus <= 0) return;
+    DataManager& store = DataManager::Instance();
+    store.LevelCompleteAddMoney(BigNumber(static_cast<double>(bonus) * store.curLevel));
+  };
+}
+
+}  // namespace
+
+void AssembleGameScene(engine::Scene& scene) {
+  engine::Context& ctx = engine::Context::Current();
+
+  engine::Node& gameNode = scene.CreateNode("GameManager");
+  GameManager& game = gameNode.AddComponent<GameManager>();
+  GameManager::SetInstance(&game);
+
+  engine::Node& storeNode = scene.CreateNode("DataManager");
+  DataManager::SetInstance(&storeNode.AddComponent<DataManager>());
+
+  GamePlayManager& field = BuildPlayField(scene);
+  WireFieldHooks(field);
+  ctx.Invoke(&field, kCornerHandOverDelay, [&field] {
+    const FieldCorners corners = DefaultPortraitCorners();
+    field.SetCornerPoint(corners.topLeft, corners.topRight, corners.bottomLeft,
+                         corners.bottomRight);
+  });
+}
 
 }  // namespace pellmire

@@ -1,0 +1,39 @@
+#include "app/field_report.h"
+
+#include "engine/core/context.h"
+#include "engine/physics/physics_world.h"
+#include "game/field/base_ball.h"
+#include "game/field/brick.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/temp_ball_data.h"
+
+namespace pellmire {
+
+nlohmann::json BuildFieldReport(const GamePlayManager& field, engine::Context& ctx) {
+  nlohmann::json balls = nlohmann::json::object();
+  for (const BallType kind : kShopBallTypes) balls[std::string(Name(kind))] = 0;
+  for (const BaseBall* ball : field.ballList) {
+    if (ball->tempBallData != nullptr) {
+      balls[std::string(Name(ball->tempBallData->ballType))] =
+          balls[std::string(Name(ball->tempBallData->ballType))].get<int>() + 1;
+    }
+  }
+  int standing = 0;
+  for (const Brick* brick : field.bricksList) standing += brick->IsHide() ? 0 : 1;
+  if (field.IsGoldLevel()) ++standing;
+  const auto* physics = ctx.FindService<engine::PhysicsWorld>();
+  return {
+      {"liveMainBalls", balls},
+      {"extraBalls", field.LiveExtraBallCount()},
+      {"bricksStanding", standing},
+      {"activeBrickCount", field.activeBrickCount},
+      {"activeNormalBrickCount", field.activeNormalBrickCount},
+      {"posTemplateIndex", field.posTemplateIndex},
+      {"isGoldLevel", field.IsGoldLevel()},
+      {"levelsCompleted", field.levelsCompleted},
+      {"contactsHandled", physics != nullptr ? physics->ContactsDispatched() : 0},
+      {"escapedBalls", field.CountEscapedBalls()},
+  };
+}
+
+}  // namespace pellmire

@@ -1,0 +1,234 @@
+#include "game/field/brick.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/core/node.h"
+#include "engine/physics/box_collider_2d.h"
+#include "framework/event_manager.h"
+#include "framework/uconst.h"
+#include "game/field/base_ball.h"
+#include "game/field/field_tags.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire {
+
+namespace {
+
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kBlack{0, 0, 0, 1};
+
+// Single-precision ceiling of level / 100, as the hit-point table is defined.
+std::int64_t HundredsUp(int level) {
+  return static_cast<std::int64_t>(std::ceil(static_cast<float>(level) / 100.0f));
+}
+
+int ClampToInt(std::int64_t value) {
+  // Past level 13,000 (gold) and 60,000 (normal) the table leaves 32 bits;
+  // such bricks keep the largest hit points an int holds.
+  return static_cast<int>(std::min<std::int64_t>(value, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+int Brick::HitPoints(int level, BrickType type) {
+  const std::int64_t l = level;
+  const std::int64_t x = l * (l / 1000) * HundredsUp(level);
+  switch (type) {
+    case BrickType::Normal:
+      return ClampToInt(level <= 999 ? l : x);
+    case BrickType::Black:
+      return ClampToInt(level <= 999 ? l * HundredsUp(level) : x);
+    case BrickType::Gold:
+      return ClampToInt(level <= 999 ? l * 100 : x * 100);
+    default:
+      return 0;
+  }
+}
+
+void Brick::SetSize(engine::Vec2 newSize) {
+  size = newSize;
+  if (auto* body = GetNode().GetComponent<engine::BoxCollider2D>()) body->SetSize(newSize);
+}
+
+void Brick::UpdateBrick(int level, BrickType type) {
+  brickType = type;
+  GamePlayManager& field = GamePlayManager::Instance();
+  switch (type) {
+    case BrickType::Normal:
+      textColor = kBlack;
+      hp = HitPoints(level, type);
+      break;
+    case BrickType::Black:
+      tint = kWhite;
+      textColor = kWhite;
+      hp = HitPoints(level, type);
+      break;
+    case BrickType::Gold: {
+      hp = HitPoints(level, type);
+      textColor = kBlack;
+      goldCount = DataManager::Instance().GetGoldCount(level);
+      const std::string count = std::to_string(goldCount);
+      textGold = DataManager::Instance().DoubleGold() ? "+" + count + " X 2 GOLD"
+                                                      : "+" + count + "GOLD";
+      break;
+    }
+    case BrickType::Boss:
+      bossHp = field.hooks.bossBrickHp ? field.hooks.bossBrickHp() : BigNumber();
+      break;
+    default:
+      break;
+  }
+  isHide = false;
+  UpdateHpText();
+}
+
+void Brick::UpdateHpText() {
+  GamePlayManager& field = GamePlayManager::Instance();
+  if (brickType == BrickType::Boss) {
+    if (bossHp > BigNumber()) {
+      if (field.hooks.bossUiUpdateHpBar) field.hooks.bossUiUpdateHpBar(bossHp);
+    } else if (!isHide) {
+      HideBrick();
+      EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
+      DataManager::Instance().UpdateDefeatBrickCount(1);
+      if (field.hooks.bossDefeated) field.hooks.bossDefeated();
+    }
+    return;
+  }
+  if (hp <= 0) {
+    if (!isHide) Break();
+    return;
+  }
+  // The number is drawn from hp by the renderer; only the tint follows it here.
+  if (brickType == BrickType::Normal) tint = field.GetBrickColor(hp);
+}
+
+void Brick::Break() {
+  HideBrick();
+  EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
+  DataManager& store = DataManager::Instance();
+  store.UpdateDefeatBrickCount(1);
+  // May lay out the next level within this call; this brick may be set up again.
+  const BrickType brokenType = brickType;
+  const int paidGold = goldCount;
+  GamePlayManager::Instance().OnBrickHide(brokenType);
+  if (brokenType == BrickType::Black) {
+    store.AddBlackBrick(1);
+  } else if (brokenType == BrickType::Gold) {
+    if (store.DoubleGold()) {
+      store.AddGold(2 * paidGold);
+      store.DoubleGold(false);
+    } else {
+      store.AddGold(paidGold);
+    }
+  }
+}
+
+void Brick::HideBrick() {
+  isHide = true;
+  GetNode().SetActive(false);
+}
+
+int Brick::RecivceDamage(int damage, bool getMoneyNow, TempBallData* ballData) {
+  GamePlayManager& field = GamePlayManager::Instance();
+  DataManager& store = DataManager::Instance();
+  // Black bricks shrug off balls while normal bricks stand, unless a skill says otherwise.
+  if (ballData != nullptr && brickType == BrickType::Black && field.activeNormalBrickCount > 0) {
+    const auto& always = store.BallAlwaysDamageBlackBrickDic;
+    const auto entry = always.find(ballData->ballType);
+    if (entry != always.end() && !entry->second) return 0;
+  }
+  if (brickType == BrickType::Boss) {
+    if (field.bossBrickInShield) return 0;
+    if (ballData != nullptr) {
+      const auto has = [&](const std::vector<BallType>& list) {
+        return std::find(list.begin(), list.end(), ballData->ballType) != list.end();
+      };
+      if (has(field.bossHalfDamageBallList)) {
+        damage = static_cast<int>(static_cast<float>(damage) * 0.5f);
+      } else if (has(field.bossDoubleDamageBallList)) {
+        damage *= 2;
+      }
+    }
+    bossHp -= BigNumber(static_cast<double>(damage));
+  } else {
+    if (hp < damage) damage = std::max(hp, 0);
+    if (!getMoneyNow) store.AddMoney(damage);
+    hp -= damage;
+  }
+  if (ballData != nullptr && field.hooks.achievementAddBallDamage) {
+    field.hooks.achievementAddBallDamage(ballData->ballType, damage);
+  }
+  UpdateHpText();
+  return damage;
+}
+
+void Brick::OnTap() {
+  GamePlayManager& field = GamePlayManager::Instance();
+  if (field.hooks.guideHideGuide) field.hooks.guideHideGuide(GuideType::ClickBrick);
+  RecivceDamage(DataManager::Instance().clickDamage, false, nullptr);
+  if (field.hooks.playSound) field.hooks.playSound("Tap2");
+}
+
+void Brick::OnPress(float frameSeconds) {
+  if (!DataManager::Instance().longPressDamage) return;
+  if (pressDamageCd < 0) {
+    pressDamageCd = UConst::Value_LongPressDamageCd;
+    OnTap();
+  } else {
+    pressDamageCd -= frameSeconds;
+  }
+}
+
+void Brick::OnCollisionEnter2D(engine::Node& other) {
+  isExtraBallDamage = false;
+  DataManager& store = DataManager::Instance();
+  const BallType kind = BallTypeOfTag(other.Tag());
+  TempBallData* data = nullptr;
+  if (other.CompareTag(kTagScatterExtra)) {
+    data = store.GetTempBallData(BallType::SCATTER);
+    isExtraBallDamage = true;
+    // An extra ball lives until its first brick.
+    if (auto* ball = other.GetComponent<BaseBall>()) ball->EndAtBrick();
+  } else if (kind != BallType::None) {
+    data = store.GetTempBallData(kind);
+    if (kind == BallType::PLASMA && data != nullptr) {
+      GamePlayManager::Instance().CreatePlasmaSplashDamage(data, other.Position());
+    }
+  } else if (other.CompareTag(kTagSnow)) {
+    data = &store.snowBallData;
+    data->finalPower += 10;
+    if (data->finalSpeed < UConst::Value_SnowBallMaxSpeed) {
+      data->finalSpeed += 2;
+      data->finalSpeedSqr = data->finalSpeed * data->finalSpeed;
+      if (auto* ball = other.GetComponent<BaseBall>()) ball->CorrectSpeed();
+    }
+  }
+  if (data == nullptr) return;
+  int damage = data->finalPower;
+  if (isExtraBallDamage) {
+    damage = store.extraBallDamage2X ? damage * 2
+                                     : static_cast<int>(std::ceil(static_cast<float>(damage) * 0.5f));
+  }
+  RecivceDamage(damage, false, data);
+}
+
+void Brick::OnTriggerEnter2D(engine::Node& other) {
+  DataManager& store = DataManager::Instance();
+  if (other.CompareTag(kTagPlasmaRange)) {
+    TempBallData* plasma = store.GetTempBallData(BallType::PLASMA);
+    if (plasma == nullptr) return;
+    const int damage = store.splashDamage4X
+                           ? plasma->finalPower * 4
+                           : static_cast<int>(std::ceil(static_cast<float>(plasma->finalPower) * 0.25f));
+    RecivceDamage(damage, false, plasma);
+  } else if (other.CompareTag(kTagCannon)) {
+    TempBallData* cannon = store.GetTempBallData(BallType::CANNON);
+    if (cannon != nullptr) RecivceDamage(cannon->finalPower, false, cannon);
+  }
+}
+
+}  // namespace pellmire

@@ -1,0 +1,169 @@
+#include "game/field/field_scene.h"
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d.h"
+#include "game/field/base_ball.h"
+#include "game/field/brick.h"
+#include "game/field/field_pool.h"
+#include "game/field/field_tags.h"
+#include "game/field/game_play_manager.h"
+#include "game/field/plasma_ball.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire {
+
+namespace {
+
+// Brick tints by the last digit of the hit points: saturated, readable under
+// black digits, neighbours apart.
+constexpr std::array<engine::Color, 10> kBrickColors = {{
+    {0.99f, 0.80f, 0.25f, 1},  // 0 amber
+    {0.40f, 0.85f, 0.95f, 1},  // 1 sky
+    {0.55f, 0.90f, 0.45f, 1},  // 2 lime
+    {0.98f, 0.55f, 0.35f, 1},  // 3 coral
+    {0.75f, 0.60f, 0.98f, 1},  // 4 lilac
+    {0.98f, 0.90f, 0.40f, 1},  // 5 lemon
+    {0.35f, 0.80f, 0.70f, 1},  // 6 teal
+    {0.98f, 0.50f, 0.70f, 1},  // 7 pink
+    {0.60f, 0.75f, 1.00f, 1},  // 8 periwinkle
+    {0.95f, 0.70f, 0.50f, 1},  // 9 peach
+}};
+
+// Which layers touch. Balls never touch balls. A cannon ball flies through
+// bricks and hurts every brick its trigger passes; it bounces only off walls.
+// Splashes and the cannon trigger reach bricks and nothing else.
+void SetUpLayers(engine::PhysicsWorld& physics) {
+  const int ball = physics.LayerIndex(kLayerBall);
+  const int cannon = physics.LayerIndex(kLayerCannon);
+  const int brick = physics.LayerIndex(kLayerBrick);
+  const int wall = physics.LayerIndex(kLayerWall);
+  const int splash = physics.LayerIndex(kLayerSplash);
+  const int layers[] = {engine::PhysicsLayers::kDefault, ball, cannon, brick, wall, splash};
+  for (const int a : layers) {
+    for (const int b : layers) physics.SetLayerCollision(a, b, false);
+  }
+  physics.SetLayerCollision(ball, brick, true);
+  physics.SetLayerCollision(ball, wall, true);
+  physics.SetLayerCollision(cannon, wall, true);
+  physics.SetLayerCollision(splash, brick, true);
+}
+
+engine::Node& MakeBrick(engine::Node& parent, int brickLayer) {
+  engine::Node& node = parent.CreateChild("Brick");
+  node.SetTag(std::string(kTagBrick));
+  node.SetLayer(brickLayer);
+  node.AddComponent<engine::BoxCollider2D>(engine::Vec2{1, 1});
+  node.AddComponent<Brick>();
+  return node;
+}
+
+engine::Node& MakeWall(engine::Node& parent, int wallLayer, const char* name) {
+  engine::Node& node = parent.CreateChild(name);
+  node.SetTag(std::string(kTagWall));
+  node.SetLayer(wallLayer);
+  node.AddComponent<engine::BoxCollider2D>(engine::Vec2{1, 1});
+  return node;
+}
+
+}  // namespace
+
+FieldCorners DefaultPortraitCorners() {
+  constexpr float kHalfWidth = 5.0f;
+  constexpr float kHeight = kHalfWidth * 2 * kGridRows / kGridColumns;
+  constexpr float kTop = 6.0f;
+  return {{-kHalfWidth, kTop, 0},
+          {kHalfWidth, kTop, 0},
+          {-kHalfWidth, kTop - kHeight, 0},
+          {kHalfWidth, kTop - kHeight, 0}};
+}
+
+GamePlayManager& BuildPlayField(engine::Scene& scene) {
+  engine::Context& ctx = engine::Context::Current();
+  auto& physics = ctx.GetService<engine::PhysicsWorld>();
+  SetUpLayers(physics);
+  const int brickLayer = physics.LayerIndex(kLayerBrick);
+  const int wallLayer = physics.LayerIndex(kLayerWall);
+  const int splashLayer = physics.LayerIndex(kLayerSplash);
+  const int ballLayer = physics.LayerIndex(kLayerBall);
+
+  engine::Node& root = scene.CreateNode("GamePlayManager");
+  GamePlayManager& field = root.AddComponent<GamePlayManager>();
+  GamePlayManager::SetInstance(&field);
+  field.brickColorList = kBrickColors;
+  // Damage pays double while the cash-up power-up runs.
+  DataManager::Instance().hooks.cashedUpAddition = [&field] { return field.CashedUpAddition(); };
+
+  field.topLeft = &root.CreateChild("TopLeft");
+  field.topRight = &root.CreateChild("TopRight");
+  field.bottomLeft = &root.CreateChild("BottomLeft");
+  field.bottomRight = &root.CreateChild("BottomRight");
+  field.brickRoot = &root.CreateChild("BrickRoot");
+  field.ballRoot = &root.CreateChild("BallRoot");  // at the origin, unit scale
+  field.plasmaDamageRoot = &root.CreateChild("PlasmaDamageRoot");
+  engine::Node& wallRoot = root.CreateChild("Walls");
+  for (const char* name : {"WallTop", "WallBottom", "WallLeft", "WallRight"}) {
+    field.walls.push_back(&MakeWall(wallRoot, wallLayer, name));
+  }
+
+  field.brickTemplate = [brickLayer](engine::Node& parent) -> engine::Node& {
+    return MakeBrick(parent, brickLayer);
+  };
+  engine::Node& gold = MakeBrick(root, brickLayer);
+  gold.SetName("GoldBrick");
+  field.goldBrick = gold.GetComponent<Brick>();
+  gold.SetActive(false);
+  engine::Node& boss = MakeBrick(root, brickLayer);
+  boss.SetName("BossBrick");
+  field.bossBrick = boss.GetComponent<Brick>();
+  boss.SetActive(false);
+
+  field.bumpTemplate = [wallLayer](engine::Node& parent, float radius) -> engine::Node& {
+    engine::Node& node = parent.CreateChild("Bump");
+    node.SetTag(std::string(kTagWall));
+    node.SetLayer(wallLayer);
+    node.AddComponent<engine::CircleCollider2D>(radius);
+    return node;
+  };
+
+  engine::Node& poolNode = scene.CreateNode("FieldPool");
+  FieldPool& pool = poolNode.AddComponent<FieldPool>();
+  FieldPool::SetInstance(&pool);
+  pool.baseBallRoot = &poolNode.CreateChild("BaseBallRoot");
+  pool.plasmaBallRoot = &poolNode.CreateChild("PlasmaBallRoot");
+  GamePlayManager* fieldPtr = &field;
+  pool.baseBallTemplate = [fieldPtr, ballLayer, splashLayer](engine::Node& parent) -> engine::Node& {
+    const float radius = kBallRadiusCells * fieldPtr->cellHeight;
+    engine::Node& node = parent.CreateChild("Ball");
+    node.SetLayer(ballLayer);
+    auto& body = node.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
+    body.SetFixedRotation(true);
+    auto& circle = node.AddComponent<engine::CircleCollider2D>(radius);
+    circle.SetRestitution(1);
+    circle.SetFriction(0);
+    engine::Node& trigger = node.CreateChild("CannonTrigger");
+    trigger.SetTag(std::string(kTagCannon));
+    trigger.SetLayer(splashLayer);
+    trigger.AddComponent<engine::CircleCollider2D>(radius * kCannonTriggerScale).SetTrigger(true);
+    trigger.SetActive(false);
+    auto& ball = node.AddComponent<BaseBall>();
+    ball.cannonTrigger = &trigger;
+    return node;
+  };
+  pool.plasmaBallTemplate = [splashLayer](engine::Node& parent) -> engine::Node& {
+    engine::Node& node = parent.CreateChild("PlasmaSplash");
+    node.SetTag(std::string(kTagPlasmaRange));
+    node.SetLayer(splashLayer);
+    // A dynamic body: a sensor on a static body would never meet the static bricks.
+    node.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
+    node.AddComponent<engine::CircleCollider2D>(0.5f).SetTrigger(true);
+    node.AddComponent<PlasmaBall>();
+    return node;
+  };
+  return field;
+}
+
+}  // namespace pellmire

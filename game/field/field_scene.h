@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "engine/core/scene.h"
+
+namespace pellmire {
+
+class GamePlayManager;
+
+// Ball radius as a share of a cell's height.
+inline constexpr float kBallRadiusCells = 0.22f;
+// The cannon ball's trigger reaches a little past its body.
+inline constexpr float kCannonTriggerScale = 1.3f;
+
+// Builds the play field's objects in the scene: the field controller with its
+// roots, corner markers, walls, gold and boss bricks, the pool, the templates
+// of bricks, balls, splashes and bumps, and the physics layers with the pairs
+// that touch.
+GamePlayManager& BuildPlayField(engine::Scene& scene);
+
+// The four corners of the play area before the main panel lays one out: a
+// portrait field of 15 x 20 square cells, 10 units wide, centred a little
+// below the middle of a 1080 x 1920 reference screen seen at 100 px a unit.
+struct FieldCorners {
+  engine::Vec3 topLeft;
+  engine::Vec3 topRight;
+  engine::Vec3 bottomLeft;
+  engine::Vec3 bottomRight;
+};
+FieldCorners DefaultPortraitCorners();
+
+}  // namespace pellmire

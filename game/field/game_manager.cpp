@@ -1,0 +1,55 @@
+#include "game/field/game_manager.h"
+
+#include <charconv>
+#include <string>
+
+#include "engine/core/context.h"
+#include "framework/uconst.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire {
+
+namespace {
+// The first ten minutes away never count.
+constexpr std::int64_t kFreeAwaySeconds = 599;
+}  // namespace
+
+void GameManager::Start() {
+  DataManager::Instance().Init();
+  if (hooks.achievementInit) hooks.achievementInit();
+}
+
+void GameManager::SetOfflineStartTime() {
+  offlineStartTime = Ctx().Clock().NowSecondsSinceYear1();
+  Ctx().Prefs().SetString(UConst::Key_OfflineStartTime, std::to_string(offlineStartTime));
+}
+
+void GameManager::GetOfflineStartTime() {
+  if (DataManager::Instance().curLevel < 2) return;
+  const std::string saved = Ctx().Prefs().GetString(UConst::Key_OfflineStartTime, "");
+  if (saved.empty()) return;
+  std::int64_t parsed = 0;
+  const auto [end, error] = std::from_chars(saved.data(), saved.data() + saved.size(), parsed);
+  if (error != std::errc() || end != saved.data() + saved.size()) return;  // not a timestamp
+  offlineStartTime = parsed;
+  const std::int64_t elapsed = Ctx().Clock().NowSecondsSinceYear1() - offlineStartTime;
+  if (elapsed > kFreeAwaySeconds && hooks.offlinePanelShow) {
+    hooks.offlinePanelShow(elapsed - UConst::Value_BeginOfflineTime);
+  }
+}
+
+void GameManager::OnApplicationFocus(bool focused) {
+  if (focused) {
+    GetOfflineStartTime();
+  } else {
+    SetOfflineStartTime();
+  }
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+  if (paused) SetOfflineStartTime();
+}
+
+void GameManager::OnApplicationQuit() { SetOfflineStartTime(); }
+
+}  // namespace pellmire

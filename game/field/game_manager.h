@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "framework/singleton.h"
+#include "game/state/game_types.h"
+
+namespace pellmire {
+
+// The game scene's controller: starts the store when the scene starts, keeps
+// the moment the app left the foreground, and on its return asks the offline
+// earnings screen to open.
+class GameManager : public Singleton<GameManager> {
+ public:
+  static constexpr int kTargetFrameRate = 300;
+
+  std::int64_t offlineStartTime = 0;
+  PrestigeAdType prestigeAdType = PrestigeAdType::None;
+
+  struct Hooks {
+    std::function<void()> achievementInit;
+    // Opens the offline earnings screen for the seconds that count.
+    std::function<void(std::int64_t seconds)> offlinePanelShow;
+  } hooks;
+
+  void SetOfflineStartTime();
+  void GetOfflineStartTime();
+
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationPause(bool paused) override;
+  void OnApplicationQuit() override;
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace pellmire

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "framework/singleton.h"
+#include "game/field/field_geometry.h"
+#include "game/field/field_hooks.h"
+#include "game/field/level_templates.h"
+#include "game/state/big_number.h"
+#include "game/state/game_types.h"
+
+namespace pellmire {
+
+class BaseBall;
+class Brick;
+class TempBallData;
+
+// The play field: its geometry, the hundred bricks of a level, the gold and
+// boss bricks, the live balls and the timers. It has no per-frame work: the
+// physics moves the balls, contacts reach the bricks, and everything else runs
+// on delayed calls.
+class GamePlayManager : public Singleton<GamePlayManager> {
+ public:
+  // Physics layers.
+  int ballLayer = 0;
+  int cannonBallLayer = 0;
+
+  // Field geometry.
+  engine::Node* topLeft = nullptr;
+  engine::Node* topRight = nullptr;
+  engine::Node* bottomLeft = nullptr;
+  engine::Node* bottomRight = nullptr;
+  float cellWidth = 0;
+  float cellHeight = 0;
+  std::vector<engine::Vec3> cellPosList;
+  std::vector<LevelTemplate> cellPosTemplateList;
+  int posTemplateIndex = 0;
+  std::vector<int> startPosIndexList{21, 29, 38, 141, 158, 261, 270, 278};
+  std::vector<int> tempStartPosIndexList;
+  int curBallPosIndex = 0;
+  FieldGeometry geometry;
+  bool fieldReady = false;  // SetCornerPoint has run
+
+  // Bricks.
+  std::function<engine::Node&(engine::Node& parent)> brickTemplate;
+  engine::Node* brickRoot = nullptr;
+  std::vector<Brick*> bricksList;
+  std::unordered_map<int, Brick*> cellIndexBrickDic;
+  int activeBrickCount = 0;
+  int activeNormalBrickCount = 0;
+  std::array<engine::Color, 10> brickColorList{};
+  Brick* goldBrick = nullptr;
+  engine::Vec3 goldBrickPos{};
+  engine::Vec2 goldBrickScale{};
+  Brick* bossBrick = nullptr;
+  engine::Vec3 bossBrickPos{};
+  engine::Vec2 bossBrickScale{};
+
+  // Balls.
+  engine::Node* ballRoot = nullptr;
+  std::vector<BaseBall*> ballList;
+  std::function<engine::Node&(engine::Node& parent, float radius)> bumpTemplate;
+  engine::Node* bumpRoot = nullptr;
+  engine::Node* plasmaDamageRoot = nullptr;
+  std::vector<engine::Node*> walls;
+  BaseBall* snowBall = nullptr;
+  TempBallData* randomTempBallData = nullptr;
+  BigNumber allBallTotalDamage;
+
+  // Power-ups.
+  std::int64_t cashedUpEndTime = 0;
+  std::int64_t clickFrenzyEndTime = 0;
+  std::int64_t demonCoreEndTime = 0;
+  std::int64_t snowBallEndTime = 0;
+  bool powerCashedUp = false;
+  bool powerClickFrenzy = false;
+  bool powerDemonCore = false;
+  bool powerSnowBall = false;
+  bool powerCDIng = false;
+  int demonCoreDamage = 0;
+
+  // Boss fight.
+  engine::Node* freezesTarget = nullptr;
+  std::vector<BallType> bossHalfDamageBallList;
+  std::vector<BallType> bossDoubleDamageBallList;
+  bool bossBrickInShield = false;
+
+  // Counters for the report and the tests.
+  int levelsCompleted = 0;
+
+  FieldHooks hooks;
+
+  // Start order and geometry.
+  void SetCornerPoint(engine::Vec3 topLeftPoint, engine::Vec3 topRightPoint,
+                      engine::Vec3 bottomLeftPoint, engine::Vec3 bottomRightPoint);
+
+  // Grid and levels.
+  void InitCellPosIndexTemplate();
+  void CreateBricksList();
+  void UpdateLevelBricks();
+  void UpdateTempPosList(const LevelTemplate& cells);
+  void OnBrickHide(BrickType type);
+  bool IsGoldLevel() const;
+  bool IsBossLevel() const;
+  engine::Color GetBrickColor(int hp) const;
+  engine::Vec3 GetStartPos() const;
+  void OnPrestigeClaim();
+
+  // Balls.
+  void InitSpawnBalls();
+  void InitSpwanBalls(TempBallData* data, int count);
+  BaseBall* AddBall(TempBallData* data, bool isInit);
+  void RemoveBall(BallType kind);
+  void ResetBallPosition();
+  void CheckSpeed();
+  void CreateOffsetCollider(float width, float height);
+  void CreatePlasmaSplashDamage(TempBallData* data, engine::Vec3 position);
+  Brick* GetNearestBrick(engine::Vec2 position) const;
+  static std::string_view GetBallTag(BallType kind);
+  int GetBallLayer(BallType kind) const;
+  BigNumber AllBallTotalPower();
+  void UpdateBallTrail();
+
+  // Power-ups.
+  int CashedUpAddition() const { return powerCashedUp ? 2 : 1; }
+
+  // Balls found outside the field rectangle (they must never be).
+  int CountEscapedBalls() const;
+  int LiveExtraBallCount() const;
+
+ private:
+  void PlaceWalls();
+  void MoveBallTo(BaseBall& ball, engine::Vec3 position);
+  void ScheduleCheckSpeed(double delay);
+};
+
+}  // namespace pellmire

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "framework/uconst.h"
+#include "game/field/game_manager.h"
+#include "tests/game/field/field_fixture.h"
+
+namespace pellmire {
+namespace {
+
+class LevelFlowTest : public FieldTest {};
+
+TEST_F(LevelFlowTest, ALevelLaysItsBricksOnTheTemplateCells) {
+  StartField();
+  EXPECT_EQ(field->activeBrickCount, 100);
+  EXPECT_EQ(field->activeNormalBrickCount, 100);
+  EXPECT_EQ(field->posTemplateIndex, 1);
+  EXPECT_EQ(StandingBricks(), 100);
+  const LevelTemplate& first = LevelTemplates()[0];
+  for (std::size_t i = 0; i < 100; ++i) {
+    const Brick* brick = field->bricksList[i];
+    const engine::Vec3 cell = field->cellPosList[static_cast<std::size_t>(first[i])];
+    EXPECT_FLOAT_EQ(brick->GetNode().Position().x, cell.x);
+    EXPECT_FLOAT_EQ(brick->GetNode().Position().y, cell.y);
+    EXPECT_EQ(field->cellIndexBrickDic.at(first[i]), brick);
+    EXPECT_EQ(brick->hp, 1);
+  }
+  // Free cells: the even cells the layout leaves open, ascending.
+  EXPECT_TRUE(std::is_sorted(field->tempStartPosIndexList.begin(),
+                             field->tempStartPosIndexList.end()));
+  for (const int cell : field->tempStartPosIndexList) {
+    EXPECT_EQ(cell % 2, 0);
+    EXPECT_FALSE(std::binary_search(first.begin(), first.end(), cell));
+  }
+  EXPECT_EQ(field->tempStartPosIndexList.size(), 150u - 50u);  // template 1 uses 50 even cells
+}
+
+TEST_F(LevelFlowTest, TheLastBrickAdvancesTheLevelAndLaysOutTheNextAtOnce) {
+  StartField();
+  ClearLevel();
+  EXPECT_EQ(Store().curLevel, 2);
+  EXPECT_EQ(Prefs().GetInt(UConst::Key_GameLevel, 0), 2);
+  EXPECT_EQ(field->levelsCompleted, 1);
+  EXPECT_EQ(StandingBricks(), 100);
+  EXPECT_EQ(field->posTemplateIndex, 2);
+  EXPECT_EQ(field->bricksList[0]->hp, 2);
+}
+
+TEST_F(LevelFlowTest, TemplatesCycleOverNormalLevelsAndGoldLevelsDoNotAdvanceThem) {
+  StartField();
+  std::vector<int> templateAtLevel;
+  for (int level = 1; level <= 12; ++level) {
+    ASSERT_EQ(Store().curLevel, level);
+    templateAtLevel.push_back(field->IsGoldLevel() ? -1 : field->posTemplateIndex - 1);
+    ClearLevel();
+  }
+  const std::vector<int> expected = {0, 1, 2, 3, 4, 5, 6, 7, 8, -1, 9, 0};
+  EXPECT_EQ(templateAtLevel, expected);
+}
+
+TEST_F(LevelFlowTest, AGoldLevelIsOneBrickThatNeedsBreaking) {
+  Prefs().SetInt(UConst::Key_GameLevel, 20);
+  StartField();
+  EXPECT_TRUE(field->IsGoldLevel());
+  EXPECT_EQ(field->activeBrickCount, 1);
+  EXPECT_EQ(field->goldBrick->hp, 2000);
+  EXPECT_EQ(StandingBricks(), 0);
+  EXPECT_EQ(field->GetNearestBrick({0, 0}), field->goldBrick);
+  ClearLevel();
+  EXPECT_FALSE(field->IsGoldLevel());
+  EXPECT_EQ(Store().curLevel, 21);
+  EXPECT_EQ(Store().goldCount, 1);
+  // The first layout of this start is template 1, whatever came before.
+  EXPECT_EQ(field->posTemplateIndex, 1);
+}
+
+TEST_F(LevelFlowTest, BlackBricksHoldTheLevelUntilTheyBreakToo) {
+  Prefs().SetInt(UConst::Key_GameLevel, 995);
+  StartField();
+  EXPECT_EQ(field->activeNormalBrickCount, 0);  // every brick is black
+  for (Brick* brick : field->bricksList) EXPECT_EQ(brick->brickType, BrickType::Black);
+  // With no normal brick left, balls hurt black bricks and snipers may aim at them.
+  TempBallData* basic = Store().GetTempBallData(BallType::BASIC);
+  Store().BallAlwaysDamageBlackBrickDic[BallType::BASIC] = false;
+  EXPECT_EQ(field->bricksList[0]->RecivceDamage(5, false, basic), 5);
+  EXPECT_NE(field->GetNearestBrick({0, 0}), nullptr);
+}
+
+TEST_F(LevelFlowTest, NearestBrickSkipsBlackBricksWhileNormalOnesStandAndTiesGoToTheFirst) {
+  Prefs().SetInt(UConst::Key_GameLevel, 101);
+  StartField();
+  // The black bricks are the first eleven of the list, in columns 2 and 3.
+  const engine::Vec2 atBlack = field->bricksList[0]->GetNode().Position().XY();
+  const Brick* nearest = field->GetNearestBrick(atBlack);
+  ASSERT_NE(nearest, nullptr);
+  EXPECT_EQ(nearest->brickType, BrickType::Normal);
+  // At the same distance from two bricks the earlier one in the list wins.
+  field->bricksList[21]->GetNode().SetPosition({-0.001f, 0, 0});
+  field->bricksList[20]->GetNode().SetPosition({0.001f, 0, 0});
+  EXPECT_EQ(field->GetNearestBrick({0, 0}), field->bricksList[20]);
+}
+
+TEST_F(LevelFlowTest, APrestigeClaimClearsTheFieldAndLaysOutTemplateOneALittleLater) {
+  Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::BASIC)), 3);
+  StartField();
+  ClearLevel();
+  ClearLevel();
+  ASSERT_EQ(field->ballList.size(), 3u);
+  GameManager::Instance().prestigeAdType = PrestigeAdType::KeepABall;
+  field->OnPrestigeClaim();
+  EXPECT_EQ(StandingBricks(), 0);
+  EXPECT_TRUE(field->ballList.empty());
+  EXPECT_EQ(FieldPool::Instance().ballPool.size(), 3u);
+  ASSERT_NE(field->randomTempBallData, nullptr);
+  EXPECT_EQ(field->randomTempBallData->ballType, BallType::BASIC);
+  EXPECT_EQ(field->posTemplateIndex, 0);
+  world.Advance(0.12);
+  EXPECT_EQ(StandingBricks(), 100);
+  EXPECT_EQ(field->posTemplateIndex, 1);
+}
+
+TEST_F(LevelFlowTest, KeepABallWithNoLiveBallKeepsNothing) {
+  StartField();
+  field->randomTempBallData = Store().GetTempBallData(BallType::BASIC);
+  GameManager::Instance().prestigeAdType = PrestigeAdType::KeepABall;
+  field->OnPrestigeClaim();
+  EXPECT_EQ(field->randomTempBallData, nullptr);
+}
+
+TEST_F(LevelFlowTest, OfflineTimeCountsOnlyPastTenMinutesAndNeverAtLevelOne) {
+  std::int64_t now = 1000000;
+  world.ctx.Clock().SetStandIn([&now] { return now; });
+  StartField();
+  GameManager& game = GameManager::Instance();
+  std::vector<std::int64_t> shown;
+  game.hooks.offlinePanelShow = [&shown](std::int64_t seconds) { shown.push_back(seconds); };
+
+  game.OnApplicationFocus(false);
+  EXPECT_EQ(Prefs().GetString(UConst::Key_OfflineStartTime, ""), "1000000");
+  now += 5000;
+  game.OnApplicationFocus(true);
+  EXPECT_TRUE(shown.empty());  // level 1
+
+  Store().UpdateCurLevel(5);
+  for (const std::int64_t away : {599, 600, 4000}) {
+    game.OnApplicationPause(true);
+    now += away;
+    game.OnApplicationFocus(true);
+  }
+  EXPECT_EQ(shown, (std::vector<std::int64_t>{0, 3400}));
+  game.OnApplicationQuit();
+  EXPECT_EQ(Prefs().GetString(UConst::Key_OfflineStartTime, ""), std::to_string(now));
+}
+
+}  // namespace
+}  // namespace pellmire
