@@ -103,7 +103,8 @@ void TempBallData::PowerUp() {
 }
 
 void TempBallData::RangeUp() {
-  if (store_ == nullptr) return;
+  // Only PLASMA has a range; the other kinds keep 0 and save nothing.
+  if (store_ == nullptr || ballType != BallType::PLASMA) return;
   rangeLevel = NextLevel(rangeLevel);
   WriteLevel(UConst::Key_RangeLevel, rangeLevel);
   range = nextRange;
@@ -113,7 +114,8 @@ void TempBallData::RangeUp() {
 }
 
 void TempBallData::ExtraCountUp() {
-  if (store_ == nullptr) return;
+  // Only SCATTER has extra balls.
+  if (store_ == nullptr || ballType != BallType::SCATTER) return;
   extraBallLevel = NextLevel(extraBallLevel);
   WriteLevel(UConst::Key_ExtraBallLevel, extraBallLevel);
   extraBall = nextExtraBall;

@@ -18,9 +18,9 @@ struct LevelCase {
 
 TEST(BallFormulas, SpeedGrowsPerKindAndPlasmaAndScatterNeverChange) {
   const LevelCase cases[] = {
-      {BallType::BASIC, 1, 1, 1},    {BallType::BASIC, 12, 1, 12},  {BallType::SNIPER, 7, 4, 10},
-      {BallType::PLASMA, 5, 2, 2},   {BallType::SCATTER, 9, 3, 3},  {BallType::CANNON, 3, 4, 8},
-      {BallType::POISON, 2, 5, 8},   {BallType::POISON, 6, 5, 20},  {BallType::None, 5, 5, 0},
+      {BallType::BASIC, 1, 1, 1},    {BallType::BASIC, 12, 1, 12}, {BallType::SNIPER, 7, 4, 10},
+      {BallType::PLASMA, 5, 2, 2},   {BallType::SCATTER, 9, 3, 3}, {BallType::CANNON, 3, 4, 8},
+      {BallType::POISON, 2, 5, 8},   {BallType::POISON, 6, 5, 20}, {BallType::None, 5, 5, 0},
       {BallType::SnowBall, 3, 3, 0},
   };
   for (const auto& c : cases) {
@@ -30,8 +30,9 @@ TEST(BallFormulas, SpeedGrowsPerKindAndPlasmaAndScatterNeverChange) {
 
 TEST(BallFormulas, PowerGrowsByTheKindsStep) {
   const LevelCase cases[] = {
-      {BallType::BASIC, 1, 1, 1},    {BallType::BASIC, 5, 1, 5},     {BallType::PLASMA, 2, 3, 6},
-      {BallType::SNIPER, 3, 5, 15},  {BallType::POISON, 3, 5, 15},   {BallType::SCATTER, 2, 10, 20},
+      {BallType::BASIC, 1, 1, 1},     {BallType::BASIC, 5, 1, 5},
+      {BallType::PLASMA, 2, 3, 6},    {BallType::SNIPER, 3, 5, 15},
+      {BallType::POISON, 3, 5, 15},   {BallType::SCATTER, 2, 10, 20},
       {BallType::CANNON, 3, 50, 100}, {BallType::CANNON, 7999, 50, 200000},
       {BallType::None, 4, 9, 0},
   };
@@ -52,7 +53,7 @@ TEST(BallFormulas, FinalSpeedTakesEightTenthsInSinglePrecision) {
     int want;
   };
   // In double precision 5 and 10 would give 5 and 9: 0.8f is a hair above 0.8.
-  const Case cases[] = {{1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {5, 1, 4}, {6, 1, 5},
+  const Case cases[] = {{1, 1, 1},  {2, 1, 2},   {3, 1, 3}, {5, 1, 4}, {6, 1, 5},
                         {10, 1, 8}, {12, 1, 10}, {3, 2, 5}, {5, 2, 8}, {20, 4, 64}};
   for (const auto& c : cases) {
     EXPECT_EQ(FinalSpeed(c.speed, c.factor), c.want) << c.speed << " x " << c.factor;
@@ -66,8 +67,8 @@ TEST(BallFormulas, HighestLevelsPerKindAndTheSpeedLimitSkill) {
     int speed;
   };
   const Case cases[] = {
-      {BallType::BASIC, 100000, 12}, {BallType::PLASMA, 66666, 10}, {BallType::SNIPER, 40000, 7},
-      {BallType::SCATTER, 20000, 10}, {BallType::CANNON, 7999, 8},  {BallType::POISON, 40000, 6},
+      {BallType::BASIC, 100000, 12},  {BallType::PLASMA, 66666, 10}, {BallType::SNIPER, 40000, 7},
+      {BallType::SCATTER, 20000, 10}, {BallType::CANNON, 7999, 8},   {BallType::POISON, 40000, 6},
       {BallType::SnowBall, 10, 10},   {BallType::None, 10, 10},
   };
   for (const auto& c : cases) {
@@ -116,7 +117,8 @@ TEST(BallFormulas, PricesShowTheSinglePrecisionFactors) {
       {"boss 1", FightBossUseBB(1), "1K"},
       {"boss 12", FightBossUseBB(12), "12K"},
   };
-  for (const auto& c : cases) EXPECT_EQ(c.cost.ToString(), c.shown) << c.what;
+  for (const auto& c : cases)
+    EXPECT_EQ(c.cost.ToString(), c.shown) << c.what;
 }
 
 TEST(BallFormulas, PlasmaNewBallFactorIsTheFloatNearestOnePointFour) {
@@ -127,9 +129,10 @@ TEST(BallFormulas, PlasmaNewBallFactorIsTheFloatNearestOnePointFour) {
 }
 
 TEST(BallFormulas, GoldBrickPaysOnePerStartedThousandLevels) {
-  const std::pair<int, int> cases[] = {{1, 1},    {999, 1},  {1000, 1}, {1001, 2},
+  const std::pair<int, int> cases[] = {{1, 1},    {999, 1},  {1000, 1},  {1001, 2},
                                        {2000, 2}, {2500, 3}, {10001, 11}};
-  for (const auto& [level, gold] : cases) EXPECT_EQ(GetGoldCount(level), gold) << level;
+  for (const auto& [level, gold] : cases)
+    EXPECT_EQ(GetGoldCount(level), gold) << level;
 }
 
 }  // namespace

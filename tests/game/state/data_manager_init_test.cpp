@@ -40,8 +40,10 @@ TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
   EXPECT_EQ(s.powerUpsCount, 0);
   EXPECT_FALSE(s.powerUpAddDur);
   EXPECT_FALSE(s.demonCoreDamageX2);
-  for (const PowerUpType put : kAllPowerUpTypes) EXPECT_EQ(s.GetPowerUpState(put), -1);
-  for (const BallType bt : kShopBallTypes) EXPECT_EQ(s.GetBallCount(bt), 0);
+  for (const PowerUpType put : kAllPowerUpTypes)
+    EXPECT_EQ(s.GetPowerUpState(put), -1);
+  for (const BallType bt : kShopBallTypes)
+    EXPECT_EQ(s.GetBallCount(bt), 0);
 
   const TempBallData& basic = s.tempBallDataList.at(0);
   EXPECT_EQ(basic.ballType, BallType::BASIC);
@@ -64,7 +66,7 @@ TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
   struct Case {
     std::string_view key;
     int stored;
-    int DataManager::* field;
+    int DataManager::*field;
   };
   const Case cases[] = {
       {UConst::Key_GameLevel, 57, &DataManager::curLevel},
@@ -80,16 +82,18 @@ TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
       {UConst::Key_CanUseGoldCount, 999999999, &DataManager::canUseGoldCount},
       {UConst::Key_SkillPointCount, 10, &DataManager::skillPointsCount},
   };
-  for (const auto& c : cases) Prefs().SetInt(c.key, c.stored);
+  for (const auto& c : cases)
+    Prefs().SetInt(c.key, c.stored);
   const DataManager& s = Started();
-  for (const auto& c : cases) EXPECT_EQ(s.*(c.field), c.stored) << c.key;
+  for (const auto& c : cases)
+    EXPECT_EQ(s.*(c.field), c.stored) << c.key;
   EXPECT_EQ(s.laserDamage, 150);
 }
 
 TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
   struct Case {
     std::string_view key;
-    bool DataManager::* field;
+    bool DataManager::*field;
   };
   const Case flags[] = {
       {UConst::Key_RateTip, &DataManager::showRateTip},
@@ -101,9 +105,11 @@ TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
   };
   const std::pair<int, bool> stored[] = {{1, true}, {5, true}, {0, false}, {-1, false}};
   for (const auto& [value, want] : stored) {
-    for (const auto& f : flags) Prefs().SetInt(f.key, value);
+    for (const auto& f : flags)
+      Prefs().SetInt(f.key, value);
     const DataManager& s = Restart();
-    for (const auto& f : flags) EXPECT_EQ(s.*(f.field), want) << f.key << " = " << value;
+    for (const auto& f : flags)
+      EXPECT_EQ(s.*(f.field), want) << f.key << " = " << value;
   }
 }
 
@@ -116,8 +122,8 @@ TEST_F(StoreInit, ValuesOfAnotherTypeReadAsTheDefault) {
 }
 
 TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
-  const std::pair<int, int> cases[] = {{1, 0}, {2, 100}, {19, 1800}, {20, 1801},
-                                       {21, 1901}, {40, 3702}, {2000000000, 999999999}};
+  const std::pair<int, int> cases[] = {
+      {1, 0}, {2, 100}, {19, 1800}, {20, 1801}, {21, 1901}, {40, 3702}, {2000000000, 999999999}};
   for (const auto& [level, bricks] : cases) {
     Prefs().SetInt(UConst::Key_GameLevel, level);
     EXPECT_EQ(Restart().defeatBrickCount, bricks) << "level " << level;
@@ -141,9 +147,9 @@ TEST_F(StoreInit, MoneyStringsParseAndAnythingElseIsZero) {
     const char* blackBricks;
   };
   const Case cases[] = {
-      {nullptr, "20.00", "0.00"},  {"1.5K", "1.5K", "1.5K"}, {"1,500", "1.5K", "1.5K"},
-      {"7a", "7a", "7a"},          {"K5", "0.00", "0.00"},   {"lots", "0.00", "0.00"},
-      {"", "0.00", "0.00"},        {"12.5", "12.50", "12.50"},
+      {nullptr, "20.00", "0.00"}, {"1.5K", "1.5K", "1.5K"},   {"1,500", "1.5K", "1.5K"},
+      {"7a", "7a", "7a"},         {"K5", "0.00", "0.00"},     {"lots", "0.00", "0.00"},
+      {"", "0.00", "0.00"},       {"12.5", "12.50", "12.50"},
   };
   for (const auto& c : cases) {
     if (c.stored == nullptr) {
@@ -169,10 +175,9 @@ TEST_F(StoreInit, LiveBallRecordsSeeThePrestigeValuesAndTheSkillsLoadedAfterThem
   Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 1);
   Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallPower)), 2);
   Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::UnlockVausLaser)), 2);
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls)),
-                 2);
-  Prefs().SetInt(
-      UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::LevelCompleteReward)), 3);
+  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls)), 2);
+  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::LevelCompleteReward)),
+                 3);
   Prefs().SetInt("isGetSkill41", 1);  // BASIC tree, skill 4: power doubled
   const DataManager& s = Started();
   EXPECT_EQ(s.prestigeBallSpeedIncrease, 2);
@@ -246,7 +251,8 @@ TEST_F(StoreInit, CataloguesAreBuiltInOrderWithTheirTexts) {
   EXPECT_EQ(s.powerUpsDataList[2].puType, PowerUpType::DemonCore);
   EXPECT_EQ(s.powerUpsDataList[2].name, "<puN_DemonCore>");
   EXPECT_EQ(s.powerUpsDataList[2].des, "<puD_DemonCore>");
-  for (const PowerUpData& row : s.powerUpsDataList) EXPECT_EQ(row.duration, 30);
+  for (const PowerUpData& row : s.powerUpsDataList)
+    EXPECT_EQ(row.duration, 30);
 
   ASSERT_EQ(s.prestigeDataList.size(), 5u);
   const int maxLevels[] = {1000, 3, 1000, 4, 26};

@@ -75,11 +75,12 @@ TEST_F(MoneySaving, BallHitsTouchTheStoreOnlyAsOftenAsTheThrottleAllows) {
   int hits = 0;
   for (int frame = 0; frame < 3000; ++frame) {  // 60 s, five hits a frame
     World().Advance(0.02);
-    for (int i = 0; i < 5; ++i, ++hits) s.AddMoney(3);
+    for (int i = 0; i < 5; ++i, ++hits)
+      s.AddMoney(3);
   }
   const std::size_t writes = Prefs().WriteCount() - writesBefore;
   EXPECT_GE(writes, 11u);
-  EXPECT_LE(writes, 12u);  // 60 s / 5 s
+  EXPECT_LE(writes, 12u);       // 60 s / 5 s
   EXPECT_LE(events.count, 67);  // 60 s / 0.9 s
   EXPECT_GE(events.count, 60);
   EXPECT_EQ(s.moneyCount.ToString(), "45.02K");  // 20 + 15000 x 3
@@ -188,8 +189,8 @@ TEST_F(MoneySaving, LeavingTheAppSavesTheThrottledMoneyAndBlackBricks) {
     Prefs().DeleteKey(UConst::Key_BlackBricks);
     DataManager& s = Restart();
     World().Advance(1);
-    s.AddMoney(50);       // within 5 s of the start: not written by the throttle
-    s.AddBlackBrick(1);   // the first addition is not written either
+    s.AddMoney(50);      // within 5 s of the start: not written by the throttle
+    s.AddBlackBrick(1);  // the first addition is not written either
     ASSERT_EQ(StringKey(UConst::Key_Money), "100.00") << c.what;
     c.send(World().ctx);
     EXPECT_EQ(StringKey(UConst::Key_Money), c.saves ? "150.00" : "100.00") << c.what;
@@ -200,7 +201,8 @@ TEST_F(MoneySaving, LeavingTheAppSavesTheThrottledMoneyAndBlackBricks) {
 TEST_F(MoneySaving, GainsOfTheLastSecondsSurviveAQuitAndRestart) {
   DataManager& s = Started();
   World().Advance(2);
-  for (int i = 0; i < 40; ++i) s.AddMoney(37);
+  for (int i = 0; i < 40; ++i)
+    s.AddMoney(37);
   s.AddBlackBrick(1);
   const std::string shownAtQuit = s.moneyCount.ToString();
   World().ctx.SendApplicationQuit();
