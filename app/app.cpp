@@ -8,9 +8,11 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/scene_assembly.h"
+#include "app/state_report.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "game/state/data_manager.h"
 
 namespace pellmire {
 
@@ -78,9 +80,9 @@ int RunApp(int argc, char** argv) {
                      {"frames", ctx.Time().FrameCount()},
                      {"fixedSteps", ctx.Time().FixedStepCount()},
                      {"seed", options.seed}};
+    if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
     if (!WriteReport(options.reportPath, report)) {
-      std::fprintf(stderr, "pellmire: cannot write the report to %s\n",
-                   options.reportPath.c_str());
+      std::fprintf(stderr, "pellmire: cannot write the report to %s\n", options.reportPath.c_str());
       return 3;
     }
   }
