@@ -1,0 +1,89 @@
+#include "engine/audio/null_audio_device.h"
+
+#include <cmath>
+
+#include "engine/audio/audio_levels.h"
+
+namespace engine {
+
+ChannelId NullAudioDevice::OpenChannel() {
+  channels_.emplace_back();
+  return static_cast<ChannelId>(channels_.size()) - 1;
+}
+
+NullAudioDevice::ChannelState* NullAudioDevice::Find(ChannelId channel) {
+  if (channel == kMusicChannel) return &music_;
+  if (channel < 0 || channel >= ChannelCount()) return nullptr;
+  return &channels_[static_cast<std::size_t>(channel)];
+}
+
+const NullAudioDevice::ChannelState* NullAudioDevice::Find(ChannelId channel) const {
+  if (channel == kMusicChannel) return &music_;
+  if (channel < 0 || channel >= ChannelCount()) return nullptr;
+  return &channels_[static_cast<std::size_t>(channel)];
+}
+
+void NullAudioDevice::Play(ChannelId channel, const std::shared_ptr<const AudioClip>& clip,
+                           float volume, bool loop) {
+  ChannelState* state = Find(channel);
+  if (state == nullptr) return;
+  state->clip = clip;
+  state->volume = ClampVolume(volume);
+  state->loop = loop;
+  state->started = clip != nullptr && !clip->samples.empty();
+  state->anchorTime = clock_->Now();
+  state->anchorPosition = 0;
+  if (state->started) ++state->plays;
+}
+
+void NullAudioDevice::Stop(ChannelId channel) {
+  if (ChannelState* state = Find(channel)) state->started = false;
+}
+
+void NullAudioDevice::SetVolume(ChannelId channel, float volume) {
+  if (ChannelState* state = Find(channel)) state->volume = ClampVolume(volume);
+}
+
+void NullAudioDevice::SetMute(ChannelId channel, bool muted) {
+  if (ChannelState* state = Find(channel)) state->muted = muted;
+}
+
+void NullAudioDevice::SetPitch(ChannelId channel, float pitch) {
+  ChannelState* state = Find(channel);
+  if (state == nullptr) return;
+  // Re-anchor so that the part already played keeps the old rate.
+  state->anchorPosition = PositionOf(*state);
+  state->anchorTime = clock_->Now();
+  state->pitch = ClampPitch(pitch);
+}
+
+double NullAudioDevice::PositionOf(const ChannelState& state) const {
+  if (!state.started) return 0;
+  return state.anchorPosition + (clock_->Now() - state.anchorTime) * state.pitch;
+}
+
+bool NullAudioDevice::IsPlaying(ChannelId channel) const {
+  const ChannelState* state = Find(channel);
+  if (state == nullptr || !state->started) return false;
+  return state->loop || PositionOf(*state) < state->clip->Length();
+}
+
+float NullAudioDevice::AudibleVolume(ChannelId channel) const {
+  const ChannelState* state = Find(channel);
+  if (state == nullptr || state->muted || !IsPlaying(channel)) return 0;
+  return state->volume;
+}
+
+const NullAudioDevice::ChannelState* NullAudioDevice::State(ChannelId channel) const {
+  return Find(channel);
+}
+
+double NullAudioDevice::Position(ChannelId channel) const {
+  if (!IsPlaying(channel)) return 0;
+  const ChannelState& state = *Find(channel);
+  const double position = PositionOf(state);
+  const double length = state.clip->Length();
+  return state.loop && length > 0 ? std::fmod(position, length) : position;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "framework/sound_manager.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_service.h"
+#include "engine/core/log.h"
+#include "framework/game_sounds.h"
+#include "framework/uconst.h"
+
+namespace pellmire {
+
+namespace {
+constexpr float kLowPitch = 0.7f;
+}  // namespace
+
+SoundManager::SoundManager(int channelCount) : audioChannelCount(std::max(0, channelCount)) {}
+
+void SoundManager::Awake() {
+  engine::Context& ctx = Ctx();
+  ctx.DontDestroyOnLoad(GetNode());
+
+  engine::AudioService& audio = ctx.GetService<engine::AudioService>();
+  RegisterGameSounds(audio);
+  audioChannels.reserve(static_cast<std::size_t>(audioChannelCount));
+  for (int i = 0; i < audioChannelCount; ++i)
+    audioChannels.push_back(audio.OpenChannel());
+  musicChannel = audio.OpenMusicChannel();
+
+  // The switches are applied as soon as the channels exist, not a frame
+  // later: the service is usually made by its first PlayAudio, and that very
+  // effect must already honour a saved "off".
+  ApplySavedSwitch(UConst::Key_Sound, &SoundManager::ResumeSound, &SoundManager::StopSound);
+  ApplySavedSwitch(UConst::Key_Music, &SoundManager::ResumeMusic, &SoundManager::StopMusic);
+
+  PlayMusic(kMusicLoopName, true, kMusicVolume);
+}
+
+void SoundManager::ApplySavedSwitch(std::string_view key, void (SoundManager::*resume)(),
+                                    void (SoundManager::*stop)()) {
+  const int saved = Ctx().Prefs().GetInt(key, SOUND_OPEN);
+  if (saved == SOUND_OPEN) {
+    (this->*resume)();
+  } else if (saved == SOUND_MUTE) {
+    (this->*stop)();
+  }
+  // Any other value is left as it is and changes nothing.
+}
+
+engine::AudioChannel* SoundManager::PlayOn(engine::AudioChannel& channel, std::string_view path,
+                                           bool loop, float vol) {
+  channel.SetClip(Ctx().GetService<engine::AudioService>().LoadClip(SoundPath(path)));
+  channel.SetLoop(loop);
+  channel.SetVolume(vol);
+  channel.Play();
+  return &channel;
+}
+
+engine::AudioChannel* SoundManager::PlayAudio(std::string_view path, bool loop, float vol) {
+  for (engine::AudioChannel& channel : audioChannels) {
+    if (!channel.IsPlaying()) return PlayOn(channel, path, loop, vol);
+  }
+  spdlog::error("sound: all {} effect channels are busy; '{}' is dropped", audioChannelCount, path);
+  return nullptr;
+}
+
+engine::AudioChannel* SoundManager::PlayMusic(std::string_view path, bool loop, float vol) {
+  return PlayOn(musicChannel, path, loop, vol);
+}
+
+void SoundManager::StopSound() {
+  for (engine::AudioChannel& channel : audioChannels)
+    channel.SetMute(true);
+  soundOpen = false;
+  Ctx().Prefs().SetInt(UConst::Key_Sound, SOUND_MUTE);
+}
+
+void SoundManager::ResumeSound() {
+  for (engine::AudioChannel& channel : audioChannels)
+    channel.SetMute(false);
+  Ctx().Prefs().SetInt(UConst::Key_Sound, SOUND_OPEN);
+  soundOpen = true;
+}
+
+void SoundManager::StopMusic() {
+  musicChannel.SetMute(true);
+  musicOpen = false;
+  Ctx().Prefs().SetInt(UConst::Key_Music, SOUND_MUTE);
+}
+
+void SoundManager::ResumeMusic() {
+  musicChannel.SetMute(false);
+  musicOpen = true;
+  Ctx().Prefs().SetInt(UConst::Key_Music, SOUND_OPEN);
+}
+
+void SoundManager::ChangePitch() {
+  for (engine::AudioChannel& channel : audioChannels) {
+    if (channel.IsPlaying()) channel.SetPitch(kLowPitch);
+  }
+}
+
+void SoundManager::ResumePitch() {
+  for (engine::AudioChannel& channel : audioChannels)
+    channel.SetPitch(1);
+}
+
+void SoundManager::ClearAllAudioClip() {
+  for (engine::AudioChannel& channel : audioChannels)
+    channel.SetClip(nullptr);
+}
+
+void SoundManager::ClearMusicAudioClip() {
+  musicChannel.SetClip(nullptr);
+}
+
+}  // namespace pellmire
