@@ -9,6 +9,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/scene_assembly.h"
+#include "app/state_report.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite_prefs.h"
@@ -83,10 +84,12 @@ int RunApp(int argc, char** argv) {
                      {"frames", ctx.Time().FrameCount()},
                      {"fixedSteps", ctx.Time().FixedStepCount()},
                      {"seed", options.seed}};
-    report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
+    if (GamePlayManager::HasInstance()) {
+      report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
+    }
+    if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
     if (!WriteReport(options.reportPath, report)) {
-      std::fprintf(stderr, "pellmire: cannot write the report to %s\n",
-                   options.reportPath.c_str());
+      std::fprintf(stderr, "pellmire: cannot write the report to %s\n", options.reportPath.c_str());
       return 3;
     }
   }

@@ -1,0 +1,112 @@
+#include "game/state/prestige_data.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "framework/uconst.h"
+#include "game/state/ball_formulas.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire {
+
+namespace {
+
+int Linear(std::int64_t a, int level, std::int64_t b) {
+  return ball_formulas::SaturateToInt(a * level + b);
+}
+
+}  // namespace
+
+PrestigeData::PrestigeData(DataManager& store, PrestigeType pType, int maxLevel)
+    : pType(pType), maxLevel(maxLevel), store_(&store) {
+  curLevel = store.Prefs().GetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(pType)), 0);
+  UpdateCost();
+  UpdateValue();
+  UpdateDesc();
+  if (pType == PrestigeType::UnlockVausLaser) store.laserCount = curLevel;
+}
+
+int PrestigeData::GetLevelValue(int level) const {
+  switch (pType) {
+    case PrestigeType::LevelCompleteReward:
+      return Linear(50, level, 0);
+    case PrestigeType::BallSpeed:
+      return Linear(1, level, 1);
+    case PrestigeType::BallPower:
+      return level == 0 ? 1 : Linear(10, level, 0);
+    case PrestigeType::UnlockVausLaser:
+      return level;
+    case PrestigeType::MaxNumberOfBalls:
+      return Linear(5, level, 30);
+  }
+  return 0;
+}
+
+int PrestigeData::GetUpgradeCost(int level) const {
+  switch (pType) {
+    case PrestigeType::LevelCompleteReward:
+    case PrestigeType::BallPower:
+      return Linear(5, level, 5);
+    case PrestigeType::BallSpeed: {
+      // 5, 10, 20, ...; computed in double so a hand-edited level cannot shift out of range.
+      const double cost = 5.0 * std::exp2(static_cast<double>(level));
+      constexpr double kMax = std::numeric_limits<int>::max();
+      return cost >= kMax ? std::numeric_limits<int>::max() : static_cast<int>(cost);
+    }
+    case PrestigeType::UnlockVausLaser:
+      return Linear(10, level, 10);
+    case PrestigeType::MaxNumberOfBalls:
+      return Linear(6, level, 5);
+  }
+  return 0;
+}
+
+void PrestigeData::UpdateValue() {
+  curValue = GetLevelValue(curLevel);
+  nextValue = GetLevelValue(curLevel < std::numeric_limits<int>::max() ? curLevel + 1 : curLevel);
+}
+
+void PrestigeData::UpdateCost() {
+  upgradeCost = GetUpgradeCost(curLevel);
+}
+
+void PrestigeData::UpdateDesc() {
+  const std::string key = "pD" + std::string(Name(pType));
+  std::vector<std::string> args{std::to_string(curValue)};
+  if (pType != PrestigeType::UnlockVausLaser) args.push_back(std::to_string(nextValue));
+  desc = store_->hooks.GetFormatString(key, args);
+}
+
+void PrestigeData::LevelUp() {
+  if (curLevel < std::numeric_limits<int>::max()) ++curLevel;
+  UpdateValue();
+  UpdateCost();
+  UpdateDesc();
+  store_->Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(pType)), curLevel);
+  store_->UpdatePrestigeSkillAtt();
+  switch (pType) {
+    case PrestigeType::BallSpeed:
+      for (TempBallData& ball : store_->tempBallDataList)
+        ball.UpdateFinialSpeed();
+      break;
+    case PrestigeType::BallPower:
+      for (TempBallData& ball : store_->tempBallDataList)
+        ball.UpdateFinialPower();
+      break;
+    case PrestigeType::UnlockVausLaser:
+      store_->laserCount = curLevel;
+      CallHook(store_->hooks.laserManagerUpdateShowLaser);
+      CallHook(store_->hooks.achievementUpdateUnLockLaserCount);
+      break;
+    case PrestigeType::MaxNumberOfBalls:
+      CallHook(store_->hooks.mainPanelUpdateBallCount);
+      break;
+    case PrestigeType::LevelCompleteReward:
+      break;
+  }
+}
+
+}  // namespace pellmire

@@ -1,0 +1,170 @@
+#include "game/state/temp_ball_data.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "framework/uconst.h"
+#include "game/state/ball_formulas.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire {
+
+namespace {
+
+int NextLevel(int level) {
+  return level < std::numeric_limits<int>::max() ? level + 1 : level;
+}
+
+int Product(int a, int b) {
+  return ball_formulas::SaturateToInt(static_cast<std::int64_t>(a) * b);
+}
+
+}  // namespace
+
+TempBallData::TempBallData(BallType ballType) : ballType(ballType), finalPower(1), finalSpeed(1) {
+  finalSpeedSqr = 1;
+}
+
+TempBallData::TempBallData(DataManager& store, const BaseBallData& row, int index)
+    : ballIndex(index), baseBallData(&row), ballType(row.ballType), store_(&store) {
+  const engine::PrefsStore& prefs = store.Prefs();
+  const int kind = ToInt(ballType);
+  speedLevel = prefs.GetInt(UConst::Key(UConst::Key_SpeedLevel, kind), 1);
+  powerLevel = prefs.GetInt(UConst::Key(UConst::Key_PowerLevel, kind), 1);
+  ComputeSpeed();
+  UpdateFinialSpeed();
+  ComputePower();
+  UpdateFinialPower();
+  if (ballType == BallType::SCATTER) {
+    extraBallLevel = prefs.GetInt(UConst::Key(UConst::Key_ExtraBallLevel, kind), 1);
+    ComputeExtraBall();
+  }
+  if (ballType == BallType::PLASMA) {
+    rangeLevel = prefs.GetInt(UConst::Key(UConst::Key_RangeLevel, kind), 1);
+    ComputeRange();
+  }
+  UpdateNewBallCost();
+}
+
+void TempBallData::ComputeSpeed() {
+  speed = ball_formulas::BallSpeed(ballType, speedLevel, baseBallData->baseSpeed);
+  nextSpeed = ball_formulas::BallSpeed(ballType, NextLevel(speedLevel), baseBallData->baseSpeed);
+  speedUpgradeCost =
+      store_->SpeedUpgradeCost(ballType, speedLevel, baseBallData->baseSpeedUpgradeCost);
+}
+
+void TempBallData::ComputePower() {
+  power = ball_formulas::BallPower(ballType, powerLevel, baseBallData->basePower);
+  nextPower = ball_formulas::BallPower(ballType, NextLevel(powerLevel), baseBallData->basePower);
+  powerUpgradeCost =
+      store_->PowerUpgradeCost(ballType, powerLevel, baseBallData->basePowerUpgradeCost);
+}
+
+void TempBallData::ComputeExtraBall() {
+  extraBall =
+      ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseExtraBalls} + extraBallLevel - 1);
+  nextExtraBall =
+      ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseExtraBalls} + extraBallLevel);
+  extraBallUpgradeCost = ball_formulas::RangeOrExtraBallUpgradeCost(
+      extraBallLevel, baseBallData->baseExtraBallUpgreadeCost);
+}
+
+void TempBallData::ComputeRange() {
+  range = ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseRange} + rangeLevel - 1);
+  nextRange = ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseRange} + rangeLevel);
+  rangeUpgradeCost =
+      ball_formulas::RangeOrExtraBallUpgradeCost(rangeLevel, baseBallData->baseRangeUpgradeCost);
+}
+
+void TempBallData::WriteLevel(std::string_view keyFormat, int level) const {
+  store_->Prefs().SetInt(UConst::Key(keyFormat, ToInt(ballType)), level);
+}
+
+void TempBallData::SpeedUp() {
+  if (store_ == nullptr) return;
+  speedLevel = NextLevel(speedLevel);
+  WriteLevel(UConst::Key_SpeedLevel, speedLevel);
+  speed = nextSpeed;
+  nextSpeed = ball_formulas::BallSpeed(ballType, NextLevel(speedLevel), baseBallData->baseSpeed);
+  speedUpgradeCost =
+      store_->SpeedUpgradeCost(ballType, speedLevel, baseBallData->baseSpeedUpgradeCost);
+  UpdateFinialSpeed();
+}
+
+void TempBallData::PowerUp() {
+  if (store_ == nullptr) return;
+  powerLevel = NextLevel(powerLevel);
+  WriteLevel(UConst::Key_PowerLevel, powerLevel);
+  power = nextPower;
+  nextPower = ball_formulas::BallPower(ballType, NextLevel(powerLevel), baseBallData->basePower);
+  powerUpgradeCost =
+      store_->PowerUpgradeCost(ballType, powerLevel, baseBallData->basePowerUpgradeCost);
+  UpdateFinialPower();
+}
+
+void TempBallData::RangeUp() {
+  // Only PLASMA has a range; the other kinds keep 0 and save nothing.
+  if (store_ == nullptr || ballType != BallType::PLASMA) return;
+  rangeLevel = NextLevel(rangeLevel);
+  WriteLevel(UConst::Key_RangeLevel, rangeLevel);
+  range = nextRange;
+  nextRange = ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseRange} + rangeLevel);
+  rangeUpgradeCost =
+      ball_formulas::RangeOrExtraBallUpgradeCost(rangeLevel, baseBallData->baseRangeUpgradeCost);
+}
+
+void TempBallData::ExtraCountUp() {
+  // Only SCATTER has extra balls.
+  if (store_ == nullptr || ballType != BallType::SCATTER) return;
+  extraBallLevel = NextLevel(extraBallLevel);
+  WriteLevel(UConst::Key_ExtraBallLevel, extraBallLevel);
+  extraBall = nextExtraBall;
+  nextExtraBall =
+      ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseExtraBalls} + extraBallLevel);
+  extraBallUpgradeCost = ball_formulas::RangeOrExtraBallUpgradeCost(
+      extraBallLevel, baseBallData->baseExtraBallUpgreadeCost);
+}
+
+void TempBallData::UpdateFinialSpeed() {
+  if (store_ == nullptr) return;
+  const int factor = store_->prestigeBallSpeedIncrease;
+  uiShowSpeed = Product(speed, factor);
+  finalSpeed = ball_formulas::FinalSpeed(speed, factor);
+  finalSpeedSqr = Product(finalSpeed, finalSpeed);
+}
+
+void TempBallData::UpdateFinialPower() {
+  if (store_ == nullptr) return;
+  finalPower = Product(power, store_->prestigeBallPowerMultiplier);
+  if (ballType == BallType::BASIC && store_->basicBallPowerx2) finalPower = Product(finalPower, 2);
+}
+
+void TempBallData::UpdateNewBallCost() {
+  if (store_ == nullptr) return;
+  newBallCost = store_->NewBallCost(ballType, store_->GetBallCount(ballType));
+}
+
+void TempBallData::ResetTempBallData() {
+  if (store_ == nullptr) return;
+  speedLevel = 1;
+  powerLevel = 1;
+  WriteLevel(UConst::Key_SpeedLevel, 1);
+  WriteLevel(UConst::Key_PowerLevel, 1);
+  ComputeSpeed();
+  ComputePower();
+  if (ballType == BallType::SCATTER) {
+    extraBallLevel = 1;
+    WriteLevel(UConst::Key_ExtraBallLevel, 1);
+    ComputeExtraBall();
+  }
+  if (ballType == BallType::PLASMA) {
+    rangeLevel = 1;
+    WriteLevel(UConst::Key_RangeLevel, 1);
+    ComputeRange();
+  }
+  UpdateNewBallCost();
+  UpdateFinialPower();
+  UpdateFinialSpeed();
+}
+
+}  // namespace pellmire

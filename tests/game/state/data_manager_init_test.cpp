@@ -1,0 +1,288 @@
+// Start-up of the store: defaults of a fresh install, every saved key read
+// back with its encoding, and the values derived while loading.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/state/store_fixture.h"
+
+namespace pellmire {
+namespace {
+
+using store_testing::StoreTest;
+
+class StoreInit : public StoreTest {};
+
+TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
+  const DataManager& s = Started();
+  EXPECT_EQ(s.curLevel, 1);
+  EXPECT_EQ(s.curBossLevel, 1);
+  EXPECT_EQ(s.clickDamage, 1);
+  EXPECT_EQ(s.laserLevel, 1);
+  EXPECT_EQ(s.laserDamage, 50);
+  EXPECT_EQ(s.moneyCount.ToString(), "20.00");
+  EXPECT_TRUE(s.blackBricksCount.IsZero());
+  EXPECT_EQ(s.goldCount, 0);
+  EXPECT_EQ(s.canUseGoldCount, 0);
+  EXPECT_EQ(s.skillPointsCount, 0);
+  EXPECT_EQ(s.totalBallCount, 0);
+  EXPECT_EQ(s.ballMaxCount, 30);
+  EXPECT_EQ(s.prestigeBallSpeedIncrease, 1);
+  EXPECT_EQ(s.prestigeBallPowerMultiplier, 1);
+  EXPECT_EQ(s.prestigeLevelCompleteCashBonus, 0);
+  EXPECT_EQ(s.laserCount, 0);
+  EXPECT_EQ(s.defeatBrickCount, 0);
+  EXPECT_TRUE(s.showRateTip);
+  EXPECT_FALSE(s.showTrail);
+  EXPECT_FALSE(s.reach101Level);
+  EXPECT_FALSE(s.doubleGold);
+  EXPECT_EQ(s.powerUpsCount, 0);
+  EXPECT_FALSE(s.powerUpAddDur);
+  EXPECT_FALSE(s.demonCoreDamageX2);
+  for (const PowerUpType put : kAllPowerUpTypes)
+    EXPECT_EQ(s.GetPowerUpState(put), -1);
+  for (const BallType bt : kShopBallTypes)
+    EXPECT_EQ(s.GetBallCount(bt), 0);
+
+  const TempBallData& basic = s.tempBallDataList.at(0);
+  EXPECT_EQ(basic.ballType, BallType::BASIC);
+  EXPECT_EQ(basic.power, 1);
+  EXPECT_EQ(basic.finalPower, 1);
+  EXPECT_EQ(basic.speed, 1);
+  EXPECT_EQ(basic.finalSpeed, 1);
+  EXPECT_EQ(basic.speedUpgradeCost.ToString(), "100.00");
+  EXPECT_EQ(basic.powerUpgradeCost.ToString(), "250.00");
+  EXPECT_EQ(basic.newBallCost.ToString(), "25.00");
+}
+
+TEST_F(StoreInit, StartUpWritesTheDoubleGoldFlagBackAndNothingElse) {
+  Started();
+  EXPECT_EQ(IntKey(UConst::Key_DoubleGold), -1);
+  EXPECT_EQ(Prefs().WriteCount(), 1u);
+}
+
+TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
+  struct Case {
+    std::string_view key;
+    int stored;
+    int DataManager::*field;
+  };
+  const Case cases[] = {
+      {UConst::Key_GameLevel, 57, &DataManager::curLevel},
+      {UConst::Key_BossLevel, 4, &DataManager::curBossLevel},
+      {UConst::Key_ClickDamage, 9, &DataManager::clickDamage},
+      {UConst::Key_LaserLevel, 3, &DataManager::laserLevel},
+      {UConst::Key_ShowBallIndex, 2, &DataManager::showBallIndex},
+      {UConst::Key_BreakBlackBrickCount, 77, &DataManager::defeatBlackBrickCount},
+      {UConst::Key_BreakBrickTotalCount, 12345, &DataManager::defeatBrickTotalCount},
+      {UConst::Key_PowerUpsCount, 2, &DataManager::powerUpsCount},
+      {UConst::Key_PrestigeCount, 3, &DataManager::prestigeCount},
+      {UConst::Key_GoldCount, 8, &DataManager::goldCount},
+      {UConst::Key_CanUseGoldCount, 999999999, &DataManager::canUseGoldCount},
+      {UConst::Key_SkillPointCount, 10, &DataManager::skillPointsCount},
+  };
+  for (const auto& c : cases)
+    Prefs().SetInt(c.key, c.stored);
+  const DataManager& s = Started();
+  for (const auto& c : cases)
+    EXPECT_EQ(s.*(c.field), c.stored) << c.key;
+  EXPECT_EQ(s.laserDamage, 150);
+}
+
+TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
+  struct Case {
+    std::string_view key;
+    bool DataManager::*field;
+  };
+  const Case flags[] = {
+      {UConst::Key_RateTip, &DataManager::showRateTip},
+      {UConst::Key_ShowTrail, &DataManager::showTrail},
+      {UConst::Key_PowerUpAddDur, &DataManager::powerUpAddDur},
+      {UConst::Key_DemonCoreDamageX2, &DataManager::demonCoreDamageX2},
+      {UConst::Key_Reach101, &DataManager::reach101Level},
+      {UConst::Key_DoubleGold, &DataManager::doubleGold},
+  };
+  const std::pair<int, bool> stored[] = {{1, true}, {5, true}, {0, false}, {-1, false}};
+  for (const auto& [value, want] : stored) {
+    for (const auto& f : flags)
+      Prefs().SetInt(f.key, value);
+    const DataManager& s = Restart();
+    for (const auto& f : flags)
+      EXPECT_EQ(s.*(f.field), want) << f.key << " = " << value;
+  }
+}
+
+TEST_F(StoreInit, ValuesOfAnotherTypeReadAsTheDefault) {
+  Prefs().SetString(UConst::Key_GameLevel, "57");
+  Prefs().SetFloat(UConst::Key_ClickDamage, 4.0f);
+  const DataManager& s = Started();
+  EXPECT_EQ(s.curLevel, 1);
+  EXPECT_EQ(s.clickDamage, 1);
+}
+
+TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
+  const std::pair<int, int> cases[] = {
+      {1, 0}, {2, 100}, {19, 1800}, {20, 1801}, {21, 1901}, {40, 3702}, {2000000000, 999999999}};
+  for (const auto& [level, bricks] : cases) {
+    Prefs().SetInt(UConst::Key_GameLevel, level);
+    EXPECT_EQ(Restart().defeatBrickCount, bricks) << "level " << level;
+  }
+}
+
+TEST_F(StoreInit, NegativeGoldAndSkillPointsReadAsTheCap) {
+  Prefs().SetInt(UConst::Key_GoldCount, -5);
+  Prefs().SetInt(UConst::Key_CanUseGoldCount, -1);
+  Prefs().SetInt(UConst::Key_SkillPointCount, -100);
+  const DataManager& s = Started();
+  EXPECT_EQ(s.goldCount, 999999999);
+  EXPECT_EQ(s.canUseGoldCount, 999999999);
+  EXPECT_EQ(s.skillPointsCount, 999999999);
+}
+
+TEST_F(StoreInit, MoneyStringsParseAndAnythingElseIsZero) {
+  struct Case {
+    const char* stored;  // null: key absent
+    const char* money;
+    const char* blackBricks;
+  };
+  const Case cases[] = {
+      {nullptr, "20.00", "0.00"}, {"1.5K", "1.5K", "1.5K"},   {"1,500", "1.5K", "1.5K"},
+      {"7a", "7a", "7a"},         {"K5", "0.00", "0.00"},     {"lots", "0.00", "0.00"},
+      {"", "0.00", "0.00"},       {"12.5", "12.50", "12.50"},
+  };
+  for (const auto& c : cases) {
+    if (c.stored == nullptr) {
+      Prefs().DeleteKey(UConst::Key_Money);
+      Prefs().DeleteKey(UConst::Key_BlackBricks);
+    } else {
+      Prefs().SetString(UConst::Key_Money, c.stored);
+      Prefs().SetString(UConst::Key_BlackBricks, c.stored);
+    }
+    const DataManager& s = Restart();
+    const std::string label = c.stored ? c.stored : "<absent>";
+    EXPECT_EQ(s.moneyCount.ToString(), c.money) << label;
+    EXPECT_EQ(s.blackBricksCount.ToString(), c.blackBricks) << label;
+  }
+}
+
+TEST_F(StoreInit, AClaimMadeCountsAsHavingReachedLevel101) {
+  Prefs().SetInt(UConst::Key_PrestigeCount, 1);
+  EXPECT_TRUE(Started().reach101Level);
+}
+
+TEST_F(StoreInit, LiveBallRecordsSeeThePrestigeValuesAndTheSkillsLoadedAfterThem) {
+  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 1);
+  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallPower)), 2);
+  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::UnlockVausLaser)), 2);
+  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls)), 2);
+  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::LevelCompleteReward)),
+                 3);
+  Prefs().SetInt("isGetSkill41", 1);  // BASIC tree, skill 4: power doubled
+  const DataManager& s = Started();
+  EXPECT_EQ(s.prestigeBallSpeedIncrease, 2);
+  EXPECT_EQ(s.prestigeBallPowerMultiplier, 20);
+  EXPECT_EQ(s.laserCount, 2);
+  EXPECT_EQ(s.ballMaxCount, 40);
+  EXPECT_EQ(s.prestigeLevelCompleteCashBonus, 150);
+  EXPECT_TRUE(s.basicBallPowerx2);
+
+  const TempBallData& basic = s.tempBallDataList.at(0);
+  EXPECT_EQ(basic.uiShowSpeed, 2);
+  EXPECT_EQ(basic.finalSpeed, 2);  // ceil(2 x 0.8)
+  EXPECT_EQ(basic.finalSpeedSqr, 4);
+  EXPECT_EQ(basic.finalPower, 40);  // 1 x 20, doubled
+  const TempBallData& plasma = s.tempBallDataList.at(1);
+  EXPECT_EQ(plasma.finalPower, 60);  // not doubled: BASIC only
+}
+
+TEST_F(StoreInit, BallCountsAndLevelsLoadIntoTheLiveRecords) {
+  Prefs().SetInt("ballCount1", 3);
+  Prefs().SetInt("ballCount5", 2);
+  Prefs().SetInt("powerLevel1", 5);
+  Prefs().SetInt("speedLevel5", 3);
+  Prefs().SetInt("rangeLevel2", 4);
+  Prefs().SetInt("ebLevel4", 8);
+  const DataManager& s = Started();
+  EXPECT_EQ(s.totalBallCount, 5);
+  EXPECT_EQ(s.GetBallCount(BallType::CANNON), 2);
+
+  const TempBallData& basic = *s.GetTempBallData(BallType::BASIC);
+  EXPECT_EQ(basic.newBallCost.ToString(), "84.38");
+  EXPECT_EQ(basic.powerLevel, 5);
+  EXPECT_EQ(basic.power, 5);
+  EXPECT_EQ(basic.nextPower, 6);
+  const TempBallData& cannon = *s.GetTempBallData(BallType::CANNON);
+  EXPECT_EQ(cannon.speed, 8);
+  EXPECT_EQ(cannon.nextSpeed, 10);
+  EXPECT_EQ(cannon.speedUpgradeCost.ToString(), "22.5K");
+  const TempBallData& plasma = *s.GetTempBallData(BallType::PLASMA);
+  EXPECT_EQ(plasma.range, 4);
+  EXPECT_EQ(plasma.nextRange, 5);
+  EXPECT_EQ(plasma.rangeUpgradeCost.ToString(), "15.62K");  // 1000 x 2.5^3
+  const TempBallData& scatter = *s.GetTempBallData(BallType::SCATTER);
+  EXPECT_EQ(scatter.extraBall, 9);
+  EXPECT_EQ(scatter.nextExtraBall, 10);
+  // Kinds without the upgrade keep it at 0 and never read its key.
+  EXPECT_EQ(basic.rangeLevel, 0);
+  EXPECT_EQ(basic.extraBallLevel, 0);
+}
+
+TEST_F(StoreInit, CataloguesAreBuiltInOrderWithTheirTexts) {
+  Store().hooks.getString = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+  const DataManager& s = Started();
+  ASSERT_EQ(s.baseBallDataList.size(), 6u);
+  ASSERT_EQ(s.tempBallDataList.size(), 6u);
+  for (std::size_t i = 0; i < 6; ++i) {
+    EXPECT_EQ(s.baseBallDataList[i].ballType, kShopBallTypes[i]);
+    EXPECT_EQ(s.tempBallDataList[i].ballIndex, static_cast<int>(i));
+    EXPECT_EQ(s.tempBallDataList[i].baseBallData, &s.baseBallDataList[i]);
+  }
+  const BaseBallData& scatter = s.baseBallDataList[3];
+  EXPECT_EQ(scatter.baseSpeed, 3);
+  EXPECT_EQ(scatter.basePower, 10);
+  EXPECT_EQ(scatter.baseExtraBalls, 2);
+  EXPECT_EQ(scatter.basePowerUpgradeCost, 100000);
+  EXPECT_EQ(scatter.baseExtraBallUpgreadeCost, 75000);
+  EXPECT_EQ(scatter.ballName, "<SCATTER_n>");
+  EXPECT_EQ(scatter.ballDesc, "<SCATTER_d>");
+
+  ASSERT_EQ(s.powerUpsDataList.size(), 5u);
+  EXPECT_EQ(s.powerUpsDataList[2].puType, PowerUpType::DemonCore);
+  EXPECT_EQ(s.powerUpsDataList[2].name, "<puN_DemonCore>");
+  EXPECT_EQ(s.powerUpsDataList[2].des, "<puD_DemonCore>");
+  for (const PowerUpData& row : s.powerUpsDataList)
+    EXPECT_EQ(row.duration, 30);
+
+  ASSERT_EQ(s.prestigeDataList.size(), 5u);
+  const int maxLevels[] = {1000, 3, 1000, 4, 26};
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(s.prestigeDataList[i].pType, kAllPrestigeTypes[i]);
+    EXPECT_EQ(s.prestigeDataList[i].maxLevel, maxLevels[i]);
+  }
+  EXPECT_EQ(s.skillDataList.size(), 24u);
+}
+
+TEST_F(StoreInit, TheMainPanelShowsTheLoadedMoneyAndBlackBricks) {
+  Prefs().SetString(UConst::Key_Money, "3M");
+  Prefs().SetString(UConst::Key_BlackBricks, "42");
+  std::vector<std::string> shown;
+  Store().hooks.mainPanelUpdateMoneyText = [&](const BigNumber& m) {
+    shown.push_back("$:" + m.ToString());
+  };
+  Store().hooks.mainPanelUpdateBlackBrickCount = [&](const BigNumber& b) {
+    shown.push_back("BB:" + b.ToString());
+  };
+  Started();
+  EXPECT_EQ(shown, (std::vector<std::string>{"$:3M", "BB:42.00"}));
+}
+
+TEST_F(StoreInit, SnowBallRecordStartsAtOne) {
+  const DataManager& s = Started();
+  EXPECT_EQ(s.snowBallData.ballType, BallType::SnowBall);
+  EXPECT_EQ(s.snowBallData.finalPower, 1);
+  EXPECT_EQ(s.snowBallData.finalSpeed, 1);
+}
+
+}  // namespace
+}  // namespace pellmire

@@ -1,0 +1,237 @@
+// The five prestige upgrades and the store's side of a claim.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/game/state/store_fixture.h"
+
+namespace pellmire {
+namespace {
+
+using store_testing::StoreTest;
+
+class Prestige : public StoreTest {
+ protected:
+  PrestigeData& Upgrade(PrestigeType t) {
+    return Store().prestigeDataList.at(static_cast<std::size_t>(ToInt(t)));
+  }
+  static std::string LevelKey(PrestigeType t) {
+    return UConst::Key(UConst::Key_PrestigeLevel, ToInt(t));
+  }
+};
+
+TEST_F(Prestige, ValuesAndPricesFollowTheLevel) {
+  struct Case {
+    PrestigeType type;
+    int level;
+    int value;
+    int next;
+    int cost;
+    bool top;
+  };
+  const Case cases[] = {
+      {PrestigeType::LevelCompleteReward, 0, 0, 50, 5, false},
+      {PrestigeType::LevelCompleteReward, 3, 150, 200, 20, false},
+      {PrestigeType::LevelCompleteReward, 1000, 50000, 50050, 5005, true},
+      {PrestigeType::BallSpeed, 0, 1, 2, 5, false},
+      {PrestigeType::BallSpeed, 1, 2, 3, 10, false},
+      {PrestigeType::BallSpeed, 2, 3, 4, 20, false},
+      {PrestigeType::BallSpeed, 3, 4, 5, 40, true},
+      {PrestigeType::BallPower, 0, 1, 10, 5, false},
+      {PrestigeType::BallPower, 1, 10, 20, 10, false},
+      {PrestigeType::BallPower, 1000, 10000, 10010, 5005, true},
+      {PrestigeType::UnlockVausLaser, 0, 0, 1, 10, false},
+      {PrestigeType::UnlockVausLaser, 2, 2, 3, 30, false},
+      {PrestigeType::UnlockVausLaser, 4, 4, 5, 50, true},
+      {PrestigeType::MaxNumberOfBalls, 0, 30, 35, 5, false},
+      {PrestigeType::MaxNumberOfBalls, 2, 40, 45, 17, false},
+      {PrestigeType::MaxNumberOfBalls, 26, 160, 165, 161, true},
+  };
+  for (const auto& c : cases) {
+    Prefs().SetInt(LevelKey(c.type), c.level);
+    Restart();
+    const PrestigeData& pd = Upgrade(c.type);
+    const std::string label = std::string(Name(c.type)) + " level " + std::to_string(c.level);
+    EXPECT_EQ(pd.curLevel, c.level) << label;
+    EXPECT_EQ(pd.curValue, c.value) << label;
+    EXPECT_EQ(pd.nextValue, c.next) << label;
+    EXPECT_EQ(pd.upgradeCost, c.cost) << label;
+    EXPECT_EQ(pd.IsMaxLevel(), c.top) << label;
+  }
+}
+
+TEST_F(Prestige, AHandEditedSpeedLevelCannotOverflowThePrice) {
+  Prefs().SetInt(LevelKey(PrestigeType::BallSpeed), 40);
+  Started();
+  EXPECT_EQ(Upgrade(PrestigeType::BallSpeed).upgradeCost, 2147483647);
+}
+
+TEST_F(Prestige, RowTextsAreFormattedWithTheValues) {
+  Store().hooks.getFormatString = [&](std::string_view key, const std::vector<std::string>& args) {
+    std::string text(key);
+    for (const auto& a : args)
+      text += " " + a;
+    return text;
+  };
+  Started();
+  EXPECT_EQ(Upgrade(PrestigeType::BallSpeed).desc, "pDBallSpeed 1 2");
+  EXPECT_EQ(Upgrade(PrestigeType::UnlockVausLaser).desc, "pDUnlockVausLaser 0");
+  Upgrade(PrestigeType::MaxNumberOfBalls).LevelUp();
+  EXPECT_EQ(Upgrade(PrestigeType::MaxNumberOfBalls).desc, "pDMaxNumberOfBalls 35 40");
+}
+
+TEST_F(Prestige, LevelUpsSaveAndFeedTheStoreAndTheBalls) {
+  DataManager& s = Started();
+  std::vector<std::string> calls;
+  s.hooks.laserManagerUpdateShowLaser = [&] {
+    calls.push_back("lasers " + std::to_string(s.laserCount));
+  };
+  s.hooks.achievementUpdateUnLockLaserCount = [&] { calls.push_back("laser achievement"); };
+  s.hooks.mainPanelUpdateBallCount = [&] {
+    calls.push_back("ball count " + std::to_string(s.ballMaxCount));
+  };
+
+  Upgrade(PrestigeType::BallSpeed).LevelUp();
+  EXPECT_EQ(IntKey(LevelKey(PrestigeType::BallSpeed)), 1);
+  EXPECT_EQ(s.prestigeBallSpeedIncrease, 2);
+  EXPECT_EQ(s.GetTempBallData(BallType::BASIC)->finalSpeed, 2);
+  EXPECT_EQ(s.GetTempBallData(BallType::POISON)->finalSpeed, 8);  // 5 x 2 x 0.8
+
+  Upgrade(PrestigeType::BallPower).LevelUp();
+  EXPECT_EQ(s.prestigeBallPowerMultiplier, 10);
+  EXPECT_EQ(s.GetTempBallData(BallType::CANNON)->finalPower, 500);
+
+  Upgrade(PrestigeType::LevelCompleteReward).LevelUp();
+  EXPECT_EQ(s.prestigeLevelCompleteCashBonus, 50);
+
+  Upgrade(PrestigeType::UnlockVausLaser).LevelUp();
+  Upgrade(PrestigeType::MaxNumberOfBalls).LevelUp();
+  EXPECT_EQ(s.laserCount, 1);
+  EXPECT_EQ(s.ballMaxCount, 35);
+  EXPECT_EQ(calls, (std::vector<std::string>{"lasers 1", "laser achievement", "ball count 35"}));
+
+  const DataManager& again = Restart();
+  EXPECT_EQ(again.prestigeBallSpeedIncrease, 2);
+  EXPECT_EQ(again.prestigeBallPowerMultiplier, 10);
+  EXPECT_EQ(again.laserCount, 1);
+  EXPECT_EQ(again.ballMaxCount, 35);
+}
+
+TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
+  Prefs().SetInt(UConst::Key_GameLevel, 57);
+  Prefs().SetInt(UConst::Key_GoldCount, 3);
+  Prefs().SetInt(UConst::Key_CanUseGoldCount, 4);
+  Prefs().SetInt(UConst::Key_SkillPointCount, 6);
+  Prefs().SetInt(UConst::Key_ClickDamage, 12);
+  Prefs().SetInt(UConst::Key_LaserLevel, 3);
+  Prefs().SetInt(UConst::Key_BossLevel, 2);
+  Prefs().SetInt(UConst::Key_PowerUpsCount, 2);
+  Prefs().SetInt(UConst::Key_ShowTrail, 1);
+  Prefs().SetInt(UConst::Key_DoubleGold, 1);
+  Prefs().SetInt(UConst::Key_PowerUpAddDur, 1);
+  Prefs().SetInt(UConst::Key_DemonCoreDamageX2, 1);
+  Prefs().SetInt("pus1", 1);
+  Prefs().SetInt("ballCount1", 5);
+  Prefs().SetInt("ballCount3", 2);
+  Prefs().SetInt("powerLevel3", 9);
+  Prefs().SetInt(LevelKey(PrestigeType::BallPower), 2);
+  Prefs().SetString(UConst::Key_Money, "7M");
+  Prefs().SetString(UConst::Key_BlackBricks, "3K");
+  DataManager& s = Started();
+  int claimsTold = 0;
+  s.hooks.achievementUpdatePrestigeTime = [&] { ++claimsTold; };
+
+  s.PrestigeClaim();
+
+  EXPECT_EQ(s.moneyCount.ToString(), "50.00");
+  EXPECT_EQ(StringKey(UConst::Key_Money), "50.00");
+  EXPECT_EQ(s.canUseGoldCount, 7);
+  EXPECT_EQ(IntKey(UConst::Key_CanUseGoldCount), 7);
+  EXPECT_EQ(s.goldCount, 0);
+  EXPECT_EQ(IntKey(UConst::Key_GoldCount), 0);
+  EXPECT_TRUE(s.blackBricksCount.IsZero());
+  EXPECT_EQ(StringKey(UConst::Key_BlackBricks), "0.00");
+  EXPECT_EQ(s.prestigeCount, 1);
+  EXPECT_EQ(IntKey(UConst::Key_PrestigeCount), 1);
+  EXPECT_EQ(claimsTold, 1);
+  EXPECT_EQ(s.curLevel, 5);
+  EXPECT_EQ(IntKey(UConst::Key_GameLevel), 5);
+  EXPECT_EQ(s.clickDamage, 1);
+  EXPECT_EQ(IntKey(UConst::Key_ClickDamage), 1);
+  EXPECT_EQ(s.defeatBrickCount, 0);
+  EXPECT_EQ(s.powerUpsCount, 0);
+  EXPECT_EQ(s.GetPowerUpState(PowerUpType::ClickFrenzy), -1);
+  EXPECT_FALSE(s.powerUpAddDur);
+  EXPECT_FALSE(s.demonCoreDamageX2);
+  EXPECT_EQ(IntKey(UConst::Key_PowerUpAddDur), -1);
+  EXPECT_EQ(s.totalBallCount, 0);
+  EXPECT_EQ(IntKey("ballCount1"), 0);
+  for (const TempBallData& ball : s.tempBallDataList) {
+    EXPECT_EQ(ball.powerLevel, 1) << Name(ball.ballType);
+    EXPECT_EQ(ball.speedLevel, 1) << Name(ball.ballType);
+  }
+  EXPECT_EQ(s.GetTempBallData(BallType::SNIPER)->finalPower, 100);  // 5 x 20: prestige kept
+  EXPECT_EQ(s.GetTempBallData(BallType::BASIC)->newBallCost.ToString(), "25.00");
+
+  // Kept.
+  EXPECT_EQ(s.skillPointsCount, 6);
+  EXPECT_EQ(s.laserLevel, 3);
+  EXPECT_EQ(s.curBossLevel, 2);
+  EXPECT_TRUE(s.showTrail);
+  EXPECT_TRUE(s.doubleGold);
+  EXPECT_TRUE(s.showRateTip);
+  EXPECT_EQ(s.prestigeBallPowerMultiplier, 20);
+}
+
+TEST_F(Prestige, ClaimBenefitsPayMoreMoneyOrMoreGold) {
+  struct Case {
+    PrestigeAdType benefit;
+    int gold;
+    int paid;
+    const char* money;
+  };
+  const Case cases[] = {
+      {PrestigeAdType::None, 7, 7, "50.00"},
+      {PrestigeAdType::KeepABall, 7, 7, "50.00"},  // the field keeps the ball
+      {PrestigeAdType::Money10X, 7, 7, "500.00"},
+      {PrestigeAdType::MoreGold, 7, 9, "50.00"},  // 7 x 0.2 = 1.4, ceiling 2
+      {PrestigeAdType::MoreGold, 10, 12, "50.00"},
+      {PrestigeAdType::MoreGold, 5, 6, "50.00"},
+      {PrestigeAdType::MoreGold, 1, 2, "50.00"},
+      {PrestigeAdType::MoreGold, 11, 14, "50.00"},
+      {PrestigeAdType::MoreGold, 999999999, 999999999, "50.00"},  // capped
+  };
+  for (const auto& c : cases) {
+    Prefs().SetInt(UConst::Key_GoldCount, c.gold);
+    Prefs().SetInt(UConst::Key_CanUseGoldCount, 0);
+    DataManager& s = Restart();
+    s.hooks.prestigeAdType = [&] { return c.benefit; };
+    s.PrestigeClaim();
+    EXPECT_EQ(s.canUseGoldCount, c.paid) << Name(c.benefit) << " with " << c.gold;
+    EXPECT_EQ(s.moneyCount.ToString(), c.money) << Name(c.benefit);
+  }
+}
+
+TEST_F(Prestige, TheLevelDropsToATenthAndNeverBelowOne) {
+  const std::pair<int, int> cases[] = {{105, 10}, {20, 2}, {57, 5}, {10, 1}, {9, 1}, {1, 1}};
+  for (const auto& [level, after] : cases) {
+    Prefs().SetInt(UConst::Key_GameLevel, level);
+    DataManager& s = Restart();
+    s.PrestigeClaim();
+    EXPECT_EQ(s.curLevel, after) << "from " << level;
+    EXPECT_EQ(IntKey(UConst::Key_GameLevel), after);
+  }
+}
+
+TEST_F(Prestige, BlackBricksSurviveAClaimWithTheRetainSkill) {
+  Prefs().SetString(UConst::Key_BlackBricks, "3K");
+  Prefs().SetInt("isGetSkill21", 1);
+  DataManager& s = Started();
+  s.PrestigeClaim();
+  EXPECT_EQ(s.blackBricksCount.ToString(), "3K");
+  EXPECT_EQ(StringKey(UConst::Key_BlackBricks), "3K");
+}
+
+}  // namespace
+}  // namespace pellmire
