@@ -144,17 +144,28 @@ void BM_RawSqliteUpserts(benchmark::State& state) {
   sqlite3_close(db);
 }
 
-BENCHMARK(BM_SqlitePrefsWrites)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawSqliteUpserts)->Unit(benchmark::kMicrosecond);
+// The disk is shared and its speed drifts with what the machine writes
+// meanwhile, so both sides run several times in shuffled order and the
+// summary compares medians.
+constexpr int kRepetitions = 5;
+BENCHMARK(BM_SqlitePrefsWrites)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->DisplayAggregatesOnly(true);
+BENCHMARK(BM_RawSqliteUpserts)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->DisplayAggregatesOnly(true);
 
-// Prints the runs as usual and keeps each one's write rate for the summary.
+// Prints the runs as usual and keeps each side's median write rate.
 class RateReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       const auto rate = run.counters.find("writes/s");
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred && rate != run.counters.end()) {
-        rates[run.benchmark_name()] = rate->second.value;
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+          !run.error_occurred && rate != run.counters.end()) {
+        rates[run.run_name.function_name] = rate->second.value;
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -166,8 +177,17 @@ class RateReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Shuffled order unless the command line says otherwise.
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  bool given = false;
+  for (int i = 1; i < argc; ++i) {
+    given = given || std::string(argv[i]).starts_with("--benchmark_enable_random_interleaving");
+  }
+  if (!given) args.insert(args.begin() + 1, interleave.data());
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
 
   BenchDir() = fs::temp_directory_path() / ("pellmire-bench-prefs-" + std::to_string(getpid()));
   fs::create_directories(BenchDir());
@@ -180,7 +200,8 @@ int main(int argc, char** argv) {
   const auto store = reporter.rates.find("BM_SqlitePrefsWrites");
   const auto raw = reporter.rates.find("BM_RawSqliteUpserts");
   if (store != reporter.rates.end() && raw != reporter.rates.end() && store->second > 0) {
-    std::printf("\nSqlitePrefs:     %12.0f writes/s\n", store->second);
+    std::printf("\nmedians of %d runs each\n", kRepetitions);
+    std::printf("SqlitePrefs:     %12.0f writes/s\n", store->second);
     std::printf("raw SQLite:      %12.0f upserts/s\n", raw->second);
     std::printf("raw / SqlitePrefs = %.3f (1.0 means the store adds nothing to SQLite's cost)\n",
                 raw->second / store->second);
