@@ -19,7 +19,8 @@ class ContactBuffer;
 class Node;
 class Rigidbody2D;
 
-// The Box2D world of a context, without gravity. Each fixed step of 0.02 s:
+// The Box2D world of a context, without gravity and without sleeping bodies.
+// Each fixed step of 0.02 s:
 //
 //  1. picks up nodes changed by code (own position, scale, layer),
 //  2. steps Box2D, split into equal sub-steps when a body is fast enough to
