@@ -50,6 +50,7 @@ class PhysicsWorld final : public Service {
   // The smallest half-extent of a shape (Box2D's linear slop).
   static constexpr float kMinShapeExtent = 0.005f;
 
+  // Made by the context on first use (ctx.GetService<PhysicsWorld>()).
   explicit PhysicsWorld(Context& ctx);
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -115,7 +116,6 @@ class PhysicsWorld final : public Service {
   std::uint32_t AllocateId(Collider2D& collider);
   void ReleaseId(std::uint32_t id);
 
-  Context& ctx_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBuffer> contacts_;
   PhysicsLayers layers_;
