@@ -1,0 +1,30 @@
+#include "engine/physics/circle_collider_2d.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+void CircleCollider2D::SetRadius(float radius) {
+  if (radius == radius_) return;
+  radius_ = radius;
+  ShapeChanged();
+}
+
+b2Fixture* CircleCollider2D::BuildFixture(b2Body& body, const b2FixtureDef& def, Vec2 center,
+                                          Vec3 scale) const {
+  b2CircleShape shape;
+  shape.m_p.Set(center.x, center.y);
+  const float worldRadius = std::abs(radius_) * std::max(std::abs(scale.x), std::abs(scale.y));
+  // A splash grows from scale 0: keep the shape valid until it has a size.
+  shape.m_radius = std::max(worldRadius, PhysicsWorld::kMinShapeExtent);
+  b2FixtureDef withShape = def;
+  withShape.shape = &shape;
+  return body.CreateFixture(&withShape);
+}
+
+}  // namespace engine

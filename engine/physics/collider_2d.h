@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/component.h"
+#include "engine/core/math.h"
+
+class b2Body;
+class b2Fixture;
+struct b2FixtureDef;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+// The base of the shapes. A collider becomes a fixture of the nearest
+// rigidbody on its node or above it; without one it gets a static body of its
+// own at its node. Shapes follow the node's world scale. The ball material is
+// restitution 1 and friction 0; Box2D mixes restitution by the larger and
+// friction by the geometric mean, so a ball's material wins against anything.
+class Collider2D : public Component {
+ public:
+  ~Collider2D() override;
+
+  Vec2 Offset() const { return offset_; }
+  void SetOffset(Vec2 offset);
+
+  // A trigger reports OnTriggerEnter2D and is passed through.
+  bool IsTrigger() const { return isTrigger_; }
+  void SetTrigger(bool isTrigger);
+
+  float Restitution() const { return restitution_; }
+  void SetRestitution(float restitution);
+  float Friction() const { return friction_; }
+  void SetFriction(float friction);
+  float Density() const { return density_; }
+  void SetDensity(float density);
+
+  // The rigidbody this collider is a fixture of, if any.
+  Rigidbody2D* AttachedRigidbody() const { return attached_; }
+  bool HasFixture() const { return fixture_ != nullptr; }
+
+ protected:
+  Collider2D() = default;
+  explicit Collider2D(Vec2 offset) : offset_(offset) {}
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+  // A shape parameter changed: rebuild the fixture.
+  void ShapeChanged();
+
+ private:
+  friend class PhysicsWorld;
+
+  // Adds this shape to body with the given material and filter; center is
+  // the shape's centre in body coordinates, scale the node's world scale.
+  virtual b2Fixture* BuildFixture(b2Body& body, const b2FixtureDef& def, Vec2 center,
+                                  Vec3 scale) const = 0;
+
+  PhysicsWorld& World();
+
+  Vec2 offset_{};
+  bool isTrigger_ = false;
+  float restitution_ = 0.0f;
+  float friction_ = 0.2f;
+  float density_ = 1.0f;
+
+  // World bookkeeping.
+  PhysicsWorld* world_ = nullptr;
+  b2Fixture* fixture_ = nullptr;
+  b2Body* ownBody_ = nullptr;  // the static body of a collider without rigidbody
+  Rigidbody2D* attached_ = nullptr;
+  std::uint32_t id_ = 0;  // slot and generation, 0 before the first build
+  // What the fixture was built from, to notice changes.
+  int builtLayer_ = 0;
+  Vec3 builtLocal_{};
+  Vec3 builtLocalScale_{};
+  Vec3 builtScale_{};
+  Vec2 builtCenter_{};
+  bool shapeDirty_ = false;
+  bool refreshQueued_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,126 @@
+#include "engine/physics/rigidbody_2d.h"
+
+#include <cmath>
+
+#include <box2d/box2d.h>
+
+#include "engine/core/context.h"
+#include "engine/core/log.h"
+#include "engine/core/node.h"
+#include "engine/physics/physics_world.h"
+
+namespace engine {
+
+namespace {
+
+bool IsFinite(Vec2 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y);
+}
+
+b2BodyType ToBox2D(BodyType type) {
+  switch (type) {
+    case BodyType::Static:
+      return b2_staticBody;
+    case BodyType::Kinematic:
+      return b2_kinematicBody;
+    case BodyType::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+}  // namespace
+
+Rigidbody2D::~Rigidbody2D() {
+  if (world_ != nullptr) world_->Forget(*this);
+}
+
+PhysicsWorld& Rigidbody2D::World() {
+  if (world_ == nullptr) Ctx().GetService<PhysicsWorld>().Register(*this);
+  return *world_;
+}
+
+void Rigidbody2D::OnEnable() {
+  World().Refresh(*this);
+}
+
+void Rigidbody2D::OnDisable() {
+  if (world_ != nullptr) world_->Refresh(*this);
+}
+
+void Rigidbody2D::SetType(BodyType type) {
+  if (type == type_) return;
+  type_ = type;
+  if (body_ != nullptr && !frozen_) body_->SetType(ToBox2D(type));
+}
+
+Vec2 Rigidbody2D::Velocity() const {
+  if (frozen_) return {};
+  if (body_ == nullptr) return velocity_;
+  const b2Vec2 v = body_->GetLinearVelocity();
+  return {v.x, v.y};
+}
+
+void Rigidbody2D::SetVelocity(Vec2 velocity) {
+  if (!IsFinite(velocity)) {
+    // One NaN would spread through the solver to every body it touches.
+    spdlog::error("velocity ({}, {}) for '{}' refused: not a finite value", velocity.x, velocity.y,
+                  GetNode().Name());
+    return;
+  }
+  if (frozen_) return;
+  velocity_ = velocity;
+  if (body_ != nullptr) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+}
+
+Vec2 Rigidbody2D::Position() const {
+  if (body_ == nullptr) return GetNode().Position().XY();
+  const b2Vec2 p = body_->GetPosition();
+  return {p.x, p.y};
+}
+
+void Rigidbody2D::SetPosition(Vec2 position) {
+  if (!IsFinite(position)) {
+    spdlog::error("position ({}, {}) for '{}' refused: not a finite value", position.x, position.y,
+                  GetNode().Name());
+    return;
+  }
+  Node& node = GetNode();
+  node.SetPosition({position.x, position.y, node.Position().z});
+  if (body_ == nullptr) return;
+  body_->SetTransform(b2Vec2(position.x, position.y), body_->GetAngle());
+  syncedLocal_ = node.localPosition;
+}
+
+void Rigidbody2D::SetFixedRotation(bool fixed) {
+  fixedRotation_ = fixed;
+  if (body_ != nullptr) body_->SetFixedRotation(fixed);
+}
+
+void Rigidbody2D::SetBullet(bool bullet) {
+  bullet_ = bullet;
+  if (body_ != nullptr) body_->SetBullet(bullet);
+}
+
+void Rigidbody2D::Freeze() {
+  if (frozen_) return;
+  if (body_ != nullptr) {
+    const b2Vec2 v = body_->GetLinearVelocity();
+    velocity_ = {v.x, v.y};
+    body_->SetType(b2_staticBody);
+  }
+  frozen_ = true;
+}
+
+void Rigidbody2D::Thaw() {
+  if (!frozen_) return;
+  frozen_ = false;
+  if (body_ == nullptr) return;
+  body_->SetType(ToBox2D(type_));
+  if (type_ != BodyType::Static) {
+    body_->SetLinearVelocity(b2Vec2(velocity_.x, velocity_.y));
+    body_->SetAwake(true);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include "tests/engine/physics/physics_test_scene.h"
+
+namespace {
+
+using engine::Node;
+using engine::Vec2;
+using physics_test::Body;
+using physics_test::ContactLog;
+
+struct SafetyScene {
+  testing_support::TestWorld tw;
+  engine::Scene& scene = tw.ctx.CurrentScene();
+  engine::PhysicsWorld& world = physics_test::World(tw);
+};
+
+// Both sides destroy the other when told: whichever hears first wins, and the
+// destroyed one is not told afterwards. The world steps on safely once the
+// frame has removed it.
+TEST(CallbackSafety, ANodeDestroyedByTheOtherSideIsNotToldAfterwards) {
+  SafetyScene s;
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
+  Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0});
+  auto& brickLog = brick.AddComponent<ContactLog>();
+  auto& ballLog = ball.AddComponent<ContactLog>();
+  brickLog.onHit = [](Node& other) { other.Destroy(); };
+  ballLog.onHit = [](Node& other) { other.Destroy(); };
+
+  s.tw.Advance(0.3);
+
+  EXPECT_EQ(s.scene.Roots().size(), 1u);
+  const Node& survivor = *s.scene.Roots().front();
+  EXPECT_EQ(survivor.GetComponent<ContactLog>()->hits.size(), 1u);
+  EXPECT_EQ(s.world.ContactsDispatched(), 1u);
+  s.tw.Advance(1.0);
+  EXPECT_EQ(s.world.BodyCount(), 1);
+}
+
+// A component that deactivates its own node stops the call: the node's later
+// components are not told.
+TEST(CallbackSafety, ANodeDeactivatedByItsOwnCallbackTellsNoLaterComponent) {
+  SafetyScene s;
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
+  physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0});
+  auto& first = brick.AddComponent<ContactLog>();
+  auto& second = brick.AddComponent<ContactLog>();
+  first.onHit = [&brick](Node&) { brick.SetActive(false); };
+
+  s.tw.Advance(0.3);
+
+  EXPECT_EQ(first.hits.size(), 1u);
+  EXPECT_TRUE(second.hits.empty());
+  EXPECT_FALSE(brick.GetComponent<engine::BoxCollider2D>()->HasFixture());
+}
+
+// Three balls reach one brick in the same step. The first call hides the
+// brick; the pairs after it are dropped, though all three balls bounced.
+TEST(CallbackSafety, ABrickHiddenByTheFirstContactGetsNoMore) {
+  SafetyScene s;
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {0, 0}, {1, 1});
+  auto& brickLog = brick.AddComponent<ContactLog>();
+  brickLog.onHit = [&brick](Node&) { brick.SetActive(false); };
+  Node* balls[] = {&physics_test::MakeBall(s.scene, "Left", {-2, 0}, {10, 0}),
+                   &physics_test::MakeBall(s.scene, "Right", {2, 0}, {-10, 0}),
+                   &physics_test::MakeBall(s.scene, "Top", {0, 2}, {0, -10})};
+  int ballCalls = 0;
+  for (Node* ball : balls) {
+    ball->AddComponent<ContactLog>().onHit = [&ballCalls](Node&) { ++ballCalls; };
+  }
+
+  s.tw.Advance(0.3);
+
+  EXPECT_EQ(brickLog.hits.size(), 1u);
+  EXPECT_LE(ballCalls, 1);
+  EXPECT_EQ(s.world.ContactsDispatched(), 1u);
+  EXPECT_LT(Body(*balls[0]).Velocity().x, 0);
+  EXPECT_GT(Body(*balls[1]).Velocity().x, 0);
+  EXPECT_GT(Body(*balls[2]).Velocity().y, 0);
+}
+
+// Bodies are made and removed outside the dispatch: a ball spawned or
+// recycled by a callback gets or loses its body when the dispatch is over.
+TEST(CallbackSafety, BodiesChangedByACallbackAreAppliedAfterTheDispatch) {
+  SafetyScene s;
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
+  Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0});
+  engine::Rigidbody2D* spawned = nullptr;
+  bool queuedDuringDispatch = false;
+  brick.AddComponent<ContactLog>().onHit = [&](Node& other) {
+    other.SetActive(false);
+    spawned = &Body(physics_test::MakeBall(s.scene, "Extra", {-2, 0}, {-1, 0}));
+    queuedDuringDispatch = s.world.IsDispatching() && !spawned->HasBody() && Body(ball).HasBody();
+  };
+
+  s.tw.Advance(0.3);
+
+  ASSERT_NE(spawned, nullptr);
+  EXPECT_TRUE(queuedDuringDispatch);
+  EXPECT_TRUE(spawned->HasBody());
+  EXPECT_FALSE(Body(ball).HasBody());
+  EXPECT_LT(spawned->GetNode().Position().x, -2.05f) << "the spawned ball flies";
+}
+
+// A callback that frees the whole scene at once (a scene load while the world
+// is stepped outside a frame): the contacts still waiting name colliders that
+// no longer exist, and are dropped without touching them.
+class SceneSwitch : public engine::Component {
+ public:
+  void OnCollisionEnter2D(Node&) override {
+    ++calls;
+    Ctx().LoadScene("Empty");  // frees this component too; nothing of it is used after
+  }
+  static inline int calls = 0;
+};
+
+TEST(CallbackSafety, CollidersFreedInsideTheDispatchAreNeverTouched) {
+  SafetyScene s;
+  s.tw.ctx.RegisterScene("Empty", [](engine::Scene&) {});
+  SceneSwitch::calls = 0;
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {0, 0}, {1, 1});
+  brick.AddComponent<SceneSwitch>();
+  brick.AddComponent<ContactLog>();  // freed with the scene before its turn
+  physics_test::MakeBall(s.scene, "Left", {-2, 0}, {10, 0});
+  physics_test::MakeBall(s.scene, "Right", {2, 0}, {-10, 0});
+  physics_test::MakeBall(s.scene, "Top", {0, 2}, {0, -10});
+
+  for (int i = 0; i < 15; ++i)
+    s.world.FixedStep(0.02);
+
+  EXPECT_EQ(SceneSwitch::calls, 1);
+  EXPECT_EQ(s.world.BodyCount(), 0);
+  Node& ball = physics_test::MakeBall(s.tw.ctx.CurrentScene(), "Again", {0, 0}, {1, 0});
+  s.world.FixedStep(0.02);
+  EXPECT_NEAR(ball.Position().x, 0.02f, 1e-5f);
+}
+
+// A step asked for from inside a callback would re-enter Box2D: it is refused.
+TEST(CallbackSafety, AStepFromInsideACallbackIsRefused) {
+  SafetyScene s;
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
+  Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0});
+  bool nestedStepMoved = true;
+  brick.AddComponent<ContactLog>().onHit = [&](Node&) {
+    const engine::Vec3 before = ball.Position();
+    s.world.FixedStep(0.02);
+    nestedStepMoved = !(ball.Position() == before);
+  };
+
+  s.tw.Advance(0.3);
+
+  EXPECT_FALSE(nestedStepMoved);
+  EXPECT_EQ(s.world.ContactsDispatched(), 1u);
+}
+
+}  // namespace
