@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -136,6 +137,7 @@ void AddStaticBox(b2World& world, const Box& box) {
 
 void BM_BareBox2D(benchmark::State& state) {
   b2World world(b2Vec2(0, 0));
+  world.SetAllowSleeping(false);
   for (const Box& box : Walls())
     AddStaticBox(world, box);
   for (const Box& box : Bricks())
@@ -179,40 +181,56 @@ void BM_BareBox2D(benchmark::State& state) {
 BENCHMARK(BM_PellmireWorld)->Arg(60)->Arg(4);
 BENCHMARK(BM_BareBox2D)->Arg(60)->Arg(4);
 
-// Prints the cost of our step over the bare one when both have run.
+// Prints the cost of our step over the bare one when both have run. The
+// machine may be shared, so each runs several times, the runs of all four
+// interleaved at random, and the medians are compared.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-      secondsPerStep_[{run.run_name.function_name, run.run_name.args}] =
-          run.real_accumulated_time / static_cast<double>(run.iterations);
+      secondsPerStep_[{run.run_name.function_name, run.run_name.args}].push_back(
+          run.real_accumulated_time / static_cast<double>(run.iterations));
     }
     ConsoleReporter::ReportRuns(runs);
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const auto& [key, ours] : secondsPerStep_) {
+    for (const auto& [key, runs] : secondsPerStep_) {
       if (key.first != "BM_PellmireWorld") continue;
       const auto bare = secondsPerStep_.find({"BM_BareBox2D", key.second});
       if (bare == secondsPerStep_.end()) continue;
+      const double ours = Median(runs);
+      const double theirs = Median(bare->second);
       std::printf(
           "balls at %s units/s: game seconds per wall second PhysicsWorld %.0f, bare Box2D %.0f; "
           "cost ratio %.3f (aim: at most 1.3)\n",
-          key.second.c_str(), kStep / ours, kStep / bare->second, ours / bare->second);
+          key.second.c_str(), kStep / ours, kStep / theirs, ours / theirs);
     }
   }
 
  private:
-  std::map<std::pair<std::string, std::string>, double> secondsPerStep_;
+  static double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+  }
+
+  std::map<std::pair<std::string, std::string>, std::vector<double>> secondsPerStep_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Defaults that the command line may override.
+  std::vector<char*> args(argv, argv + argc);
+  std::string repetitions = "--benchmark_repetitions=7";
+  std::string interleave = "--benchmark_enable_random_interleaving=true";
+  args.insert(args.begin() + 1, {repetitions.data(), interleave.data()});
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

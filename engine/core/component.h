@@ -7,8 +7,9 @@ class Node;
 
 // A behaviour attached to a node. The engine calls, in this order over its life:
 // Awake (once, when first active), OnEnable, Start (once, before its first
-// frame while active), Update/LateUpdate (only after WantUpdates), OnDisable,
-// OnDestroy (at the end of the frame the node was destroyed in).
+// frame while active), Update/LateUpdate (only after WantUpdates, and never
+// before Start), OnDisable, OnDestroy (at the end of the frame the node was
+// destroyed in; only for a component that had its Awake).
 class Component {
  public:
   Component() = default;

@@ -8,7 +8,10 @@
 namespace engine {
 
 namespace {
-thread_local Context* currentContext = nullptr;
+// Live contexts, oldest first; the newest is the current one. A list rather
+// than a saved "previous" pointer, so that contexts may end in any order
+// without leaving a pointer to a dead one behind.
+thread_local std::vector<Context*> liveContexts;
 
 template <class T>
 void EraseValue(std::vector<T*>& list, const T* value) {
@@ -17,11 +20,10 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 }  // namespace
 
 Context::Context(std::uint64_t seed)
-    : previous_(currentContext),
-      random_(seed),
+    : random_(seed),
       persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       current_(std::make_unique<Scene>(*this, "")) {
-  currentContext = this;
+  liveContexts.push_back(this);
 }
 
 Context::~Context() {
@@ -30,12 +32,17 @@ Context::~Context() {
   persistent_->DestroyAll();
   current_.reset();
   persistent_.reset();
-  while (!services_.empty()) services_.pop_back();
-  currentContext = previous_;
+  while (!services_.empty())
+    services_.pop_back();
+  EraseValue(liveContexts, this);
 }
 
-Context& Context::Current() { return *currentContext; }
-bool Context::HasCurrent() { return currentContext != nullptr; }
+Context& Context::Current() {
+  return *liveContexts.back();
+}
+bool Context::HasCurrent() {
+  return !liveContexts.empty();
+}
 
 PrefsStore& Context::Prefs() {
   if (!prefs_) prefs_ = std::make_unique<MemoryPrefs>();
@@ -47,7 +54,10 @@ void Context::RegisterScene(std::string name, std::function<void(Scene&)> builde
 }
 
 void Context::LoadScene(std::string_view name) {
-  if (inFrame_) {
+  // Inside a frame, or asked for by an object of a scene still being built
+  // (whose builder goes on using that scene), the switch waits for the end of
+  // the frame.
+  if (inFrame_ || buildingScene_) {
     pendingScene_ = std::string(name);
     return;
   }
@@ -62,12 +72,15 @@ void Context::LoadSceneNow(const std::string& name) {
   }
   current_->DestroyAll();
   current_ = std::make_unique<Scene>(*this, name);
+  buildingScene_ = true;
   builder->second(*current_);
+  buildingScene_ = false;
 }
 
 void Context::DontDestroyOnLoad(Node& node) {
   Node* root = &node;
-  while (root->Parent() != nullptr) root = root->Parent();
+  while (root->Parent() != nullptr)
+    root = root->Parent();
   if (&root->GetScene() == persistent_.get()) return;
   std::unique_ptr<Node> owned = root->DetachFromOwner();
   owned->SetSceneRecursive(*persistent_);
@@ -82,16 +95,21 @@ Node* Context::Find(std::string_view name) const {
 void Context::Frame(double dt) {
   inFrame_ = true;
   time_.BeginFrame(dt);
-  for (auto& service : services_) service->PollInput();
+  // Index loops: a hook may make another service, which joins the list.
+  for (std::size_t i = 0; i < services_.size(); ++i)
+    services_[i]->PollInput();
   RunPendingStarts();
   while (time_.TakeFixedStep()) {
-    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->FixedStep(GameTime::kFixedStep);
+    for (std::size_t i = 0; i < services_.size(); ++i)
+      services_[i]->FixedStep(GameTime::kFixedStep);
   }
   scheduler_.RunDue(time_.Now());
   RunUpdates(false, time_.DeltaTime());
   RunUpdates(true, time_.DeltaTime());
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Tween(time_.DeltaTime());
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Draw();
+  for (std::size_t i = 0; i < services_.size(); ++i)
+    services_[i]->Tween(time_.DeltaTime());
+  for (std::size_t i = 0; i < services_.size(); ++i)
+    services_[i]->Draw();
   RunEndOfFrame();
   ProcessDestroys();
   time_.EndFrame();
@@ -118,7 +136,11 @@ void Context::RunUpdates(bool late, float dt) {
   const std::size_t count = updatables_.size();
   for (std::size_t i = 0; i < count && i < updatables_.size(); ++i) {
     Component* component = updatables_[i];
-    if (component == nullptr || !component->IsActiveAndEnabled()) continue;
+    // A component made during this frame has its Start at the next frame's
+    // beginning, and never an Update before it.
+    if (component == nullptr || !component->started_ || !component->IsActiveAndEnabled()) {
+      continue;
+    }
     if (late) {
       component->LateUpdate(dt);
     } else {
@@ -131,7 +153,8 @@ void Context::RunEndOfFrame() {
   // Calls queued by an end-of-frame call wait for the next frame's end.
   std::vector<std::function<void()>> calls;
   calls.swap(endOfFrame_);
-  for (auto& call : calls) call();
+  for (auto& call : calls)
+    call();
 }
 
 void Context::ProcessDestroys() {
@@ -166,7 +189,8 @@ template <class Fn>
 void Context::ForEachActiveComponent(Fn&& fn) {
   std::vector<Component*> targets;
   for (Scene* scene : {current_.get(), persistent_.get()}) {
-    for (const auto& root : scene->Roots()) root->GetComponentsInChildren<Component>(targets);
+    for (const auto& root : scene->Roots())
+      root->GetComponentsInChildren<Component>(targets);
   }
   for (Component* component : targets) {
     if (component->IsActiveAndEnabled()) fn(*component);

@@ -23,7 +23,8 @@ namespace engine {
 // One running game world: clock, delayed calls, random source, preferences,
 // scenes and services. Nothing of the game lives in process-wide statics; a
 // test makes its own Context and starts from a clean world. The most recently
-// made live context is the current one, which Singleton<T> reads.
+// made live context is the current one, which Singleton<T> reads; contexts may
+// end in any order.
 //
 // Frame order: input -> fixed steps (physics, then contact dispatch) -> due
 // delayed calls -> Update / LateUpdate -> tweens -> draw -> end-of-frame calls
@@ -50,8 +51,9 @@ class Context {
   void SetPrefs(std::unique_ptr<PrefsStore> prefs) { prefs_ = std::move(prefs); }
 
   // Scenes. LoadScene replaces the current scene by the registered builder's;
-  // inside a frame the switch happens at the end of the frame. Nodes moved to
-  // the persistent scene survive every load.
+  // inside a frame, or while a scene is being built, the switch happens at the
+  // end of the (next) frame; an unknown name leaves the scene as it is. Nodes
+  // moved to the persistent scene survive every load.
   void RegisterScene(std::string name, std::function<void(Scene&)> builder);
   void LoadScene(std::string_view name);
   Scene& CurrentScene() { return *current_; }
@@ -121,7 +123,6 @@ class Context {
   template <class Fn>
   void ForEachActiveComponent(Fn&& fn);
 
-  Context* previous_;
   GameTime time_;
   Scheduler scheduler_;
   Random random_;
@@ -142,6 +143,7 @@ class Context {
   std::vector<Node*> destroyQueue_;
   std::vector<std::function<void()>> endOfFrame_;
   bool inFrame_ = false;
+  bool buildingScene_ = false;
 };
 
 }  // namespace engine

@@ -10,7 +10,9 @@ class GameTime {
  public:
   static constexpr double kFixedStep = 0.02;
 
-  double Now() const { return static_cast<double>(nowMicros_) * 1e-6; }
+  // Divided rather than multiplied by 1e-6, so that the clock reads exactly the
+  // decimal time it reached (0.1 after five frames, not 0.09999999999999999).
+  double Now() const { return static_cast<double>(nowMicros_) / 1e6; }
   float DeltaTime() const { return delta_; }
   std::uint64_t FrameCount() const { return frames_; }
   std::uint64_t FixedStepCount() const { return fixedSteps_; }

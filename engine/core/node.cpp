@@ -87,7 +87,8 @@ void Node::SetPosition(Vec3 world) {
 
 void Node::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (auto& child : children_) child->SetSceneRecursive(scene);
+  for (auto& child : children_)
+    child->SetSceneRecursive(scene);
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
@@ -123,13 +124,18 @@ void Node::Destroy() {
 void Node::DestroyNow() {
   // Disable first, like a deactivation, then tell every component it is going.
   RefreshActive(false);
-  for (auto& child : children_) child->DestroyNow();
-  for (auto& component : components_) {
-    if (!component->destroyed_) {
-      component->destroyed_ = true;
-      component->OnDestroy();
+  // Index loops: an OnDestroy may still add children or components here.
+  for (std::size_t i = 0; i < children_.size(); ++i)
+    children_[i]->DestroyNow();
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    Component& component = *components_[i];
+    if (!component.destroyed_) {
+      component.destroyed_ = true;
+      // OnDestroy pairs with Awake: a component that never woke (its node
+      // was never active) has set nothing up to tear down.
+      if (component.awoken_) component.OnDestroy();
     }
-    ctx_->ForgetComponent(*component);
+    ctx_->ForgetComponent(component);
   }
   ctx_->Calls().CancelAll(this);
 }

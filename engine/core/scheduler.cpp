@@ -1,11 +1,25 @@
 #include "engine/core/scheduler.h"
 
+#include <cmath>
+
 namespace engine {
+
+namespace {
+// Far beyond any game clock, yet far from overflow when added to one: a call
+// this late (an infinite delay, say) simply never comes due.
+constexpr std::int64_t kNeverMicros = std::int64_t{1} << 60;
+}  // namespace
+
+Scheduler::Micros Scheduler::ToMicros(double seconds) {
+  if (!(seconds > 0)) return 0;  // negative, zero and NaN alike
+  if (seconds >= static_cast<double>(kNeverMicros) / 1e6) return kNeverMicros;
+  return std::llround(seconds * 1e6);
+}
 
 InvokeHandle Scheduler::Invoke(const void* owner, double now, double delaySeconds,
                                std::function<void()> fn) {
   const InvokeHandle handle = nextHandle_++;
-  const double due = now + (delaySeconds > 0 ? delaySeconds : 0.0);
+  const Micros due = ToMicros(now) + ToMicros(delaySeconds);
   calls_.emplace(Key{due, handle}, Call{owner, std::move(fn)});
   dueByHandle_.emplace(handle, due);
   return handle;
@@ -43,8 +57,9 @@ bool Scheduler::HasPending(const void* owner) const {
 void Scheduler::RunDue(double now) {
   // Handles grow monotonically, so "scheduled before this pass" is a handle bound.
   const InvokeHandle passLimit = nextHandle_;
+  const Micros nowMicros = ToMicros(now);
   auto it = calls_.begin();
-  while (it != calls_.end() && it->first.first <= now) {
+  while (it != calls_.end() && it->first.first <= nowMicros) {
     if (it->first.second >= passLimit) {
       ++it;
       continue;

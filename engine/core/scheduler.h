@@ -15,7 +15,9 @@ inline constexpr InvokeHandle kNoInvoke = 0;
 // timer is a chain of these. Calls run in due-time order, and in the order they
 // were scheduled when due at the same time. A call scheduled while due calls
 // are running waits at least until the next pass, so a zero-delay chain can
-// never spin inside one frame.
+// never spin inside one frame. Due times are kept in whole microseconds, the
+// unit of the game clock: a timer that re-arms itself every 0.1 s fires every
+// fifth 0.02 s frame, never a frame late because 0.2 + 0.1 > 0.3 in doubles.
 class Scheduler {
  public:
   // Schedules fn to run `delaySeconds` after `now`. owner may be null; it only
@@ -40,10 +42,13 @@ class Scheduler {
     const void* owner;
     std::function<void()> fn;
   };
-  using Key = std::pair<double, InvokeHandle>;
+  using Micros = std::int64_t;
+  using Key = std::pair<Micros, InvokeHandle>;
+
+  static Micros ToMicros(double seconds);
 
   std::map<Key, Call> calls_;
-  std::unordered_map<InvokeHandle, double> dueByHandle_;
+  std::unordered_map<InvokeHandle, Micros> dueByHandle_;
   InvokeHandle nextHandle_ = 1;
 };
 

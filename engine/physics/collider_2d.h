@@ -43,7 +43,7 @@ class Collider2D : public Component {
 
  protected:
   Collider2D() = default;
-  Collider2D(Vec2 offset) : offset_(offset) {}
+  explicit Collider2D(Vec2 offset) : offset_(offset) {}
 
   void OnEnable() override;
   void OnDisable() override;

@@ -62,11 +62,14 @@ Vec2 CenterOf(const Collider2D& collider, Vec3 scale, const Rigidbody2D* target)
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Context& ctx)
-    : ctx_(ctx),
-      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+PhysicsWorld::PhysicsWorld(Context& /*ctx*/)
+    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
       contacts_(std::make_unique<ContactBuffer>()) {
   world_->SetContactListener(contacts_.get());
+  // A sleeping body is left out of collision; a resting trigger (a splash)
+  // would then miss the shapes that appear in it, and a sensor never wakes
+  // Box2D's bodies. Our moving bodies never rest, so sleep buys nothing.
+  world_->SetAllowSleeping(false);
   pairKeys_.reserve(256);
   duplicate_.reserve(256);
 }

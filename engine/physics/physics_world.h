@@ -19,7 +19,8 @@ class ContactBuffer;
 class Node;
 class Rigidbody2D;
 
-// The Box2D world of a context, without gravity. Each fixed step of 0.02 s:
+// The Box2D world of a context, without gravity and without sleeping bodies.
+// Each fixed step of 0.02 s:
 //
 //  1. picks up nodes changed by code (own position, scale, layer),
 //  2. steps Box2D, split into equal sub-steps when a body is fast enough to
@@ -49,6 +50,7 @@ class PhysicsWorld final : public Service {
   // The smallest half-extent of a shape (Box2D's linear slop).
   static constexpr float kMinShapeExtent = 0.005f;
 
+  // Made by the context on first use (ctx.GetService<PhysicsWorld>()).
   explicit PhysicsWorld(Context& ctx);
   PhysicsWorld(const PhysicsWorld&) = delete;
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
@@ -114,7 +116,6 @@ class PhysicsWorld final : public Service {
   std::uint32_t AllocateId(Collider2D& collider);
   void ReleaseId(std::uint32_t id);
 
-  Context& ctx_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBuffer> contacts_;
   PhysicsLayers layers_;

@@ -20,7 +20,9 @@ enum class BodyType { Dynamic, Static, Kinematic };
 // code is picked up before the next step (or at once by SetPosition).
 //
 // Colliders on this node and on child nodes without a rigidbody of their own
-// become fixtures of this body.
+// become fixtures of this body. One rigidbody per node; a moving rigidbody is
+// not meant to sit below another moving one (the nodes follow their bodies one
+// by one, not parents first).
 class Rigidbody2D : public Component {
  public:
   explicit Rigidbody2D(BodyType type = BodyType::Dynamic) : type_(type) {}

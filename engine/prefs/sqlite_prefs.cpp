@@ -3,8 +3,10 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstring>
 #include <ctime>
 #include <fstream>
+#include <string>
 #include <system_error>
 
 #include "engine/core/log.h"
@@ -40,40 +42,75 @@ std::string Squeeze(std::string_view sql) {
       out.push_back(c);
     }
   }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
+  while (!out.empty() && out.back() == ' ')
+    out.pop_back();
   return out;
+}
+
+// SQLite's own words for "this file is not a database we can read". Every
+// other failure (a lock held by another copy of the game, a read error, no
+// memory) says nothing about the file, which must then be left where it is.
+bool IsDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// A file that does not even start as a SQLite file is judged before SQLite
+// opens it: closing a connection to such a file deletes the journal lying
+// beside it, and that journal may hold the player's last writes.
+bool HasForeignHeader(const fs::path& path) {
+  std::error_code ec;
+  const auto size = fs::file_size(path, ec);
+  if (ec || size == 0) return false;  // missing, empty or not a file: SQLite decides
+  std::ifstream in(path, std::ios::binary);
+  if (!in.is_open()) return false;
+  static constexpr char kMagic[16] = "SQLite format 3";  // with its closing NUL
+  char header[sizeof kMagic] = {};
+  in.read(header, sizeof header);
+  return in.gcount() != static_cast<std::streamsize>(sizeof header) ||
+         std::memcmp(header, kMagic, sizeof kMagic) != 0;
+}
+
+// prefs.sqlite3.corrupt-<time>, with a number added when a file of that name
+// is already there: a second bad file in the same second must not replace the
+// first.
+fs::path AsidePath(const fs::path& path) {
+  const std::string base = path.string() + ".corrupt-" + TimeStamp();
+  std::error_code ec;
+  fs::path candidate = base;
+  for (int n = 2; fs::exists(candidate, ec) || fs::exists(candidate.string() + "-wal", ec); ++n) {
+    candidate = base + "-" + std::to_string(n);
+  }
+  return candidate;
 }
 
 // Opens the file and makes sure it is our store (or empty, then makes it ours).
 Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+  const int rc =
+      sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     error = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
     return Check::CannotOpen;
   }
   sqlite3_busy_timeout(db, 2000);
-  const auto fail = [&](Check check) {
+  const auto fail = [&](int code) {
     error = sqlite3_errmsg(db);
     sqlite3_close(db);
-    return check;
+    return IsDamage(code) ? Check::NotAStore : Check::CannotOpen;
   };
   // The first read of the header tells a foreign or damaged file.
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type='table' AND name='prefs'",
                          -1, &stmt, nullptr) != SQLITE_OK) {
-    const int code = sqlite3_errcode(db);
-    return fail(code == SQLITE_CANTOPEN || code == SQLITE_READONLY || code == SQLITE_PERM
-                    ? Check::CannotOpen
-                    : Check::NotAStore);
+    return fail(sqlite3_extended_errcode(db));
   }
   const int step = sqlite3_step(stmt);
   std::string schema;
   if (step == SQLITE_ROW) schema = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
   sqlite3_finalize(stmt);
-  if (step != SQLITE_ROW && step != SQLITE_DONE) return fail(Check::NotAStore);
+  if (step != SQLITE_ROW && step != SQLITE_DONE) return fail(step);
 
   if (step == SQLITE_DONE) {
     // No prefs table: a new file is fine, a database of something else is not ours.
@@ -91,15 +128,30 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
     error = "the prefs table has another layout: " + schema;
     sqlite3_close(db);
     return Check::NotAStore;
+  } else {
+    // A readable header and schema may still sit on damaged pages; the store
+    // is small, so every page is checked once, before anything writes to it.
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+      return fail(sqlite3_extended_errcode(db));
+    }
+    const int checked = sqlite3_step(check);
+    const unsigned char* verdict = checked == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+    const std::string result = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
+    sqlite3_finalize(check);
+    if (checked != SQLITE_ROW) return fail(checked);
+    if (result != "ok") {
+      error = "the file is damaged: " + result;
+      sqlite3_close(db);
+      return Check::NotAStore;
+    }
   }
 
-  if (!Exec(db, "PRAGMA journal_mode=WAL") || !Exec(db, "PRAGMA synchronous=NORMAL")) {
-    return fail(Check::CannotOpen);
+  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+    if (!Exec(db, pragma)) return fail(sqlite3_extended_errcode(db));
   }
   if (step == SQLITE_DONE && !Exec(db, SqlitePrefs::kSchema)) {
-    const int code = sqlite3_errcode(db);
-    return fail(code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Check::NotAStore
-                                                                : Check::CannotOpen);
+    return fail(sqlite3_extended_errcode(db));
   }
   *out = db;
   return Check::Valid;
@@ -119,10 +171,14 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir) {
   const fs::path path = dataDir / kFileName;
   sqlite3* db = nullptr;
   std::string error;
-  Check check = OpenChecked(path, &db, error);
+  Check check = Check::NotAStore;
+  if (HasForeignHeader(path)) {
+    error = "the file is not a SQLite file";
+  } else {
+    check = OpenChecked(path, &db, error);
+  }
   if (check == Check::NotAStore) {
-    fs::path aside = path;
-    aside += ".corrupt-" + TimeStamp();
+    const fs::path aside = AsidePath(path);
     fs::rename(path, aside, ec);
     if (ec) {
       result.error = "the save file " + path.string() + " is damaged (" + error +
@@ -133,15 +189,16 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir) {
     for (const char* suffix : {"-wal", "-shm"}) {
       fs::path side = path;
       side += suffix;
-      if (fs::exists(side)) {
+      if (fs::exists(side, ec)) {
         fs::path sideAside = aside;
         sideAside += suffix;
         fs::rename(side, sideAside, ec);
       }
     }
-    spdlog::warn("the save file {} was not a valid store ({}); it was moved to {} and a new one "
-                 "was started",
-                 path.string(), error, aside.string());
+    spdlog::warn(
+        "the save file {} was not a valid store ({}); it was moved to {} and a new one "
+        "was started",
+        path.string(), error, aside.string());
     result.movedAside = aside;
     check = OpenChecked(path, &db, error);
   }
@@ -173,8 +230,8 @@ bool SqlitePrefs::Prepare() {
                             "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = "
                             "excluded.value",
                             -1, SQLITE_PREPARE_PERSISTENT, &upsert_, nullptr) == SQLITE_OK &&
-         sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1,
-                            SQLITE_PREPARE_PERSISTENT, &remove_, nullptr) == SQLITE_OK &&
+         sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT,
+                            &remove_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v3(db_, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &removeAll_,
                             nullptr) == SQLITE_OK;
 }
@@ -186,16 +243,22 @@ bool SqlitePrefs::LoadAll() {
     return false;
   }
   int rc;
+  // Texts are taken with their byte counts, so that a NUL inside a key or a
+  // value comes back as it went in.
+  const auto text = [&stmt](int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    if (bytes == nullptr) return std::string();
+    return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+  };
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    std::string key = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-    const std::string_view type = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+    std::string key = text(0);
+    const std::string type = text(1);
     if (type == "int") {
       Load(std::move(key), static_cast<int>(sqlite3_column_int64(stmt, 2)));
     } else if (type == "float") {
       Load(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 2)));
     } else {
-      const unsigned char* text = sqlite3_column_text(stmt, 2);
-      Load(std::move(key), std::string(text != nullptr ? reinterpret_cast<const char*>(text) : ""));
+      Load(std::move(key), text(2));
     }
   }
   sqlite3_finalize(stmt);

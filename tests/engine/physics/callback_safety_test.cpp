@@ -120,6 +120,7 @@ TEST(CallbackSafety, CollidersFreedInsideTheDispatchAreNeverTouched) {
   SceneSwitch::calls = 0;
   Node& brick = physics_test::MakeBox(s.scene, "Brick", {0, 0}, {1, 1});
   brick.AddComponent<SceneSwitch>();
+  brick.AddComponent<ContactLog>();  // freed with the scene before its turn
   physics_test::MakeBall(s.scene, "Left", {-2, 0}, {10, 0});
   physics_test::MakeBall(s.scene, "Right", {2, 0}, {-10, 0});
   physics_test::MakeBall(s.scene, "Top", {0, 2}, {0, -10});

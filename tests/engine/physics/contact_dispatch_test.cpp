@@ -114,6 +114,22 @@ TEST(ContactDispatch, TriggerOnAChildNodeRidesOnTheParentBody) {
   EXPECT_EQ(triggerLog.CountWith(brick, true), 1);
 }
 
+// A trigger resting on a dynamic body (a splash waiting for bricks) still
+// notices a brick that appears in it long after it stopped moving.
+TEST(ContactDispatch, ARestingTriggerStillSeesNewShapes) {
+  ContactScene s;
+  Node& splash = s.scene.CreateNode("Splash");
+  splash.AddComponent<engine::Rigidbody2D>();
+  splash.AddComponent<engine::CircleCollider2D>(1.0f).SetTrigger(true);
+  auto& log = splash.AddComponent<ContactLog>();
+  s.tw.Advance(2.0);
+
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {0.5f, 0}, {0.3f, 0.3f});
+  s.tw.Advance(0.1);
+
+  EXPECT_EQ(log.CountWith(brick, true), 1);
+}
+
 // A second touch after the ball has left is a new contact.
 TEST(ContactDispatch, EachNewTouchIsReportedAgain) {
   ContactScene s;

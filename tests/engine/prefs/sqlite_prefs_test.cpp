@@ -1,0 +1,317 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/temp_dir.h"
+
+namespace prefs_test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFileBytes;
+using testing_support::WriteFileBytes;
+
+constexpr const char* kDocumentedSchema =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+    "('int','float','string')), value)";
+
+// A plain SQLite connection for looking at (or preparing) a file from outside.
+class RawDb {
+ public:
+  explicit RawDb(const fs::path& path) {
+    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
+  }
+  RawDb(const RawDb&) = delete;
+  RawDb& operator=(const RawDb&) = delete;
+  ~RawDb() { sqlite3_close(db_); }
+
+  void Exec(const std::string& sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << (error != nullptr ? error : "?");
+    }
+    sqlite3_free(error);
+  }
+
+  // Every row of a query, each column as text ("NULL" for a null).
+  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
+    std::vector<std::vector<std::string>> rows;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
+      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
+      return rows;
+    }
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+      std::vector<std::string> row;
+      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
+        const auto* text = sqlite3_column_text(stmt, i);
+        row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "NULL");
+      }
+      rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    return rows;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+using Rows = std::vector<std::vector<std::string>>;
+
+class SqlitePrefsTest : public ::testing::Test {
+ protected:
+  fs::path File() const { return dir.Path() / "prefs.sqlite3"; }
+  engine::SqlitePrefs::OpenResult Open() { return engine::SqlitePrefs::Open(dir.Path()); }
+
+  // Files in the folder whose names start with the aside prefix.
+  std::vector<fs::path> AsideFiles(const std::string& suffix = "") const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("prefs.sqlite3.corrupt-") &&
+          (suffix.empty() ? !name.ends_with("-wal") && !name.ends_with("-shm")
+                          : name.ends_with(suffix))) {
+        found.push_back(entry.path());
+      }
+    }
+    return found;
+  }
+
+  testing_support::TempDir dir;
+};
+
+TEST_F(SqlitePrefsTest, NewFileHoldsExactlyTheDocumentedSchema) {
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  EXPECT_TRUE(opened.movedAside.empty());
+  EXPECT_EQ(opened.prefs->Path(), File());
+  opened.prefs.reset();
+
+  RawDb raw(File());
+  EXPECT_EQ(raw.Rows("SELECT type, name, sql FROM sqlite_master WHERE type = 'table'"),
+            (Rows{{"table", "prefs", kDocumentedSchema}}));
+  // The only other object is the index SQLite makes for the primary key itself.
+  EXPECT_EQ(raw.Rows("SELECT type, tbl_name, sql FROM sqlite_master WHERE type <> 'table'"),
+            (Rows{{"index", "prefs", "NULL"}}));
+  EXPECT_EQ(raw.Rows("PRAGMA journal_mode"), (Rows{{"wal"}}));
+}
+
+TEST_F(SqlitePrefsTest, ValuesAreStoredWithTheirTypeNamesAndSqliteTypes) {
+  {
+    auto opened = Open();
+    ASSERT_NE(opened.prefs, nullptr) << opened.error;
+    opened.prefs->SetInt("gameLevel", 12);
+    opened.prefs->SetFloat("puaddDur", 1.5f);
+    opened.prefs->SetString("money", "1.5K");
+  }
+  RawDb raw(File());
+  EXPECT_EQ(raw.Rows("SELECT key, type, typeof(value), value FROM prefs ORDER BY key"),
+            (Rows{{"gameLevel", "int", "integer", "12"},
+                  {"money", "string", "text", "1.5K"},
+                  {"puaddDur", "float", "real", "1.5"}}));
+}
+
+TEST_F(SqlitePrefsTest, EveryWriteIsInTheFileAtOnce) {
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  opened.prefs->SetInt("gameLevel", 3);
+  opened.prefs->SetString("money", "12M");
+  opened.prefs->DeleteKey("gameLevel");
+  opened.prefs->SetInt("prestigeC", 1);
+
+  // Another connection sees every committed write while the store is still
+  // open, as the next start after a kill would.
+  RawDb raw(File());
+  EXPECT_EQ(raw.Rows("SELECT key, value FROM prefs ORDER BY key"),
+            (Rows{{"money", "12M"}, {"prestigeC", "1"}}));
+  EXPECT_EQ(opened.prefs->FailedWrites(), 0u);
+}
+
+TEST_F(SqlitePrefsTest, EmptyFileIsTakenAsAFreshStore) {
+  WriteFileBytes(File(), "");
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  EXPECT_TRUE(opened.movedAside.empty());
+  EXPECT_TRUE(AsideFiles().empty());
+  opened.prefs->SetInt("gameLevel", 2);
+  opened.prefs.reset();
+  EXPECT_EQ(Open().prefs->GetInt("gameLevel"), 2);
+}
+
+// Plants a file that is not a valid store in the folder.
+struct BadFile {
+  const char* name;
+  std::function<void(const fs::path&)> plant;
+};
+
+void PlantSqlite(const fs::path& path, const std::string& sql) {
+  RawDb raw(path);
+  raw.Exec(sql);
+}
+
+// A real store whose table pages were overwritten: the header and schema read
+// fine, the rows do not.
+void PlantDamagedStore(const fs::path& path) {
+  {
+    RawDb raw(path);
+    raw.Exec(kDocumentedSchema);
+    raw.Exec("BEGIN");
+    for (int i = 0; i < 400; ++i) {
+      raw.Exec("INSERT INTO prefs VALUES ('key" + std::to_string(i) + "', 'string', '" +
+               std::string(100, 'x') + "')");
+    }
+    raw.Exec("COMMIT");
+  }
+  std::string bytes = ReadFileBytes(path);
+  ASSERT_GT(bytes.size(), 6u * 4096u);
+  for (std::size_t i = 5 * 4096; i < 6 * 4096; ++i)
+    bytes[i] = static_cast<char>(0xA5);
+  WriteFileBytes(path, bytes);
+}
+
+void PrintTo(const BadFile& file, std::ostream* out) {
+  *out << file.name;
+}
+
+class SqlitePrefsBadFile : public SqlitePrefsTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(SqlitePrefsBadFile, IsMovedAsideWithItsBytesKeptAndAFreshStoreOpens) {
+  GetParam().plant(File());
+  const std::string oldBytes = ReadFileBytes(File());
+
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  ASSERT_FALSE(opened.movedAside.empty());
+  EXPECT_EQ(opened.movedAside.parent_path(), dir.Path());
+  EXPECT_TRUE(opened.movedAside.filename().string().starts_with("prefs.sqlite3.corrupt-"))
+      << opened.movedAside;
+  EXPECT_EQ(AsideFiles(), std::vector<fs::path>{opened.movedAside});
+  EXPECT_EQ(ReadFileBytes(opened.movedAside), oldBytes) << "nothing of the old file is lost";
+
+  EXPECT_FALSE(opened.prefs->HasKey("key1")) << "the new store starts empty";
+  opened.prefs->SetString("money", "50");
+  opened.prefs.reset();
+
+  auto again = Open();
+  ASSERT_NE(again.prefs, nullptr) << again.error;
+  EXPECT_TRUE(again.movedAside.empty()) << "the fresh store is a valid one";
+  EXPECT_EQ(again.prefs->GetString("money"), "50");
+  again.prefs.reset();
+  RawDb raw(File());
+  EXPECT_EQ(raw.Rows("SELECT sql FROM sqlite_master WHERE type = 'table'"),
+            (Rows{{kDocumentedSchema}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, SqlitePrefsBadFile,
+    ::testing::Values(BadFile{"GarbageBytes",
+                              [](const fs::path& p) {
+                                std::string bytes;
+                                for (int i = 0; i < 5000; ++i)
+                                  bytes.push_back(static_cast<char>(i * 7 + 3));
+                                WriteFileBytes(p, bytes);
+                              }},
+                      BadFile{"TextFile",
+                              [](const fs::path& p) { WriteFileBytes(p, "money=50\n"); }},
+                      BadFile{"SqliteWithAnotherTable",
+                              [](const fs::path& p) {
+                                PlantSqlite(p,
+                                            "CREATE TABLE scores (name TEXT, points INTEGER);"
+                                            "INSERT INTO scores VALUES ('a', 1)");
+                              }},
+                      BadFile{"PrefsTableOfAnotherLayout",
+                              [](const fs::path& p) {
+                                PlantSqlite(p,
+                                            "CREATE TABLE prefs (key TEXT, value TEXT);"
+                                            "INSERT INTO prefs VALUES ('money', '50')");
+                              }},
+                      BadFile{"PrefsTableWithoutTheTypeCheck",
+                              [](const fs::path& p) {
+                                PlantSqlite(
+                                    p,
+                                    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT "
+                                    "NOT NULL, value)");
+                              }},
+                      BadFile{"DamagedPages", PlantDamagedStore}),
+    [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefsTest, JournalFilesOfAMovedFileGoWithIt) {
+  WriteFileBytes(File(), std::string(4096, 'g'));
+  WriteFileBytes(dir / "prefs.sqlite3-wal", "old journal");
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  fs::path wal = opened.movedAside;
+  wal += "-wal";
+  EXPECT_EQ(ReadFileBytes(wal), "old journal");
+}
+
+TEST_F(SqlitePrefsTest, TwoBadFilesInARowAreBothKept) {
+  std::vector<fs::path> asides;
+  for (const char* bytes : {"first bad file", "second bad file"}) {
+    WriteFileBytes(File(), std::string(bytes) + std::string(600, '!'));
+    auto opened = Open();
+    ASSERT_NE(opened.prefs, nullptr) << opened.error;
+    ASSERT_FALSE(opened.movedAside.empty());
+    asides.push_back(opened.movedAside);
+  }
+  ASSERT_NE(asides[0], asides[1]) << "the second move must not overwrite the first";
+  EXPECT_TRUE(ReadFileBytes(asides[0]).starts_with("first bad file"));
+  EXPECT_TRUE(ReadFileBytes(asides[1]).starts_with("second bad file"));
+}
+
+TEST_F(SqlitePrefsTest, AStoreLockedByAnotherProgramIsNotMovedAside) {
+  // A valid store in rollback-journal mode, held under an exclusive lock.
+  PlantSqlite(File(), std::string(kDocumentedSchema) +
+                          "; INSERT INTO prefs VALUES ('money', 'string', '12M')");
+  RawDb holder(File());
+  holder.Exec("BEGIN EXCLUSIVE");
+
+  auto opened = Open();
+  EXPECT_EQ(opened.prefs, nullptr);
+  EXPECT_FALSE(opened.error.empty());
+  EXPECT_TRUE(opened.movedAside.empty()) << "a busy file is not a damaged one";
+  EXPECT_TRUE(AsideFiles().empty());
+
+  holder.Exec("ROLLBACK");
+  auto later = Open();
+  ASSERT_NE(later.prefs, nullptr) << later.error;
+  EXPECT_EQ(later.prefs->GetString("money"), "12M");
+}
+
+TEST_F(SqlitePrefsTest, UnusableDataFolderGivesAnErrorAndNoStore) {
+  WriteFileBytes(dir / "plain-file", "not a folder");
+  for (const fs::path& folder : {dir / "plain-file", dir / "plain-file" / "pellmire"}) {
+    const auto opened = engine::SqlitePrefs::Open(folder);
+    EXPECT_EQ(opened.prefs, nullptr) << folder;
+    EXPECT_THAT(opened.error, ::testing::HasSubstr(folder.string()));
+    EXPECT_TRUE(opened.movedAside.empty());
+  }
+  EXPECT_EQ(ReadFileBytes(dir / "plain-file"), "not a folder");
+}
+
+TEST_F(SqlitePrefsTest, SaveFileThatIsAFolderGivesAnErrorAndIsLeftAlone) {
+  fs::create_directory(File());
+  const auto opened = Open();
+  EXPECT_EQ(opened.prefs, nullptr);
+  EXPECT_FALSE(opened.error.empty());
+  EXPECT_TRUE(fs::is_directory(File()));
+}
+
+TEST_F(SqlitePrefsTest, MissingDataFolderIsMade) {
+  const fs::path nested = dir / "a" / "b" / "pellmire";
+  auto opened = engine::SqlitePrefs::Open(nested);
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  EXPECT_TRUE(fs::exists(nested / "prefs.sqlite3"));
+}
+
+}  // namespace
+}  // namespace prefs_test
