@@ -65,8 +65,8 @@ int RunApp(int argc, char** argv) {
         [&ctx] {
           const DataManager& store = DataManager::Instance();
           char line[128];
-          std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s   ",
-                        ctx.Time().Now(), store.curLevel, store.moneyCount.ToString().c_str());
+          std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s   ", ctx.Time().Now(),
+                        store.curLevel, store.moneyCount.ToString().c_str());
           return std::string(line);
         },
         stderr);

@@ -11,7 +11,8 @@ namespace pellmire {
 
 nlohmann::json BuildFieldReport(const GamePlayManager& field, engine::Context& ctx) {
   nlohmann::json balls = nlohmann::json::object();
-  for (const BallType kind : kShopBallTypes) balls[std::string(Name(kind))] = 0;
+  for (const BallType kind : kShopBallTypes)
+    balls[std::string(Name(kind))] = 0;
   for (const BaseBall* ball : field.ballList) {
     if (ball->tempBallData != nullptr) {
       balls[std::string(Name(ball->tempBallData->ballType))] =
@@ -19,7 +20,8 @@ nlohmann::json BuildFieldReport(const GamePlayManager& field, engine::Context& c
     }
   }
   int standing = 0;
-  for (const Brick* brick : field.bricksList) standing += brick->IsHide() ? 0 : 1;
+  for (const Brick* brick : field.bricksList)
+    standing += brick->IsHide() ? 0 : 1;
   if (field.IsGoldLevel()) ++standing;
   const auto* physics = ctx.FindService<engine::PhysicsWorld>();
   return {

@@ -34,7 +34,10 @@ void AssembleGameScene(engine::Scene& scene) {
   GameManager::SetInstance(&game);
 
   engine::Node& storeNode = scene.CreateNode("DataManager");
-  DataManager::SetInstance(&storeNode.AddComponent<DataManager>());
+  DataManager& store = storeNode.AddComponent<DataManager>();
+  DataManager::SetInstance(&store);
+  // The store reads the benefit of the claim in progress from the scene controller.
+  store.hooks.prestigeAdType = [&game] { return game.prestigeAdType; };
 
   GamePlayManager& field = BuildPlayField(scene);
   WireFieldHooks(field);

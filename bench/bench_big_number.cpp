@@ -33,7 +33,8 @@ BENCHMARK(BM_AddSameMagnitude);
 void BM_Compare(benchmark::State& state) {
   const BigNumber money(2.5, 3);
   const BigNumber price(999, 2);
-  for (auto _ : state) benchmark::DoNotOptimize(money >= price);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(money >= price);
 }
 BENCHMARK(BM_Compare);
 

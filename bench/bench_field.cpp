@@ -36,15 +36,16 @@ struct Setup {
   int extraBallLevel = 1;
 };
 
-const Setup kMidGame{"mid-game (30 mixed balls, level 150)", 150,
+const Setup kMidGame{"mid-game (30 mixed balls, level 150)",
+                     150,
                      {{BallType::BASIC, 5},
                       {BallType::PLASMA, 5},
                       {BallType::SNIPER, 5},
                       {BallType::SCATTER, 5},
                       {BallType::CANNON, 5},
                       {BallType::POISON, 5}}};
-const Setup kCrowded{"crowded (160 scatter balls and their extra balls)", 150,
-                     {{BallType::SCATTER, 160}}, 8};
+const Setup kCrowded{
+    "crowded (160 scatter balls and their extra balls)", 150, {{BallType::SCATTER, 160}}, 8};
 
 // A field on its own engine context, warmed up until its balls have spread.
 struct PlayingField {
@@ -60,7 +61,8 @@ struct PlayingField {
     ctx.RegisterScene(kGameSceneName, AssembleGameScene);
     ctx.LoadScene(kGameSceneName);
     // 30 s: set up, spread out, and let the extra balls reach their steady number.
-    for (int i = 0; i < 1500; ++i) ctx.Frame(kStep);
+    for (int i = 0; i < 1500; ++i)
+      ctx.Frame(kStep);
   }
   engine::Context ctx;
 };
@@ -111,7 +113,8 @@ struct BareWorld {
     };
     for (const BaseBall* ball : field.ballList) {
       addBall(*ball);
-      for (const BaseBall* extra : ball->extraBallList) addBall(*extra);
+      for (const BaseBall* extra : ball->extraBallList)
+        addBall(*extra);
     }
   }
   b2World world;
@@ -120,9 +123,10 @@ struct BareWorld {
 
 void RunField(benchmark::State& state, const Setup& setup) {
   PlayingField playing(setup);
-  for (auto _ : state) playing.ctx.Frame(kStep);
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  for (auto _ : state)
+    playing.ctx.Frame(kStep);
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(
+      kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["balls"] = static_cast<double>(GamePlayManager::Instance().ballList.size() +
                                                 GamePlayManager::Instance().LiveExtraBallCount());
 }
@@ -130,16 +134,25 @@ void RunField(benchmark::State& state, const Setup& setup) {
 void RunBare(benchmark::State& state, const Setup& setup) {
   PlayingField playing(setup);
   BareWorld bare(GamePlayManager::Instance());
-  for (auto _ : state) bare.world.Step(static_cast<float>(kStep), 8, 3);
-  state.counters["game_s_per_wall_s"] =
-      benchmark::Counter(kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  for (auto _ : state)
+    bare.world.Step(static_cast<float>(kStep), 8, 3);
+  state.counters["game_s_per_wall_s"] = benchmark::Counter(
+      kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["balls"] = bare.balls;
 }
 
-void BM_FieldMidGame(benchmark::State& state) { RunField(state, kMidGame); }
-void BM_BareBox2DMidGame(benchmark::State& state) { RunBare(state, kMidGame); }
-void BM_FieldCrowded(benchmark::State& state) { RunField(state, kCrowded); }
-void BM_BareBox2DCrowded(benchmark::State& state) { RunBare(state, kCrowded); }
+void BM_FieldMidGame(benchmark::State& state) {
+  RunField(state, kMidGame);
+}
+void BM_BareBox2DMidGame(benchmark::State& state) {
+  RunBare(state, kMidGame);
+}
+void BM_FieldCrowded(benchmark::State& state) {
+  RunField(state, kCrowded);
+}
+void BM_BareBox2DCrowded(benchmark::State& state) {
+  RunBare(state, kCrowded);
+}
 BENCHMARK(BM_FieldMidGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BareBox2DMidGame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FieldCrowded)->Unit(benchmark::kMicrosecond);
@@ -150,7 +163,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) perStep_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs)
+      perStep_[run.benchmark_name()] = run.GetAdjustedRealTime();
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
@@ -160,8 +174,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (!perStep_.contains(field) || !perStep_.contains(bare)) continue;
       const double f = perStep_[field];
       const double b = perStep_[bare];
-      std::printf("%s: field %.0f x real time, bare Box2D %.0f x real time, field costs %.2f x bare\n",
-                  label, kStep * 1e6 / f, kStep * 1e6 / b, f / b);
+      std::printf(
+          "%s: field %.0f x real time, bare Box2D %.0f x real time, field costs %.2f x bare\n",
+          label, kStep * 1e6 / f, kStep * 1e6 / b, f / b);
     }
   }
 

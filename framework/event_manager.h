@@ -76,6 +76,10 @@ class EventManager : public Singleton<EventManager> {
   // How many handlers a name holds now (0 for a name never registered).
   std::size_t HandlerCount(std::string_view type) const;
 
+ protected:
+  // The bus lives for the whole process: registrations survive scene loads.
+  void Awake() override { Ctx().DontDestroyOnLoad(GetNode()); }
+
  private:
   std::map<std::string, std::shared_ptr<const HandlerList>, std::less<>> m_dicHandlerDic;
 };

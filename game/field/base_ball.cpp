@@ -22,9 +22,13 @@ constexpr float kStoppedSpeedSqr = 0.02f;
 constexpr float kSpeedTolerance = 0.05f;
 }  // namespace
 
-void BaseBall::Awake() { rb = GetNode().GetComponent<engine::Rigidbody2D>(); }
+void BaseBall::Awake() {
+  rb = GetNode().GetComponent<engine::Rigidbody2D>();
+}
 
-engine::Vec2 BaseBall::Velocity() const { return rb != nullptr ? rb->Velocity() : engine::Vec2{}; }
+engine::Vec2 BaseBall::Velocity() const {
+  return rb != nullptr ? rb->Velocity() : engine::Vec2{};
+}
 
 void BaseBall::SetVelocity(engine::Vec2 velocity) {
   if (rb != nullptr) rb->SetVelocity(velocity);
@@ -37,8 +41,8 @@ void BaseBall::Init(TempBallData* data) {
   // A whole number of radians, 1 to 360, as the launch angle.
   const int angle = Ctx().Rand().Range(1, 361);
   const auto radians = static_cast<float>(angle);
-  startSpeed = engine::Vec2{std::cos(radians), std::sin(radians)} *
-               static_cast<float>(data->finalSpeed);
+  startSpeed =
+      engine::Vec2{std::cos(radians), std::sin(radians)} * static_cast<float>(data->finalSpeed);
   SetVelocity(startSpeed);
   usesExtraBallPicture = isExtraBall || isClickFrenzyBall;
   UpdateTrail();
@@ -75,7 +79,9 @@ void BaseBall::DeleteExtraBall(BaseBall* ball) {
   FieldPool::Instance().RecycleBaseBall(ball);
 }
 
-void BaseBall::UpdateTrail() { trailVisible = trail && DataManager::Instance().showTrail; }
+void BaseBall::UpdateTrail() {
+  trailVisible = trail && DataManager::Instance().showTrail;
+}
 
 void BaseBall::EndAtBrick() {
   if (isExtraBall && parentBall != nullptr) {

@@ -18,9 +18,9 @@ class TempBallData;
 // live record, so an upgrade reaches every one of them at once.
 class BaseBall : public engine::Component {
  public:
-  bool trail = true;                       // the ball has a trail to show
-  bool trailVisible = false;               // the trail is drawn now
-  engine::Node* cannonTrigger = nullptr;   // active only on a cannon ball
+  bool trail = true;                      // the ball has a trail to show
+  bool trailVisible = false;              // the trail is drawn now
+  engine::Node* cannonTrigger = nullptr;  // active only on a cannon ball
   TempBallData* tempBallData = nullptr;
   engine::Vec2 startSpeed{};
   engine::Rigidbody2D* rb = nullptr;
@@ -28,8 +28,8 @@ class BaseBall : public engine::Component {
   bool isExtraBall = false;
   BaseBall* parentBall = nullptr;
   std::vector<BaseBall*> extraBallList;
-  bool usesExtraBallPicture = false;       // extra and click-frenzy balls look alike
-  bool pooled = false;                     // parked in the field pool
+  bool usesExtraBallPicture = false;  // extra and click-frenzy balls look alike
+  bool pooled = false;                // parked in the field pool
 
   void Init(TempBallData* data);
   void CheckSpeed();

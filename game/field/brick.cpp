@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/box_collider_2d.h"
 #include "framework/event_manager.h"
+#include "framework/sound_manager.h"
 #include "framework/uconst.h"
 #include "game/field/base_ball.h"
 #include "game/field/field_tags.h"
@@ -71,8 +72,8 @@ void Brick::UpdateBrick(int level, BrickType type) {
       textColor = kBlack;
       goldCount = DataManager::Instance().GetGoldCount(level);
       const std::string count = std::to_string(goldCount);
-      textGold = DataManager::Instance().DoubleGold() ? "+" + count + " X 2 GOLD"
-                                                      : "+" + count + "GOLD";
+      textGold =
+          DataManager::Instance().DoubleGold() ? "+" + count + " X 2 GOLD" : "+" + count + "GOLD";
       break;
     }
     case BrickType::Boss:
@@ -170,7 +171,7 @@ void Brick::OnTap() {
   GamePlayManager& field = GamePlayManager::Instance();
   if (field.hooks.guideHideGuide) field.hooks.guideHideGuide(GuideType::ClickBrick);
   RecivceDamage(DataManager::Instance().clickDamage, false, nullptr);
-  if (field.hooks.playSound) field.hooks.playSound("Tap2");
+  SoundManager::Instance().PlayAudio(SoundType::Tap2);
 }
 
 void Brick::OnPress(float frameSeconds) {
@@ -210,8 +211,9 @@ void Brick::OnCollisionEnter2D(engine::Node& other) {
   if (data == nullptr) return;
   int damage = data->finalPower;
   if (isExtraBallDamage) {
-    damage = store.extraBallDamage2X ? damage * 2
-                                     : static_cast<int>(std::ceil(static_cast<float>(damage) * 0.5f));
+    damage = store.extraBallDamage2X
+                 ? damage * 2
+                 : static_cast<int>(std::ceil(static_cast<float>(damage) * 0.5f));
   }
   RecivceDamage(damage, false, data);
 }
@@ -221,9 +223,10 @@ void Brick::OnTriggerEnter2D(engine::Node& other) {
   if (other.CompareTag(kTagPlasmaRange)) {
     TempBallData* plasma = store.GetTempBallData(BallType::PLASMA);
     if (plasma == nullptr) return;
-    const int damage = store.splashDamage4X
-                           ? plasma->finalPower * 4
-                           : static_cast<int>(std::ceil(static_cast<float>(plasma->finalPower) * 0.25f));
+    const int damage =
+        store.splashDamage4X
+            ? plasma->finalPower * 4
+            : static_cast<int>(std::ceil(static_cast<float>(plasma->finalPower) * 0.25f));
     RecivceDamage(damage, false, plasma);
   } else if (other.CompareTag(kTagCannon)) {
     TempBallData* cannon = store.GetTempBallData(BallType::CANNON);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "engine/core/math.h"
 #include "game/state/big_number.h"
@@ -34,8 +33,6 @@ struct FieldHooks {
   std::function<void(float cellWidth, float cellHeight, engine::Vec3 topLeft, engine::Vec3 topRight,
                      engine::Vec3 bottomLeft, engine::Vec3 bottomRight)>
       laserInitLaser;
-  // Sound effects by name ("Tap2").
-  std::function<void(std::string_view name)> playSound;
 };
 
 }  // namespace pellmire

@@ -56,6 +56,8 @@ PlasmaBall& FieldPool::GetPlasmaBall(engine::Node* parent) {
   return splash;
 }
 
-void FieldPool::RecyclePlasmaBall(PlasmaBall* splash) { Park(plasmaBallPool, splash, plasmaBallRoot); }
+void FieldPool::RecyclePlasmaBall(PlasmaBall* splash) {
+  Park(plasmaBallPool, splash, plasmaBallRoot);
+}
 
 }  // namespace pellmire

@@ -44,7 +44,8 @@ void SetUpLayers(engine::PhysicsWorld& physics) {
   const int splash = physics.LayerIndex(kLayerSplash);
   const int layers[] = {engine::PhysicsLayers::kDefault, ball, cannon, brick, wall, splash};
   for (const int a : layers) {
-    for (const int b : layers) physics.SetLayerCollision(a, b, false);
+    for (const int b : layers)
+      physics.SetLayerCollision(a, b, false);
   }
   physics.SetLayerCollision(ball, brick, true);
   physics.SetLayerCollision(ball, wall, true);
@@ -135,7 +136,8 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
   pool.baseBallRoot = &poolNode.CreateChild("BaseBallRoot");
   pool.plasmaBallRoot = &poolNode.CreateChild("PlasmaBallRoot");
   GamePlayManager* fieldPtr = &field;
-  pool.baseBallTemplate = [fieldPtr, ballLayer, splashLayer](engine::Node& parent) -> engine::Node& {
+  pool.baseBallTemplate = [fieldPtr, ballLayer,
+                           splashLayer](engine::Node& parent) -> engine::Node& {
     const float radius = kBallRadiusCells * fieldPtr->cellHeight;
     engine::Node& node = parent.CreateChild("Ball");
     node.SetLayer(ballLayer);

@@ -50,6 +50,8 @@ void GameManager::OnApplicationPause(bool paused) {
   if (paused) SetOfflineStartTime();
 }
 
-void GameManager::OnApplicationQuit() { SetOfflineStartTime(); }
+void GameManager::OnApplicationQuit() {
+  SetOfflineStartTime();
+}
 
 }  // namespace pellmire

@@ -29,8 +29,8 @@ void GamePlayManager::SetCornerPoint(engine::Vec3 topLeftPoint, engine::Vec3 top
   bottomLeft->SetPosition(bottomLeftPoint);
   bottomRight->SetPosition(bottomRightPoint);
 
-  geometry = FieldGeometry::FromCorners(topLeftPoint, topRightPoint, bottomLeftPoint,
-                                        bottomRightPoint);
+  geometry =
+      FieldGeometry::FromCorners(topLeftPoint, topRightPoint, bottomLeftPoint, bottomRightPoint);
   cellWidth = geometry.cellWidth;
   cellHeight = geometry.cellHeight;
   goldBrickPos = geometry.goldBrickPos;
@@ -143,7 +143,8 @@ void GamePlayManager::UpdateTempPosList(const LevelTemplate& cells) {
   tempStartPosIndexList.clear();
   std::size_t next = 0;  // the template ascends: walk it alongside
   for (int cell = 0; cell < kCellCount; ++cell) {
-    while (next < cells.size() && cells[next] < cell) ++next;
+    while (next < cells.size() && cells[next] < cell)
+      ++next;
     const bool used = next < cells.size() && cells[next] == cell;
     if (cell % 2 == 0 && !used) tempStartPosIndexList.push_back(cell);
   }
@@ -183,7 +184,8 @@ engine::Vec3 GamePlayManager::GetStartPos() const {
 
 void GamePlayManager::OnPrestigeClaim() {
   const PrestigeAdType adType = GameManager::Instance().prestigeAdType;
-  for (Brick* brick : bricksList) brick->HideBrick();
+  for (Brick* brick : bricksList)
+    brick->HideBrick();
   if (goldBrick != nullptr && !goldBrick->IsHide()) goldBrick->HideBrick();
   if (adType == PrestigeAdType::KeepABall) {
     if (!ballList.empty()) {
@@ -196,7 +198,8 @@ void GamePlayManager::OnPrestigeClaim() {
   FieldPool& pool = FieldPool::Instance();
   for (BaseBall* ball : ballList) {
     ball->GetNode().SetActive(false);
-    for (BaseBall* extra : ball->extraBallList) pool.RecycleBaseBall(extra);
+    for (BaseBall* extra : ball->extraBallList)
+      pool.RecycleBaseBall(extra);
     ball->extraBallList.clear();
     pool.RecycleBaseBall(ball);
   }

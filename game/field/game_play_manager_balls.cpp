@@ -34,7 +34,8 @@ void GamePlayManager::InitSpawnBalls() {
 }
 
 void GamePlayManager::InitSpwanBalls(TempBallData* data, int count) {
-  for (int i = 0; i < count; ++i) AddBall(data, true);
+  for (int i = 0; i < count; ++i)
+    AddBall(data, true);
 }
 
 BaseBall* GamePlayManager::AddBall(TempBallData* data, bool isInit) {
@@ -59,7 +60,8 @@ void GamePlayManager::RemoveBall(BallType kind) {
   if (found == ballList.end()) return;
   BaseBall* ball = *found;
   FieldPool& pool = FieldPool::Instance();
-  for (BaseBall* extra : ball->extraBallList) pool.RecycleBaseBall(extra);
+  for (BaseBall* extra : ball->extraBallList)
+    pool.RecycleBaseBall(extra);
   ball->extraBallList.clear();
   pool.RecycleBaseBall(ball);
   ballList.erase(found);
@@ -98,7 +100,8 @@ void GamePlayManager::CheckSpeed() {
   for (BaseBall* ball : ballList) {
     ball->CheckSpeed();
     if (ball->tempBallData != nullptr && ball->tempBallData->ballType == BallType::SCATTER) {
-      for (BaseBall* extra : ball->extraBallList) extra->CheckSpeed();
+      for (BaseBall* extra : ball->extraBallList)
+        extra->CheckSpeed();
     }
   }
   ScheduleCheckSpeed(2.0);
@@ -149,7 +152,9 @@ Brick* GamePlayManager::GetNearestBrick(engine::Vec2 position) const {
   return nearest;
 }
 
-std::string_view GamePlayManager::GetBallTag(BallType kind) { return GetBallTagText(kind); }
+std::string_view GamePlayManager::GetBallTag(BallType kind) {
+  return GetBallTagText(kind);
+}
 
 int GamePlayManager::GetBallLayer(BallType kind) const {
   return kind == BallType::CANNON ? cannonBallLayer : ballLayer;
@@ -168,7 +173,8 @@ void GamePlayManager::UpdateBallTrail() {
   for (BaseBall* ball : ballList) {
     ball->UpdateTrail();
     if (ball->tempBallData != nullptr && ball->tempBallData->ballType == BallType::SCATTER) {
-      for (BaseBall* extra : ball->extraBallList) extra->UpdateTrail();
+      for (BaseBall* extra : ball->extraBallList)
+        extra->UpdateTrail();
     }
   }
   if (snowBall != nullptr) snowBall->UpdateTrail();
@@ -176,7 +182,8 @@ void GamePlayManager::UpdateBallTrail() {
 
 int GamePlayManager::LiveExtraBallCount() const {
   int count = 0;
-  for (const BaseBall* ball : ballList) count += static_cast<int>(ball->extraBallList.size());
+  for (const BaseBall* ball : ballList)
+    count += static_cast<int>(ball->extraBallList.size());
   return count;
 }
 
@@ -188,7 +195,8 @@ int GamePlayManager::CountEscapedBalls() const {
   };
   for (const BaseBall* ball : ballList) {
     escaped += outside(ball) ? 1 : 0;
-    for (const BaseBall* extra : ball->extraBallList) escaped += outside(extra) ? 1 : 0;
+    for (const BaseBall* extra : ball->extraBallList)
+      escaped += outside(extra) ? 1 : 0;
   }
   return escaped;
 }

@@ -18,7 +18,9 @@ void PlasmaBall::Init(float fullRadius, engine::Vec2 size) {
 }
 
 // The trigger circle follows the node's scale, so it grows with the picture.
-void PlasmaBall::ApplyScale(float scale) { GetNode().localScale = {scale, scale, 1}; }
+void PlasmaBall::ApplyScale(float scale) {
+  GetNode().localScale = {scale, scale, 1};
+}
 
 void PlasmaBall::Update(float dt) {
   if (!growing_) return;

@@ -39,8 +39,8 @@ class HeadlessPlayTest : public ::testing::Test {
                  "(type IN ('int','float','string')), value)",
                  nullptr, nullptr, nullptr);
     for (const auto& [key, value] : keys) {
-      const std::string sql = "INSERT INTO prefs VALUES ('" + key + "', 'int', " +
-                              std::to_string(value) + ")";
+      const std::string sql =
+          "INSERT INTO prefs VALUES ('" + key + "', 'int', " + std::to_string(value) + ")";
       sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
     }
     sqlite3_close(db);
@@ -48,14 +48,13 @@ class HeadlessPlayTest : public ::testing::Test {
   }
 
   int Run(const fs::path& dataDir, const fs::path& report, double seconds, int seed) {
-    std::vector<std::string> args = {"pellmire",     "--headless",
-                                     "--sim-seconds", std::to_string(seconds),
-                                     "--seed",        std::to_string(seed),
-                                     "--data-dir",    dataDir.string(),
-                                     "--report",      report.string(),
-                                     "--quiet"};
+    std::vector<std::string> args = {
+        "pellmire", "--headless",         "--sim-seconds", std::to_string(seconds),
+        "--seed",   std::to_string(seed), "--data-dir",    dataDir.string(),
+        "--report", report.string(),      "--quiet"};
     std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
+    for (std::string& arg : args)
+      argv.push_back(arg.data());
     return RunApp(static_cast<int>(argv.size()), argv.data());
   }
 

@@ -96,7 +96,8 @@ TEST_F(BallTest, AScatterBallKeepsUpToItsExtraBallsAlive) {
   StartField();
   BaseBall& ball = *field->ballList[0];
   ASSERT_EQ(ball.tempBallData->extraBall, 2);
-  for (int i = 0; i < 4; ++i) ball.OnCollisionEnter2D(TaggedNode("Wall"));
+  for (int i = 0; i < 4; ++i)
+    ball.OnCollisionEnter2D(TaggedNode("Wall"));
   ASSERT_EQ(ball.extraBallList.size(), 2u);
   for (const BaseBall* extra : ball.extraBallList) {
     EXPECT_TRUE(extra->isExtraBall);

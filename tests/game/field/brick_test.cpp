@@ -15,12 +15,18 @@ TEST(BrickHitPoints, ByLevelAndType) {
     int hp;
   };
   const Case cases[] = {
-      {1, BrickType::Normal, 1},         {101, BrickType::Normal, 101},
-      {101, BrickType::Black, 202},      {999, BrickType::Normal, 999},
-      {999, BrickType::Black, 9990},     {990, BrickType::Gold, 99000},
-      {10, BrickType::Gold, 1000},       {1000, BrickType::Gold, 1000000},
-      {1001, BrickType::Normal, 11011},  {1001, BrickType::Black, 11011},
-      {2000, BrickType::Gold, 8000000},  {2500, BrickType::Normal, 125000},
+      {1, BrickType::Normal, 1},
+      {101, BrickType::Normal, 101},
+      {101, BrickType::Black, 202},
+      {999, BrickType::Normal, 999},
+      {999, BrickType::Black, 9990},
+      {990, BrickType::Gold, 99000},
+      {10, BrickType::Gold, 1000},
+      {1000, BrickType::Gold, 1000000},
+      {1001, BrickType::Normal, 11011},
+      {1001, BrickType::Black, 11011},
+      {2000, BrickType::Gold, 8000000},
+      {2500, BrickType::Normal, 125000},
       {13000, BrickType::Gold, 2147483647},  // past 32 bits: held at the largest int
   };
   for (const auto& c : cases) {
@@ -129,8 +135,10 @@ TEST_F(BrickTest, ContactRulesByTag) {
   const struct {
     const char* tag;
     BallType kind;
-  } kinds[] = {{"BASIC", BallType::BASIC},     {"SNIPER", BallType::SNIPER},
-               {"SCATTER", BallType::SCATTER}, {"CANNON", BallType::CANNON},
+  } kinds[] = {{"BASIC", BallType::BASIC},
+               {"SNIPER", BallType::SNIPER},
+               {"SCATTER", BallType::SCATTER},
+               {"CANNON", BallType::CANNON},
                {"POISON", BallType::POISON}};
   for (const auto& k : kinds) {
     Brick& brick = *field->bricksList[10];
@@ -226,7 +234,8 @@ TEST_F(BrickTest, HeldPressRepeatsTapsOnlyWithTheSkill) {
   StartField();
   Brick& brick = *field->bricksList[0];
   brick.hp = 100;
-  for (int frame = 0; frame < 50; ++frame) brick.OnPress(0.02f);
+  for (int frame = 0; frame < 50; ++frame)
+    brick.OnPress(0.02f);
   EXPECT_EQ(brick.hp, 100);
   Store().longPressDamage = true;
   brick.pressDamageCd = 0;
@@ -234,7 +243,8 @@ TEST_F(BrickTest, HeldPressRepeatsTapsOnlyWithTheSkill) {
   EXPECT_EQ(brick.hp, 100);  // the first frame only runs the cooldown down
   brick.OnPress(0.02f);
   EXPECT_EQ(brick.hp, 99);  // the first repeat, one frame after the hold began
-  for (int frame = 2; frame < 50; ++frame) brick.OnPress(0.02f);  // a second held in all
+  for (int frame = 2; frame < 50; ++frame)
+    brick.OnPress(0.02f);        // a second held in all
   EXPECT_GE(100 - brick.hp, 6);  // about ten a second at most
   EXPECT_LE(100 - brick.hp, 10);
 }

@@ -49,7 +49,8 @@ class FieldTest : public ::testing::Test {
 
   int StandingBricks() const {
     int standing = 0;
-    for (const Brick* brick : field->bricksList) standing += brick->IsHide() ? 0 : 1;
+    for (const Brick* brick : field->bricksList)
+      standing += brick->IsHide() ? 0 : 1;
     return standing;
   }
 

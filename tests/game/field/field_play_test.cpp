@@ -27,7 +27,8 @@ class FieldPlayTest : public FieldTest {
   double StandingHitPoints() const {
     if (field->IsGoldLevel()) return field->goldBrick->hp;
     double sum = 0;
-    for (const Brick* brick : field->bricksList) sum += brick->IsHide() ? 0 : brick->hp;
+    for (const Brick* brick : field->bricksList)
+      sum += brick->IsHide() ? 0 : brick->hp;
     return sum;
   }
 
@@ -45,7 +46,8 @@ class FieldPlayTest : public FieldTest {
 };
 
 TEST_F(FieldPlayTest, MoneyGainedEqualsTheHitPointsTakenOverWholeLevels) {
-  for (const BallType kind : kShopBallTypes) Own(kind, 3);
+  for (const BallType kind : kShopBallTypes)
+    Own(kind, 3);
   StartField();
   const BigNumber start = Store().moneyCount;
   const int startLevel = Store().curLevel;
@@ -54,7 +56,8 @@ TEST_F(FieldPlayTest, MoneyGainedEqualsTheHitPointsTakenOverWholeLevels) {
   Play(90, escaped, sawNaN);
   ASSERT_GT(Store().curLevel, startLevel + 2) << "the balls should clear a few levels";
   double taken = 0;
-  for (int level = startLevel; level <= Store().curLevel; ++level) taken += LevelHitPoints(level);
+  for (int level = startLevel; level <= Store().curLevel; ++level)
+    taken += LevelHitPoints(level);
   taken -= StandingHitPoints();
   const double gained = (Store().moneyCount - start).ToDouble();
   EXPECT_NEAR(gained, taken, taken * 1e-9);
@@ -66,12 +69,11 @@ TEST_F(FieldPlayTest, FastBallsOfEveryKindNeverLeaveTheField) {
   // The highest speeds the game reaches: prestige speed factor 4, speed-limit skill.
   Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 3);
   Prefs().SetInt(UConst::Key(UConst::Key_IsGetSkill, 4, 3), 1);  // SpeedLimit: tree 3, skill 4
-  for (const BallType kind : kShopBallTypes) Own(kind, 10);
+  for (const BallType kind : kShopBallTypes)
+    Own(kind, 10);
   // Every kind at its highest speed level with the speed-limit skill.
-  const std::pair<BallType, int> topSpeedLevels[] = {{BallType::BASIC, 14},
-                                                     {BallType::SNIPER, 9},
-                                                     {BallType::CANNON, 10},
-                                                     {BallType::POISON, 8}};
+  const std::pair<BallType, int> topSpeedLevels[] = {
+      {BallType::BASIC, 14}, {BallType::SNIPER, 9}, {BallType::CANNON, 10}, {BallType::POISON, 8}};
   for (const auto& [kind, level] : topSpeedLevels) {
     Prefs().SetInt(UConst::Key(UConst::Key_SpeedLevel, ToInt(kind)), level);
   }
@@ -80,7 +82,8 @@ TEST_F(FieldPlayTest, FastBallsOfEveryKindNeverLeaveTheField) {
   EXPECT_EQ(Store().GetTempBallData(BallType::POISON)->finalSpeed, 84);  // 26 x 4 x 0.8, up
   world.Advance(2.5);  // one speed check brings every ball to its new speed
   float fastest = 0;
-  for (const BaseBall* ball : field->ballList) fastest = std::max(fastest, ball->Velocity().Length());
+  for (const BaseBall* ball : field->ballList)
+    fastest = std::max(fastest, ball->Velocity().Length());
   EXPECT_GT(fastest, 60.0f);
   int escaped = 0;
   bool sawNaN = false;

@@ -27,8 +27,8 @@ TEST_F(LevelFlowTest, ALevelLaysItsBricksOnTheTemplateCells) {
     EXPECT_EQ(brick->hp, 1);
   }
   // Free cells: the even cells the layout leaves open, ascending.
-  EXPECT_TRUE(std::is_sorted(field->tempStartPosIndexList.begin(),
-                             field->tempStartPosIndexList.end()));
+  EXPECT_TRUE(
+      std::is_sorted(field->tempStartPosIndexList.begin(), field->tempStartPosIndexList.end()));
   for (const int cell : field->tempStartPosIndexList) {
     EXPECT_EQ(cell % 2, 0);
     EXPECT_FALSE(std::binary_search(first.begin(), first.end(), cell));
@@ -79,7 +79,8 @@ TEST_F(LevelFlowTest, BlackBricksHoldTheLevelUntilTheyBreakToo) {
   Prefs().SetInt(UConst::Key_GameLevel, 995);
   StartField();
   EXPECT_EQ(field->activeNormalBrickCount, 0);  // every brick is black
-  for (Brick* brick : field->bricksList) EXPECT_EQ(brick->brickType, BrickType::Black);
+  for (Brick* brick : field->bricksList)
+    EXPECT_EQ(brick->brickType, BrickType::Black);
   // With no normal brick left, balls hurt black bricks and snipers may aim at them.
   TempBallData* basic = Store().GetTempBallData(BallType::BASIC);
   Store().BallAlwaysDamageBlackBrickDic[BallType::BASIC] = false;
