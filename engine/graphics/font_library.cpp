@@ -46,6 +46,11 @@ GlyphAtlas* FontLibrary::Atlas(float pixelSize) {
   return atlases_.emplace(size, std::move(atlas)).first->second.get();
 }
 
+void FontLibrary::ReleaseTextures(Renderer& renderer) {
+  for (auto& [size, atlas] : atlases_)
+    atlas->ReleaseTextures(renderer);
+}
+
 void FontLibrary::ForgetTextures() {
   for (auto& [size, atlas] : atlases_)
     atlas->ForgetTextures();

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Renderer;
+
 // The glyph atlases of one font, one per whole pixel size, made on first use.
 // Sizes are rounded so that 31.6 and 32.2 share the atlas of 32.
 class FontLibrary {
@@ -30,6 +32,8 @@ class FontLibrary {
   // Every atlas's textures belong to one renderer; it calls this when it
   // destroys them all.
   void ForgetTextures();
+  // Gives every atlas texture back to the renderer that made them.
+  void ReleaseTextures(Renderer& renderer);
 
  private:
   bool Resolve();

@@ -325,6 +325,14 @@ void GlyphAtlas::Upload(Renderer& renderer) {
   }
 }
 
+void GlyphAtlas::ReleaseTextures(Renderer& renderer) {
+  for (Page& page : state_->pages) {
+    if (page.texture) renderer.DestroyTexture(page.texture);
+    page.texture = {};
+    page.textureSize = {};
+  }
+}
+
 void GlyphAtlas::ForgetTextures() {
   for (Page& page : state_->pages) {
     page.texture = {};

@@ -58,6 +58,8 @@ class GlyphAtlas {
   void Upload(Renderer& renderer);
   // The renderer let go of every texture (it is closing or was remade).
   void ForgetTextures();
+  // Gives the page textures back to the renderer that made them.
+  void ReleaseTextures(Renderer& renderer);
 
   int PageCount() const;
   TextureId PageTexture(int page) const;

@@ -156,6 +156,7 @@ FontLibrary& Renderer::Fonts() {
 }
 
 void Renderer::SetFontFile(std::string fontFile) {
+  if (fonts_) fonts_->ReleaseTextures(*this);
   fonts_ = std::make_unique<FontLibrary>(std::move(fontFile), MaxTextureSize());
 }
 

@@ -81,8 +81,8 @@ class Renderer {
   virtual PixelSize TextureSize(TextureId texture) const = 0;
   virtual int MaxTextureSize() const { return 2048; }
 
-  // The font of the text; the game's default font unless set before the
-  // first text is drawn or measured.
+  // The font of the text: the game's default font unless set. Setting another
+  // drops the glyphs of the old one.
   FontLibrary& Fonts();
   void SetFontFile(std::string fontFile);
 

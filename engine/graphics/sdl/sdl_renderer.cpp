@@ -68,6 +68,11 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateForWindow(Window& window,
       spdlog::info("no GPU renderer ({}); drawing in software", SDL_GetError());
     }
   }
+  if (!options.allowGpu) {
+    // Otherwise SDL shows the software frame through a GPU texture, loading
+    // the GL drivers that "software only" is meant to keep out.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (renderer == nullptr) {
     const Uint32 flags = SDL_RENDERER_SOFTWARE | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer = SDL_CreateRenderer(window.Handle(), -1, flags);

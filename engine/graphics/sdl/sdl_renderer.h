@@ -17,7 +17,9 @@ class Window;
 
 struct SdlRendererOptions {
   bool vsync = true;
-  // Off: always SDL's software renderer (tests, machines with broken drivers).
+  // Off: always SDL's software renderer, its frames shown without the GPU
+  // either (tests, machines with broken drivers). Sets SDL's
+  // framebuffer-acceleration hint for the process.
   bool allowGpu = true;
 };
 

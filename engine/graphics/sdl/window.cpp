@@ -83,16 +83,16 @@ Vec2 Window::PixelsPerUnit() const {
 void Window::PollEvents(std::vector<WindowEvent>& out) {
   SDL_Event event;
   while (SDL_PollEvent(&event) != 0)
-    Handle(event, out);
+    HandleEvent(event, out);
 }
 
 void Window::WaitEvents(std::vector<WindowEvent>& out, int timeoutMs) {
   SDL_Event event;
-  if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) Handle(event, out);
+  if (SDL_WaitEventTimeout(&event, timeoutMs) != 0) HandleEvent(event, out);
   PollEvents(out);
 }
 
-void Window::Handle(const SDL_Event& event, std::vector<WindowEvent>& out) {
+void Window::HandleEvent(const SDL_Event& event, std::vector<WindowEvent>& out) {
   const std::optional<WindowEvent> translated =
       TranslateSdlEvent(event, {PixelsPerUnit(), DrawableSize()});
   if (!translated) return;

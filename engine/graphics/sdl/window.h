@@ -62,7 +62,7 @@ class Window {
   void WaitEvents(std::vector<WindowEvent>& out, int timeoutMs);
 
   // Engine use and tests: one SDL event through the same path as polling.
-  void Handle(const SDL_Event& event, std::vector<WindowEvent>& out);
+  void HandleEvent(const SDL_Event& event, std::vector<WindowEvent>& out);
 
  private:
   SDL_Window* window_;

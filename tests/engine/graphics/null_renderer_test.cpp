@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using engine::NullRenderer;
@@ -43,6 +46,23 @@ TEST(NullRenderer, KeepsTextureSizesAndMeasuresWithTheRealFont) {
 
   // Layout in a headless run matches the window's.
   EXPECT_GT(renderer.MeasureText("Level 12", 32).width, 64);
+}
+
+TEST(NullRenderer, ChangingTheFontGivesTheOldAtlasTexturesBack) {
+  NullRenderer renderer;
+  engine::GlyphAtlas* atlas = renderer.Fonts().Atlas(32);
+  ASSERT_NE(atlas, nullptr) << renderer.Fonts().Error();
+  std::vector<engine::GlyphAtlas::Quad> quads;
+  atlas->Layout("Level 12", {0, 0}, engine::HAlign::Left, engine::VAlign::Top, quads);
+  atlas->Upload(renderer);
+  const engine::TextureId page = atlas->PageTexture(0);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(renderer.TextureSize(page), (PixelSize{256, 256}));
+  EXPECT_EQ(renderer.Counts().textureUploads, 1u);
+
+  const std::string file = renderer.Fonts().FontFile();
+  renderer.SetFontFile(file);
+  EXPECT_EQ(renderer.TextureSize(page), (PixelSize{})) << "the old page texture is destroyed";
 }
 
 }  // namespace

@@ -179,28 +179,28 @@ TEST_F(OffscreenWindow, PolledSdlEventsArriveAsWindowEvents) {
 
 TEST_F(OffscreenWindow, LosingFocusReleasesAHeldPointerFirst) {
   std::vector<WindowEvent> events;
-  window->Handle(MouseButton(SDL_MOUSEBUTTONDOWN, 30, 40), events);
-  window->Handle(MouseMotion(50, 60), events);
-  window->Handle(WindowChange(SDL_WINDOWEVENT_FOCUS_LOST), events);
+  window->HandleEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 30, 40), events);
+  window->HandleEvent(MouseMotion(50, 60), events);
+  window->HandleEvent(WindowChange(SDL_WINDOWEVENT_FOCUS_LOST), events);
   ASSERT_EQ(Types(events),
             (std::vector<Type>{Type::Pointer, Type::Pointer, Type::Pointer, Type::FocusLost}));
   EXPECT_EQ(events[2].pointer.phase, Phase::Up);
   EXPECT_EQ(events[2].pointer.position, (Vec2{50, 60}));
 
   events.clear();
-  window->Handle(MouseButton(SDL_MOUSEBUTTONUP, 50, 60), events);
+  window->HandleEvent(MouseButton(SDL_MOUSEBUTTONUP, 50, 60), events);
   EXPECT_TRUE(events.empty()) << "the late real release is not a second one";
 }
 
 TEST_F(OffscreenWindow, PauseAndResumeAreReportedOnceEach) {
   std::vector<WindowEvent> events;
-  window->Handle(Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1), events);
-  window->Handle(WindowChange(SDL_WINDOWEVENT_MINIMIZED), events);
-  window->Handle(Plain(SDL_APP_WILLENTERBACKGROUND), events);
+  window->HandleEvent(Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 1), events);
+  window->HandleEvent(WindowChange(SDL_WINDOWEVENT_MINIMIZED), events);
+  window->HandleEvent(Plain(SDL_APP_WILLENTERBACKGROUND), events);
   EXPECT_TRUE(window->IsPaused());
-  window->Handle(WindowChange(SDL_WINDOWEVENT_RESTORED), events);
-  window->Handle(Plain(SDL_APP_DIDENTERFOREGROUND), events);
-  window->Handle(WindowChange(SDL_WINDOWEVENT_RESTORED), events);
+  window->HandleEvent(WindowChange(SDL_WINDOWEVENT_RESTORED), events);
+  window->HandleEvent(Plain(SDL_APP_DIDENTERFOREGROUND), events);
+  window->HandleEvent(WindowChange(SDL_WINDOWEVENT_RESTORED), events);
   EXPECT_EQ(Types(events),
             (std::vector<Type>{Type::Pointer, Type::Pointer, Type::Paused, Type::Resumed}));
   EXPECT_EQ(events[1].pointer.phase, Phase::Up) << "pausing lets go of the finger";
@@ -209,19 +209,19 @@ TEST_F(OffscreenWindow, PauseAndResumeAreReportedOnceEach) {
 
 TEST_F(OffscreenWindow, QuitIsReportedOnceWhenSdlSaysItTwice) {
   std::vector<WindowEvent> events;
-  window->Handle(WindowChange(SDL_WINDOWEVENT_CLOSE), events);
-  window->Handle(Plain(SDL_QUIT), events);
+  window->HandleEvent(WindowChange(SDL_WINDOWEVENT_CLOSE), events);
+  window->HandleEvent(Plain(SDL_QUIT), events);
   EXPECT_EQ(Types(events), (std::vector<Type>{Type::Quit}));
   EXPECT_TRUE(window->QuitRequested());
 }
 
 TEST_F(OffscreenWindow, SecondFingerIsIgnoredWhileTheFirstIsDown) {
   std::vector<WindowEvent> events;
-  window->Handle(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 1), events);
-  window->Handle(Finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2), events);
-  window->Handle(Finger(SDL_FINGERMOTION, 0.8f, 0.8f, 2), events);
-  window->Handle(Finger(SDL_FINGERUP, 0.8f, 0.8f, 2), events);
-  window->Handle(Finger(SDL_FINGERUP, 0.1f, 0.1f, 1), events);
+  window->HandleEvent(Finger(SDL_FINGERDOWN, 0.1f, 0.1f, 1), events);
+  window->HandleEvent(Finger(SDL_FINGERDOWN, 0.9f, 0.9f, 2), events);
+  window->HandleEvent(Finger(SDL_FINGERMOTION, 0.8f, 0.8f, 2), events);
+  window->HandleEvent(Finger(SDL_FINGERUP, 0.8f, 0.8f, 2), events);
+  window->HandleEvent(Finger(SDL_FINGERUP, 0.1f, 0.1f, 1), events);
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0].pointer.pointerId, 1);
   EXPECT_EQ(events[1].pointer.phase, Phase::Up);
