@@ -1,0 +1,63 @@
+#include "engine/graphics/sdl/png_file.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace engine {
+
+namespace {
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+bool Fail(std::string* error, std::string why) {
+  if (error != nullptr) *error = std::move(why);
+  return false;
+}
+}  // namespace
+
+bool SaveImagePng(const Image& image, const std::string& path, std::string* error) {
+  if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.Pitch()) *
+                                               static_cast<std::size_t>(image.height)) {
+    return Fail(error, "no picture to save to " + path);
+  }
+  // SDL only reads the pixels here, whatever the signature says.
+  const SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
+                                         image.height, 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return Fail(error, std::string("cannot wrap the picture: ") + SDL_GetError());
+  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    return Fail(error, "cannot write " + path + ": " + IMG_GetError());
+  }
+  return true;
+}
+
+Image LoadImagePng(const std::string& path, std::string* error) {
+  const SurfacePtr loaded(IMG_Load(path.c_str()));
+  if (!loaded) {
+    Fail(error, "cannot read " + path + ": " + IMG_GetError());
+    return {};
+  }
+  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  if (!rgba) {
+    Fail(error, "cannot convert " + path + ": " + SDL_GetError());
+    return {};
+  }
+  Image image;
+  image.width = rgba->w;
+  image.height = rgba->h;
+  image.rgba.resize(static_cast<std::size_t>(image.Pitch()) *
+                    static_cast<std::size_t>(image.height));
+  const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+  for (int y = 0; y < image.height; ++y) {
+    std::copy_n(src + static_cast<std::ptrdiff_t>(y) * rgba->pitch, image.Pitch(),
+                image.rgba.data() + static_cast<std::ptrdiff_t>(y) * image.Pitch());
+  }
+  return image;
+}
+
+}  // namespace engine

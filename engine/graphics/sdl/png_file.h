@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/image.h"
+
+namespace engine {
+
+// PNG files through SDL2_image. Both report failure by their result and, when
+// asked, the reason.
+bool SaveImagePng(const Image& image, const std::string& path, std::string* error = nullptr);
+// The picture as RGBA pixels; an empty image when it cannot be read.
+Image LoadImagePng(const std::string& path, std::string* error = nullptr);
+
+}  // namespace engine
