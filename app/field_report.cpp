@@ -34,7 +34,9 @@ nlohmann::json BuildFieldReport(const GamePlayManager& field, engine::Context& c
       {"isGoldLevel", field.IsGoldLevel()},
       {"levelsCompleted", field.levelsCompleted},
       {"contactsHandled", physics != nullptr ? physics->ContactsDispatched() : 0},
-      {"escapedBalls", field.CountEscapedBalls()},
+      // Found outside by the speed checks during the run, and at its end.
+      {"escapedBalls", field.escapedBalls + field.CountEscapedBalls()},
+      {"invalidVelocities", field.invalidVelocities},
   };
 }
 

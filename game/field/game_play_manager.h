@@ -92,6 +92,10 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
   // Counters for the report and the tests.
   int levelsCompleted = 0;
+  // Balls the speed check found outside the field or with a velocity that is
+  // not a number (both must stay 0); such a ball is put back on a free cell.
+  int escapedBalls = 0;
+  int invalidVelocities = 0;
 
   FieldHooks hooks;
 
@@ -135,6 +139,9 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
  private:
   void PlaceWalls();
+  // The safety net of the speed check: a ball outside the field or with a broken
+  // velocity is counted, logged and brought back.
+  void Recover(BaseBall& ball);
   void MoveBallTo(BaseBall& ball, engine::Vec3 position);
   void ScheduleCheckSpeed(double delay);
 };

@@ -1,7 +1,9 @@
 // The ball side of the play field: adding, removing, placing and steadying balls.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/context.h"
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "game/field/base_ball.h"
@@ -98,13 +100,32 @@ void GamePlayManager::ScheduleCheckSpeed(double delay) {
 
 void GamePlayManager::CheckSpeed() {
   for (BaseBall* ball : ballList) {
+    Recover(*ball);
     ball->CheckSpeed();
     if (ball->tempBallData != nullptr && ball->tempBallData->ballType == BallType::SCATTER) {
-      for (BaseBall* extra : ball->extraBallList)
+      for (BaseBall* extra : ball->extraBallList) {
+        Recover(*extra);
         extra->CheckSpeed();
+      }
     }
   }
   ScheduleCheckSpeed(2.0);
+}
+
+void GamePlayManager::Recover(BaseBall& ball) {
+  const engine::Vec2 velocity = ball.Velocity();
+  const bool broken = !std::isfinite(velocity.x) || !std::isfinite(velocity.y);
+  const bool outside = !geometry.Contains(ball.GetNode().Position().XY());
+  if (!broken && !outside) return;
+  if (broken) ++invalidVelocities;
+  if (outside) ++escapedBalls;
+  spdlog::warn("a ball was found {} at ({:.2f}, {:.2f}); it is put back on the field",
+               outside ? "outside the field" : "with a broken velocity",
+               ball.GetNode().Position().x, ball.GetNode().Position().y);
+  const std::vector<int>& cells =
+      tempStartPosIndexList.empty() ? startPosIndexList : tempStartPosIndexList;
+  MoveBallTo(ball, cellPosList[static_cast<std::size_t>(cells.front())]);
+  if (broken) ball.SetVelocity(ball.startSpeed);
 }
 
 void GamePlayManager::CreateOffsetCollider(float width, float height) {

@@ -153,6 +153,18 @@ TEST_F(BallTest, LayoutsPlaceBallsOnFreeCellsAndTheCursorCarriesOn) {
   EXPECT_EQ(field->curBallPosIndex, 8);
 }
 
+TEST_F(BallTest, TheSpeedCheckBringsBackABallFoundOutsideTheField) {
+  Own(BallType::BASIC, 1);
+  StartField();
+  BaseBall& ball = *field->ballList[0];
+  ball.rb->SetPosition({100, 100});
+  EXPECT_EQ(field->CountEscapedBalls(), 1);
+  field->CheckSpeed();
+  EXPECT_EQ(field->escapedBalls, 1);
+  EXPECT_EQ(field->CountEscapedBalls(), 0);
+  EXPECT_TRUE(field->geometry.Contains(ball.GetNode().Position().XY()));
+}
+
 TEST_F(BallTest, TrailsFollowTheSetting) {
   Own(BallType::BASIC, 2);
   StartField();

@@ -62,6 +62,7 @@ TEST_F(FieldPlayTest, MoneyGainedEqualsTheHitPointsTakenOverWholeLevels) {
   const double gained = (Store().moneyCount - start).ToDouble();
   EXPECT_NEAR(gained, taken, taken * 1e-9);
   EXPECT_EQ(escaped, 0);
+  EXPECT_EQ(field->escapedBalls, 0);
   EXPECT_FALSE(sawNaN);
 }
 
@@ -89,6 +90,8 @@ TEST_F(FieldPlayTest, FastBallsOfEveryKindNeverLeaveTheField) {
   bool sawNaN = false;
   Play(120, escaped, sawNaN);
   EXPECT_EQ(escaped, 0);
+  EXPECT_EQ(field->escapedBalls, 0);  // none found by the speed checks either
+  EXPECT_EQ(field->invalidVelocities, 0);
   EXPECT_FALSE(sawNaN);
   EXPECT_GT(field->levelsCompleted, 0);
 }
