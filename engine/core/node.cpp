@@ -87,7 +87,8 @@ void Node::SetPosition(Vec3 world) {
 
 void Node::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (auto& child : children_) child->SetSceneRecursive(scene);
+  for (auto& child : children_)
+    child->SetSceneRecursive(scene);
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
@@ -123,7 +124,8 @@ void Node::Destroy() {
 void Node::DestroyNow() {
   // Disable first, like a deactivation, then tell every component it is going.
   RefreshActive(false);
-  for (auto& child : children_) child->DestroyNow();
+  for (auto& child : children_)
+    child->DestroyNow();
   for (auto& component : components_) {
     if (!component->destroyed_) {
       component->destroyed_ = true;
@@ -131,7 +133,7 @@ void Node::DestroyNow() {
     }
     ctx_->ForgetComponent(*component);
   }
-  ctx_->Calls().CancelAll(this);
+  ctx_->ForgetOwner(this);
 }
 
 }  // namespace engine
