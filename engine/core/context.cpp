@@ -30,17 +30,12 @@ Context::~Context() {
   persistent_->DestroyAll();
   current_.reset();
   persistent_.reset();
-  while (!services_.empty())
-    services_.pop_back();
+  while (!services_.empty()) services_.pop_back();
   currentContext = previous_;
 }
 
-Context& Context::Current() {
-  return *currentContext;
-}
-bool Context::HasCurrent() {
-  return currentContext != nullptr;
-}
+Context& Context::Current() { return *currentContext; }
+bool Context::HasCurrent() { return currentContext != nullptr; }
 
 PrefsStore& Context::Prefs() {
   if (!prefs_) prefs_ = std::make_unique<MemoryPrefs>();
@@ -72,8 +67,7 @@ void Context::LoadSceneNow(const std::string& name) {
 
 void Context::DontDestroyOnLoad(Node& node) {
   Node* root = &node;
-  while (root->Parent() != nullptr)
-    root = root->Parent();
+  while (root->Parent() != nullptr) root = root->Parent();
   if (&root->GetScene() == persistent_.get()) return;
   std::unique_ptr<Node> owned = root->DetachFromOwner();
   owned->SetSceneRecursive(*persistent_);
@@ -88,20 +82,16 @@ Node* Context::Find(std::string_view name) const {
 void Context::Frame(double dt) {
   inFrame_ = true;
   time_.BeginFrame(dt);
-  for (auto& service : services_)
-    service->PollInput();
+  for (auto& service : services_) service->PollInput();
   RunPendingStarts();
   while (time_.TakeFixedStep()) {
-    for (std::size_t i = 0; i < services_.size(); ++i)
-      services_[i]->FixedStep(GameTime::kFixedStep);
+    for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->FixedStep(GameTime::kFixedStep);
   }
   scheduler_.RunDue(time_.Now());
   RunUpdates(false, time_.DeltaTime());
   RunUpdates(true, time_.DeltaTime());
-  for (std::size_t i = 0; i < services_.size(); ++i)
-    services_[i]->Tween(time_.DeltaTime());
-  for (std::size_t i = 0; i < services_.size(); ++i)
-    services_[i]->Draw();
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Tween(time_.DeltaTime());
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->Draw();
   RunEndOfFrame();
   ProcessDestroys();
   time_.EndFrame();
@@ -141,8 +131,7 @@ void Context::RunEndOfFrame() {
   // Calls queued by an end-of-frame call wait for the next frame's end.
   std::vector<std::function<void()>> calls;
   calls.swap(endOfFrame_);
-  for (auto& call : calls)
-    call();
+  for (auto& call : calls) call();
 }
 
 void Context::ProcessDestroys() {
@@ -175,16 +164,14 @@ void Context::ForgetComponent(Component& component) {
 
 void Context::ForgetOwner(const void* owner) {
   scheduler_.CancelAll(owner);
-  for (std::size_t i = 0; i < services_.size(); ++i)
-    services_[i]->ForgetOwner(owner);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->ForgetOwner(owner);
 }
 
 template <class Fn>
 void Context::ForEachActiveComponent(Fn&& fn) {
   std::vector<Component*> targets;
   for (Scene* scene : {current_.get(), persistent_.get()}) {
-    for (const auto& root : scene->Roots())
-      root->GetComponentsInChildren<Component>(targets);
+    for (const auto& root : scene->Roots()) root->GetComponentsInChildren<Component>(targets);
   }
   for (Component* component : targets) {
     if (component->IsActiveAndEnabled()) fn(*component);

@@ -87,8 +87,7 @@ void Node::SetPosition(Vec3 world) {
 
 void Node::SetSceneRecursive(Scene& scene) {
   scene_ = &scene;
-  for (auto& child : children_)
-    child->SetSceneRecursive(scene);
+  for (auto& child : children_) child->SetSceneRecursive(scene);
 }
 
 std::unique_ptr<Node> Node::DetachFromOwner() {
@@ -124,8 +123,7 @@ void Node::Destroy() {
 void Node::DestroyNow() {
   // Disable first, like a deactivation, then tell every component it is going.
   RefreshActive(false);
-  for (auto& child : children_)
-    child->DestroyNow();
+  for (auto& child : children_) child->DestroyNow();
   for (auto& component : components_) {
     if (!component->destroyed_) {
       component->destroyed_ = true;
