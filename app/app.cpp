@@ -11,6 +11,9 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "ui/language_id.h"
+#include "ui/localization.h"
+#include "ui/localization_config.h"
 
 namespace pellmire {
 
@@ -46,6 +49,9 @@ int RunApp(int argc, char** argv) {
   }
   const std::string savePath = opened.prefs->Path().string();
   ctx.SetPrefs(std::move(opened.prefs));
+  if (!options.language.empty()) {
+    LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
+  }
 
   ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   ctx.LoadScene(kGameSceneName);
@@ -78,6 +84,9 @@ int RunApp(int argc, char** argv) {
                      {"frames", ctx.Time().FrameCount()},
                      {"fixedSteps", ctx.Time().FixedStepCount()},
                      {"seed", options.seed}};
+    if (Localization::HasInstance()) {
+      report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
+    }
     if (!WriteReport(options.reportPath, report)) {
       std::fprintf(stderr, "pellmire: cannot write the report to %s\n",
                    options.reportPath.c_str());
