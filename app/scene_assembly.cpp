@@ -6,30 +6,34 @@
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "ui/game_panels.h"
 #include "ui/localization.h"
+#include "ui/main_panel.h"
 
 namespace pellmire {
 
 namespace {
 
-// Until the main panel lays out the play area, the field takes the default
-// portrait corners 0.1 s after the scene starts, as the panel will.
-constexpr double kCornerHandOverDelay = 0.1;
-
-void WireFieldHooks(GamePlayManager& field) {
-  // The level-complete reward; the main panel's banner will show it as well.
-  field.hooks.mainPanelShowLevelCompleteReward = [](int bonus) {
-    if (bonus <= 0) return;
-    DataManager& store = DataManager::Instance();
-    store.LevelCompleteAddMoney(BigNumber(static_cast<double>(bonus) * store.curLevel));
+void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field) {
+  store.hooks.mainPanelUpdateMoneyText = [&panel](const BigNumber& money) {
+    panel.UpdateMoneyText(money);
+  };
+  store.hooks.mainPanelUpdateBlackBrickCount = [&panel](const BigNumber& count) {
+    panel.UpdateBlackBrickCount(count);
+  };
+  store.hooks.mainPanelUpdateBallCount = [&panel] { panel.UpdateBallCount(); };
+  store.hooks.mainPanelUpdateShowBall = [&panel] { panel.UpdateShowBall(); };
+  store.hooks.mainPanelUpdateSystemBtnShow = [&panel] { panel.UpdateSystemBtnShow(); };
+  field.hooks.mainPanelSetLevelText = [&panel](int level) { panel.SetLevelText(level); };
+  // The banner shows and pays the level-complete reward.
+  field.hooks.mainPanelShowLevelCompleteReward = [&panel](int bonus) {
+    panel.ShowLevelCompleteReward(bonus);
   };
 }
 
 }  // namespace
 
 void AssembleGameScene(engine::Scene& scene) {
-  engine::Context& ctx = engine::Context::Current();
-
   // The string tables come first: panels and records read texts as they are made.
   Localization& strings = scene.CreateNode("Localization").AddComponent<Localization>();
 
@@ -49,12 +53,9 @@ void AssembleGameScene(engine::Scene& scene) {
   };
 
   GamePlayManager& field = BuildPlayField(scene);
-  WireFieldHooks(field);
-  ctx.Invoke(&field, kCornerHandOverDelay, [&field] {
-    const FieldCorners corners = DefaultPortraitCorners();
-    field.SetCornerPoint(corners.topLeft, corners.topRight, corners.bottomLeft,
-                         corners.bottomRight);
-  });
+  // The main panel hands the field its corners 0.1 s after the scene starts.
+  const GamePanels panels = BuildGamePanels(scene);
+  WireMainPanel(*panels.mainPanel, store, field);
 }
 
 }  // namespace pellmire

@@ -24,6 +24,24 @@ void GamePlayManager::SetCornerPoint(engine::Vec3 topLeftPoint, engine::Vec3 top
   ballLayer = physics.LayerIndex(kLayerBall);
   cannonBallLayer = physics.LayerIndex(kLayerCannon);
 
+  ApplyGeometry(topLeftPoint, topRightPoint, bottomLeftPoint, bottomRightPoint);
+
+  InitCellPosIndexTemplate();
+  CreateBricksList();
+  fieldReady = true;
+  UpdateLevelBricks();
+
+  InitSpawnBalls();
+  CreateOffsetCollider(geometry.width, geometry.height);
+  if (hooks.laserInitLaser) {
+    hooks.laserInitLaser(cellWidth, cellHeight, topLeftPoint, topRightPoint, bottomLeftPoint,
+                         bottomRightPoint);
+  }
+  ScheduleCheckSpeed(3.0);
+}
+
+void GamePlayManager::ApplyGeometry(engine::Vec3 topLeftPoint, engine::Vec3 topRightPoint,
+                                    engine::Vec3 bottomLeftPoint, engine::Vec3 bottomRightPoint) {
   topLeft->SetPosition(topLeftPoint);
   topRight->SetPosition(topRightPoint);
   bottomLeft->SetPosition(bottomLeftPoint);
@@ -54,19 +72,6 @@ void GamePlayManager::SetCornerPoint(engine::Vec3 topLeftPoint, engine::Vec3 top
   PlaceWalls();
 
   cellPosList.assign(geometry.cellPosList.begin(), geometry.cellPosList.end());
-
-  InitCellPosIndexTemplate();
-  CreateBricksList();
-  fieldReady = true;
-  UpdateLevelBricks();
-
-  InitSpawnBalls();
-  CreateOffsetCollider(geometry.width, geometry.height);
-  if (hooks.laserInitLaser) {
-    hooks.laserInitLaser(cellWidth, cellHeight, topLeftPoint, topRightPoint, bottomLeftPoint,
-                         bottomRightPoint);
-  }
-  ScheduleCheckSpeed(3.0);
 }
 
 void GamePlayManager::PlaceWalls() {

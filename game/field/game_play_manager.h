@@ -102,6 +102,12 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   // Start order and geometry.
   void SetCornerPoint(engine::Vec3 topLeftPoint, engine::Vec3 topRightPoint,
                       engine::Vec3 bottomLeftPoint, engine::Vec3 bottomRightPoint);
+  // The play area moved or changed size (the window was resized): the same
+  // level and the same balls in the new rectangle. Bricks keep their hit
+  // points and cells, balls are placed again on free cells and keep their
+  // velocity. Before the first SetCornerPoint it is SetCornerPoint.
+  void RefitCorners(engine::Vec3 topLeftPoint, engine::Vec3 topRightPoint,
+                    engine::Vec3 bottomLeftPoint, engine::Vec3 bottomRightPoint);
 
   // Grid and levels.
   void InitCellPosIndexTemplate();
@@ -139,6 +145,8 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
  private:
   void PlaceWalls();
+  void ApplyGeometry(engine::Vec3 topLeftPoint, engine::Vec3 topRightPoint,
+                     engine::Vec3 bottomLeftPoint, engine::Vec3 bottomRightPoint);
   // The safety net of the speed check: a ball outside the field or with a broken
   // velocity is counted, logged and brought back.
   void Recover(BaseBall& ball);

@@ -1,0 +1,85 @@
+#include "ui/game_panels.h"
+
+#include "engine/core/node.h"
+#include "game/state/game_types.h"
+#include "ui/main_panel.h"
+#include "ui/main_panel_ball_info.h"
+#include "ui/main_panel_ball_item.h"
+#include "ui/placeholder_panel.h"
+#include "ui/upgrade_panel_att_item.h"
+#include "ui/upgrade_panel_item.h"
+#include "ui/upgrades_panel.h"
+
+namespace pellmire {
+
+namespace {
+
+PlaceholderPanel* MakePlaceholder(engine::Scene& scene, const char* name, const char* titleKey) {
+  engine::Node& node = scene.CreateNode(name);
+  PlaceholderPanel& panel = node.AddComponent<PlaceholderPanel>();
+  panel.rootRect = &node.CreateChild("Root");
+  panel.rootRect->SetActive(false);
+  panel.hasCloseBtn = true;
+  panel.titleKey = titleKey;
+  return &panel;
+}
+
+}  // namespace
+
+GamePanels BuildGamePanels(engine::Scene& scene) {
+  GamePanels panels;
+
+  engine::Node& mainNode = scene.CreateNode("MainPanel");
+  MainPanel& main = mainNode.AddComponent<MainPanel>();
+  panels.mainPanel = &main;
+  main.rootRect = &mainNode.CreateChild("Root");
+  main.rootRect->SetActive(false);
+  engine::Node& infoNode = main.rootRect->CreateChild("BallInfo");
+  panels.ballInfo = &infoNode.AddComponent<MainPanelBallInfo>();
+  main.ballInfo = panels.ballInfo;
+  engine::Node& rows = main.rootRect->CreateChild("BallItems");
+  for (const BallType kind : kShopBallTypes) {
+    engine::Node& rowNode = rows.CreateChild(std::string("BallItem ") + std::string(Name(kind)));
+    MainPanelBallItem& item = rowNode.AddComponent<MainPanelBallItem>();
+    item.icon = kind;
+    item.ballInfo = panels.ballInfo;
+    item.mainPanel = &main;
+    main.ballItemList.push_back(&item);
+  }
+
+  engine::Node& upNode = scene.CreateNode("UpgradesPanel");
+  UpgradesPanel& upgrades = upNode.AddComponent<UpgradesPanel>();
+  panels.upgradesPanel = &upgrades;
+  upgrades.rootRect = &upNode.CreateChild("Root");
+  upgrades.rootRect->SetActive(false);
+  for (const BallType kind : kShopBallTypes) {
+    engine::Node& rowNode =
+        upgrades.rootRect->CreateChild(std::string("UpgradeItem ") + std::string(Name(kind)));
+    UpgradePanelItem& item = rowNode.AddComponent<UpgradePanelItem>();
+    item.itemRoot = &rowNode.CreateChild("Content");
+    item.att1 = &item.itemRoot->CreateChild("Att1").AddComponent<UpgradePanelAttItem>();
+    item.att2 = &item.itemRoot->CreateChild("Att2").AddComponent<UpgradePanelAttItem>();
+    item.mainPanel = &main;
+    upgrades.ballsUpgradeItems.push_back(&item);
+  }
+  upgrades.clickXUpgrade =
+      &upgrades.rootRect->CreateChild("ClickX").AddComponent<UpgradePanelAttItem>();
+  upgrades.lasersUpgrade =
+      &upgrades.rootRect->CreateChild("Lasers").AddComponent<UpgradePanelAttItem>();
+
+  panels.powerUpPanel = MakePlaceholder(scene, "PowerUpPanel", "title_PowerUp");
+  panels.achievementPanel = MakePlaceholder(scene, "AchievementPanel", "title_Ach");
+  panels.prestigePanel = MakePlaceholder(scene, "PrestigePanel", "title_prestige");
+  panels.bossPanel = MakePlaceholder(scene, "BossPanel", "title_boss");
+  panels.settingPanel = MakePlaceholder(scene, "SettingPanel", "title_setting");
+
+  main.upgradesPanel = &upgrades;
+  main.powerUpPanel = panels.powerUpPanel;
+  main.achievementPanel = panels.achievementPanel;
+  main.prestigePanel = panels.prestigePanel;
+  main.bossPanel = panels.bossPanel;
+  main.settingPanel = panels.settingPanel;
+  return panels;
+}
+
+}  // namespace pellmire

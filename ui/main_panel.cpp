@@ -1,0 +1,277 @@
+#include "ui/main_panel.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "engine/graphics/camera_2d.h"
+#include "framework/sound_manager.h"
+#include "game/field/game_manager.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+#include "ui/localization.h"
+#include "ui/main_panel_ball_info.h"
+#include "ui/main_panel_ball_item.h"
+#include "ui/panel_colors.h"
+#include "ui/panel_notice.h"
+
+namespace pellmire {
+
+namespace {
+
+// Levels above which each system button shows, before level 101 was ever reached.
+constexpr int kPowerUpsAbove = 6;
+constexpr int kAchievementsAbove = 10;
+constexpr int kPrestigeAbove = 20;
+constexpr int kSkillsAbove = 100;
+
+}  // namespace
+
+void MainPanel::Start() {
+  PanelBase::Start();
+  Ctx().Invoke(this, kCornerDelay, [this] { SetCornerPoint(); });
+}
+
+void MainPanel::Init() {
+  PanelBase::Init();
+  const DataManager& store = DataManager::Instance();
+  for (std::size_t i = 0; i < mainPanelPowerUpItem.size(); ++i) {
+    MainPanelPowerUpItem& badge = mainPanelPowerUpItem[i];
+    badge.put = kAllPowerUpTypes[i];
+    badge.nameText.text = i < store.powerUpsDataList.size() ? store.powerUpsDataList[i].name : "";
+    badge.shown = false;
+  }
+  levelCompleteRewardShown = false;
+  exitBossBtn.shown = false;
+  ApplyLayout();
+}
+
+void MainPanel::OpenPanel(PanelBase* panel, GuideType guide) {
+  if (panel != nullptr) panel->Show();
+  SoundManager::Instance().PlayAudio(SoundType::Click);
+  if (guide != GuideType::None && hooks.guideHideGuide) hooks.guideHideGuide(guide);
+}
+
+void MainPanel::BtnEvent() {
+  PanelBase::BtnEvent();
+  upgradesBtn.onClick.AddListener([this] { OpenPanel(upgradesPanel, GuideType::None); });
+  powerUpsBtn.onClick.AddListener([this] { OpenPanel(powerUpPanel, GuideType::PowerUp); });
+  achievementBtn.onClick.AddListener(
+      [this] { OpenPanel(achievementPanel, GuideType::Achievement); });
+  presitigeBtn.onClick.AddListener([this] { OpenPanel(prestigePanel, GuideType::Prestige); });
+  settingBtn.onClick.AddListener([this] { OpenPanel(settingPanel, GuideType::None); });
+  skillsBtn.onClick.AddListener([this] { OpenPanel(bossPanel, GuideType::Boss); });
+  exitBossBtn.onClick.AddListener([this] {
+    if (hooks.exitBossFight) hooks.exitBossFight();
+    SoundManager::Instance().PlayAudio(SoundType::Click);
+  });
+}
+
+engine::Vec3 MainPanel::ToWorld(engine::Vec2 screen) const {
+  if (hooks.screenToWorld) return hooks.screenToWorld(screen);
+  // 100 px a unit on the reference screen, the world's origin at its centre.
+  const float w = static_cast<float>(screenSize.width);
+  const float h = static_cast<float>(screenSize.height);
+  const engine::Camera2D camera({0, 0}, 9.6f, {0, 0, w, h});
+  const engine::Vec2 world = camera.ScreenToWorld(screen);
+  return {world.x, world.y, 0};
+}
+
+void MainPanel::ApplyLayout() {
+  layout = MainPanelLayout::For(screenSize);
+  const engine::Rect& area = layout.playArea;
+  topLeftTsf = {area.Left(), area.Top()};
+  topRightTsf = {area.Right(), area.Top()};
+  bottomLeftTsf = {area.Left(), area.Bottom()};
+  bottomRightTsf = {area.Right(), area.Bottom()};
+  for (std::size_t i = 0; i < ballItemList.size() && i < layout.ballInfoPos.size(); ++i) {
+    ballItemList[i]->ballInfoPos = layout.ballInfoPos[i];
+  }
+}
+
+void MainPanel::SetCornerPoint() {
+  ApplyLayout();
+  GamePlayManager& field = GamePlayManager::Instance();
+  field.RefitCorners(ToWorld(topLeftTsf), ToWorld(topRightTsf), ToWorld(bottomLeftTsf),
+                     ToWorld(bottomRightTsf));
+  if (cornersHandedOver_) return;
+  cornersHandedOver_ = true;
+  InitBallItem();
+  UpdateBallCount();
+  UpdateShowBall();
+  UpdateSystemBtnShow();
+  const DataManager& store = DataManager::Instance();
+  if (store.prestigeCount == 0 && field.ballList.empty() && hooks.guideShowGuide) {
+    hooks.guideShowGuide(GuideType::ClickBrick);
+  }
+  if (hooks.loadRewardVideo) hooks.loadRewardVideo();
+  Show();
+  if (GameManager::HasInstance()) GameManager::Instance().GetOfflineStartTime();
+}
+
+void MainPanel::OnScreenResize(engine::PixelSize size) {
+  if (size == screenSize) return;
+  screenSize = size;
+  ApplyLayout();
+  // Before the hand-over the start sequence fits the field with the new size.
+  if (cornersHandedOver_) SetCornerPoint();
+}
+
+void MainPanel::SetLevelText(int curLevel) {
+  levelText.text = "Level " + std::to_string(curLevel);
+}
+
+void MainPanel::HideLevelText(bool hide) {
+  levelText.shown = !hide;
+}
+
+void MainPanel::UpdateMoneyText(const BigNumber& money) {
+  moneyText.text = "$:" + money.ToString();
+}
+
+void MainPanel::UpdateBlackBrickCount(const BigNumber& count) {
+  blackBrickCountText.text = "BB:" + count.ToString();
+}
+
+void MainPanel::UpdateBallCount() {
+  const DataManager& store = DataManager::Instance();
+  totalBallCount.text =
+      "BALLS\n" + std::to_string(store.totalBallCount) + "/" + std::to_string(store.ballMaxCount);
+  totalBallCount.color =
+      store.totalBallCount < store.ballMaxCount ? kTextWhite : PanelColors::colorRed;
+}
+
+void MainPanel::UpdateShowBall() {
+  for (MainPanelBallItem* item : ballItemList)
+    item->UPdateBallShow();
+}
+
+void MainPanel::UPdateBallItem(BallType bt) {
+  for (MainPanelBallItem* item : ballItemList) {
+    if (item->tbd != nullptr && item->tbd->ballType == bt) {
+      item->UpdateItem();
+      item->UpdateBuyBtn();
+      return;
+    }
+  }
+}
+
+void MainPanel::InitBallItem() {
+  DataManager& store = DataManager::Instance();
+  for (std::size_t i = 0; i < ballItemList.size() && i < store.tempBallDataList.size(); ++i) {
+    ballItemList[i]->Init(&store.tempBallDataList[i]);
+  }
+}
+
+void MainPanel::UpdatePowerUpsItem() {
+  const GamePlayManager& field = GamePlayManager::Instance();
+  const auto running = [&](PowerUpType put, std::int64_t& counter) {
+    switch (put) {
+      case PowerUpType::CashedUp:
+        counter = field.cashedUpEndTime;
+        return field.powerCashedUp;
+      case PowerUpType::ClickFrenzy:
+        counter = field.clickFrenzyEndTime;
+        return field.powerClickFrenzy;
+      case PowerUpType::DemonCore:
+        counter = field.demonCoreEndTime;
+        return field.powerDemonCore;
+      case PowerUpType::SnowBall:
+        counter = field.snowBallEndTime;
+        return field.powerSnowBall;
+      case PowerUpType::GoldX2:
+        break;
+    }
+    return false;
+  };
+  for (MainPanelPowerUpItem& badge : mainPanelPowerUpItem) {
+    if (badge.put == PowerUpType::GoldX2) {
+      badge.shown = DataManager::Instance().DoubleGold();
+      badge.cdText.text.clear();
+      continue;
+    }
+    std::int64_t counter = 0;
+    badge.shown = running(badge.put, counter);
+    badge.cdText.text = badge.shown ? std::to_string(counter) + "s" : std::string();
+  }
+}
+
+void MainPanel::ShowLevelCompleteReward(int lcr) {
+  if (lcr <= 0) return;
+  DataManager& store = DataManager::Instance();
+  const std::int64_t product = static_cast<std::int64_t>(lcr) * store.curLevel;
+  const BigNumber reward(static_cast<double>(product));
+  levelCompleteRewardText.text = Localization::Instance().GetFormatString(
+      "levelCompleteReward", store.curLevel, lcr, reward.ToString());
+  levelCompleteRewardShown = true;
+  // A second level inside the 2 s starts the banner's time again.
+  Ctx().Calls().CancelAll(this);
+  Ctx().Invoke(this, kBannerSeconds, [this] { levelCompleteRewardShown = false; });
+  store.LevelCompleteAddMoney(reward);
+}
+
+void MainPanel::ShowExitBossBtn(bool show) {
+  exitBossBtn.shown = show;
+}
+
+void MainPanel::UpdateSystemBtnShow() {
+  const DataManager& store = DataManager::Instance();
+  const bool all = store.reach101Level;
+  const int level = store.curLevel;
+  powerUpsBtn.shown = all || level > kPowerUpsAbove;
+  achievementBtn.shown = all || level > kAchievementsAbove;
+  presitigeBtn.shown = all || level > kPrestigeAbove;
+  skillsBtn.shown = all || level > kSkillsAbove;
+}
+
+void MainPanel::AddKeptBalls(BallType kind, int count) {
+  TempBallData* data = DataManager::Instance().GetTempBallData(kind);
+  if (data == nullptr) return;
+  for (int i = 0; i < count; ++i) {
+    GamePlayManager::Instance().AddBall(data, false);
+    data->UpdateNewBallCost();
+  }
+  UpdateEachBallAchievement();
+}
+
+void MainPanel::PrestigeClaim() {
+  DataManager& store = DataManager::Instance();
+  const GamePlayManager& field = GamePlayManager::Instance();
+  if (GameManager::Instance().prestigeAdType == PrestigeAdType::KeepABall &&
+      field.randomTempBallData != nullptr) {
+    AddKeptBalls(field.randomTempBallData->ballType, 1);
+  }
+  for (const BallType kind : kShopBallTypes) {
+    const auto found = store.Retain2BallAfterClaimDic.find(kind);
+    if (found != store.Retain2BallAfterClaimDic.end() && found->second) AddKeptBalls(kind, 2);
+  }
+  UpdateBallCount();
+  UpdateMoneyText(store.moneyCount);
+  InitBallItem();
+  UpdateBlackBrickCount(store.blackBricksCount);
+}
+
+void MainPanel::OnLanguageChange() {
+  for (MainPanelBallItem* item : ballItemList)
+    item->UpdateName();
+}
+
+void MainPanel::UpdateEachBallAchievement() {
+  if (hooks.achievementUpdateEachBallCount) hooks.achievementUpdateEachBallCount();
+}
+
+engine::Rect MainPanel::ButtonRect(const PanelButton& button) const {
+  const PanelButton* order[] = {&upgradesBtn,  &powerUpsBtn, &achievementBtn,
+                                &presitigeBtn, &skillsBtn,   &settingBtn};
+  for (std::size_t i = 0; i < std::size(order); ++i) {
+    if (order[i] == &button) return layout.systemButtons[i];
+  }
+  if (&button == &exitBossBtn) return layout.exitBossButton;
+  for (std::size_t i = 0; i < ballItemList.size() && i < layout.ballRows.size(); ++i) {
+    if (&ballItemList[i]->buyBtn == &button) return layout.ballRows[i];
+  }
+  return {};
+}
+
+}  // namespace pellmire

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/graphics/rect.h"
+#include "game/state/big_number.h"
+#include "game/state/game_types.h"
+#include "ui/main_panel_layout.h"
+#include "ui/panel_base.h"
+#include "ui/panel_controls.h"
+
+namespace pellmire {
+
+class MainPanelBallInfo;
+class MainPanelBallItem;
+
+// One running power-up badge.
+struct MainPanelPowerUpItem {
+  PowerUpType put = PowerUpType::CashedUp;
+  PanelText nameText;
+  PanelText cdText;
+  bool shown = false;
+};
+
+// The panel always on screen over the field: level, money, black bricks and
+// ball count; the ball shop; the running power-ups; the level-complete
+// banner; the buttons that open the other panels. It also lays out the play
+// area: 0.1 s after it starts it hands the field the world points of its
+// four corner markers, and again whenever the screen changes size.
+class MainPanel : public PanelBase {
+ public:
+  static constexpr double kCornerDelay = 0.1;
+  static constexpr double kBannerSeconds = 2.0;
+
+  PanelText levelText;
+  PanelText moneyText;
+  PanelText blackBrickCountText;
+  PanelText totalBallCount;
+  PanelButton settingBtn, upgradesBtn, powerUpsBtn, achievementBtn, presitigeBtn, skillsBtn,
+      exitBossBtn;
+  std::vector<MainPanelBallItem*> ballItemList;
+  // The corner markers of the play area, screen pixels.
+  engine::Vec2 topLeftTsf{}, topRightTsf{}, bottomLeftTsf{}, bottomRightTsf{};
+  std::array<MainPanelPowerUpItem, 5> mainPanelPowerUpItem{};
+  bool levelCompleteRewardShown = false;  // the banner's root
+  PanelText levelCompleteRewardText;
+  MainPanelBallInfo* ballInfo = nullptr;
+
+  // The panels the buttons open (placeholders until those panels exist).
+  PanelBase* upgradesPanel = nullptr;
+  PanelBase* powerUpPanel = nullptr;
+  PanelBase* achievementPanel = nullptr;
+  PanelBase* prestigePanel = nullptr;
+  PanelBase* settingPanel = nullptr;
+  PanelBase* bossPanel = nullptr;
+
+  // The screen the panel is laid out on, and the layout that follows from it.
+  engine::PixelSize screenSize{1080, 1920};
+  MainPanelLayout layout = MainPanelLayout::For({1080, 1920});
+
+  // Calls into the parts around the panel; the scene assembly fills them.
+  struct Hooks {
+    // A screen point (pixels, y down) to the world, through the main camera.
+    // Empty: a camera of 100 px a unit centred on the reference screen.
+    std::function<engine::Vec3(engine::Vec2 screen)> screenToWorld;
+    std::function<void(GuideType step)> guideShowGuide;
+    std::function<void(GuideType step)> guideHideGuide;
+    std::function<void()> loadRewardVideo;
+    std::function<void()> achievementUpdateEachBallCount;
+    std::function<void()> exitBossFight;  // the boss rule's HideBossBrick(false, true)
+  } hooks;
+
+  // Start-up and the play area.
+  void Init() override;
+  void BtnEvent() override;
+  void SetCornerPoint();
+  // A new screen size: the layout follows and the field is fitted again.
+  void OnScreenResize(engine::PixelSize size);
+
+  // Displays.
+  void SetLevelText(int curLevel);
+  void HideLevelText(bool hide);
+  void UpdateMoneyText(const BigNumber& money);
+  void UpdateBlackBrickCount(const BigNumber& count);
+  void UpdateBallCount();
+  void UpdateShowBall();
+  void UPdateBallItem(BallType bt);
+  void InitBallItem();
+  void UpdatePowerUpsItem();
+  void ShowLevelCompleteReward(int lcr);
+  void ShowExitBossBtn(bool show);
+  void UpdateSystemBtnShow();
+  void PrestigeClaim();
+  void OnLanguageChange();
+  void UpdateEachBallAchievement();
+
+  // Layout helpers for the view and the autoplayer.
+  engine::Rect ButtonRect(const PanelButton& button) const;
+
+ protected:
+  void Start() override;
+
+ private:
+  void ApplyLayout();
+  engine::Vec3 ToWorld(engine::Vec2 screen) const;
+  void AddKeptBalls(BallType kind, int count);
+  void OpenPanel(PanelBase* panel, GuideType guide);
+
+  bool cornersHandedOver_ = false;
+};
+
+}  // namespace pellmire

@@ -1,0 +1,130 @@
+#include "ui/main_panel_layout.h"
+
+#include <algorithm>
+
+namespace pellmire {
+
+namespace {
+
+constexpr float kMargin = 20;
+constexpr float kGap = 12;
+// The field's cells are square: 15 columns by 20 rows.
+constexpr float kFieldAspect = 15.0f / 20.0f;
+
+// The largest rectangle of the field's shape inside `room`, centred in it.
+engine::Rect FitField(const engine::Rect& room) {
+  float width = room.width;
+  float height = width / kFieldAspect;
+  if (height > room.height) {
+    height = room.height;
+    width = height * kFieldAspect;
+  }
+  return engine::Rect::FromCenter(room.Center(), width, height);
+}
+
+engine::Rect Scaled(const engine::Rect& r, float s) {
+  return {r.x * s, r.y * s, r.width * s, r.height * s};
+}
+
+}  // namespace
+
+MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
+  MainPanelLayout out;
+  const float sw = std::max(1.0f, static_cast<float>(screen.width));
+  const float sh = std::max(1.0f, static_cast<float>(screen.height));
+  out.landscape = sw > sh;
+  const float refW = out.landscape ? 1920.0f : 1080.0f;
+  const float refH = out.landscape ? 1080.0f : 1920.0f;
+  const float s = std::min(sw / refW, sh / refH);
+  out.canvasScale = s;
+  const float w = sw / s;  // canvas units across the whole screen
+  const float h = sh / s;
+
+  if (!out.landscape) {
+    out.levelText = {kMargin, 20, 330, 56};
+    out.blackBrickText = {kMargin, 80, 330, 50};
+    out.moneyText = {w / 2 - 190, 18, 380, 90};
+    out.ballCountText = {w - kMargin - 300, 20, 300, 110};
+    const float badgeW = (w - 2 * kMargin - 4 * kGap) / 5;
+    for (int i = 0; i < 5; ++i) {
+      out.powerUpBadges[static_cast<std::size_t>(i)] = {
+          kMargin + static_cast<float>(i) * (badgeW + kGap), 140, badgeW, 54};
+    }
+    const float buttonH = 120;
+    const float buttonTop = h - kMargin - buttonH;
+    const float buttonW = (w - 2 * kMargin - 5 * kGap) / 6;
+    for (int i = 0; i < kCount; ++i) {
+      out.systemButtons[static_cast<std::size_t>(i)] = {
+          kMargin + static_cast<float>(i) * (buttonW + kGap), buttonTop, buttonW, buttonH};
+    }
+    const float rowH = 230;
+    const float rowTop = buttonTop - kGap - rowH;
+    const float rowW = (w - 2 * kMargin - 5 * kGap) / 6;
+    out.ballInfoSize = {520, 300};
+    for (int i = 0; i < 6; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      out.ballRows[k] = {kMargin + static_cast<float>(i) * (rowW + kGap), rowTop, rowW, rowH};
+      const float cx = std::clamp(out.ballRows[k].Center().x, kMargin + out.ballInfoSize.x / 2,
+                                  w - kMargin - out.ballInfoSize.x / 2);
+      out.ballInfoPos[k] = {cx, rowTop - kGap - out.ballInfoSize.y / 2};
+    }
+    const engine::Rect room{kMargin, 210, w - 2 * kMargin, rowTop - kGap - 210};
+    out.playArea = FitField(room);
+    out.exitBossButton = {w - kMargin - 260, out.playArea.y + 10, 240, 80};
+  } else {
+    const engine::Rect room{0, kMargin, w, h - 2 * kMargin};
+    out.playArea = FitField(room);
+    const float leftW = out.playArea.x - 2 * kMargin;
+    const float rightX = out.playArea.Right() + kMargin;
+    const float rightW = w - kMargin - rightX;
+    out.levelText = {kMargin, 30, leftW, 60};
+    out.moneyText = {kMargin, 100, leftW, 90};
+    out.blackBrickText = {kMargin, 200, leftW, 54};
+    out.ballCountText = {kMargin, 260, leftW, 110};
+    const float badgeW = (leftW - kGap) / 2;
+    for (int i = 0; i < 5; ++i) {
+      out.powerUpBadges[static_cast<std::size_t>(i)] = {
+          kMargin + static_cast<float>(i % 2) * (badgeW + kGap),
+          390 + static_cast<float>(i / 2) * (54 + kGap), badgeW, 54};
+    }
+    const float buttonW = (leftW - kGap) / 2;
+    const float buttonH = 110;
+    const float gridTop = h - kMargin - 3 * buttonH - 2 * kGap;
+    for (int i = 0; i < kCount; ++i) {
+      out.systemButtons[static_cast<std::size_t>(i)] = {
+          kMargin + static_cast<float>(i % 2) * (buttonW + kGap),
+          gridTop + static_cast<float>(i / 2) * (buttonH + kGap), buttonW, buttonH};
+    }
+    const float rowH = (h - 2 * kMargin - 5 * kGap) / 6;
+    out.ballInfoSize = {520, 300};
+    for (int i = 0; i < 6; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      out.ballRows[k] = {rightX, kMargin + static_cast<float>(i) * (rowH + kGap), rightW, rowH};
+      const float cy = std::clamp(out.ballRows[k].Center().y, kMargin + out.ballInfoSize.y / 2,
+                                  h - kMargin - out.ballInfoSize.y / 2);
+      out.ballInfoPos[k] = {rightX - kGap - out.ballInfoSize.x / 2, cy};
+    }
+    out.exitBossButton = {out.playArea.Right() - 250, out.playArea.y + 10, 240, 80};
+  }
+  out.banner = engine::Rect::FromCenter(
+      {out.playArea.Center().x, out.playArea.y + out.playArea.height * 0.3f},
+      std::min(out.playArea.width - 40, 900.0f), 150);
+
+  // Canvas units to screen pixels.
+  for (engine::Rect* r : {&out.playArea, &out.levelText, &out.moneyText, &out.blackBrickText,
+                          &out.ballCountText, &out.exitBossButton, &out.banner}) {
+    *r = Scaled(*r, s);
+  }
+  for (auto& r : out.powerUpBadges)
+    r = Scaled(r, s);
+  for (auto& r : out.ballRows)
+    r = Scaled(r, s);
+  for (auto& r : out.systemButtons)
+    r = Scaled(r, s);
+  for (auto& p : out.ballInfoPos)
+    p = {p.x * s, p.y * s};
+  out.ballInfoSize = {out.ballInfoSize.x * s, out.ballInfoSize.y * s};
+  return out;
+}
+
+}  // namespace pellmire

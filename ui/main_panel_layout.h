@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+
+#include "engine/graphics/rect.h"
+
+namespace pellmire {
+
+// Where the main panel's parts stand on a screen, in screen pixels (origin
+// top-left, y down). The canvas is the reference resolution by orientation
+// (1080 x 1920 portrait, 1920 x 1080 landscape) scaled to fit inside the
+// screen and stretched along the longer side, so every part keeps its size
+// and the play area takes what is left between them.
+//
+// Portrait: the texts on top, the running power-ups under them, the play
+// area, the six ball rows side by side and the system buttons at the bottom.
+// Landscape: the play area in the middle, the texts and the system buttons
+// on its left, the ball rows stacked on its right.
+struct MainPanelLayout {
+  // The order of the system buttons.
+  enum SystemButton { kUpgrades, kPowerUps, kAchievement, kPrestige, kSkills, kSetting, kCount };
+
+  bool landscape = false;
+  float canvasScale = 1;  // screen pixels per canvas unit
+  engine::Rect playArea;  // the field's rectangle: its corners are the corner markers
+  engine::Rect levelText;
+  engine::Rect moneyText;
+  engine::Rect blackBrickText;
+  engine::Rect ballCountText;
+  std::array<engine::Rect, 5> powerUpBadges{};
+  std::array<engine::Rect, 6> ballRows{};
+  std::array<engine::Vec2, 6> ballInfoPos{};  // the popup's centre for each row
+  engine::Vec2 ballInfoSize{};
+  std::array<engine::Rect, kCount> systemButtons{};
+  engine::Rect exitBossButton;
+  engine::Rect banner;
+
+  static MainPanelLayout For(engine::PixelSize screen);
+};
+
+}  // namespace pellmire
