@@ -5,6 +5,7 @@
 #include <iostream>
 #include <nlohmann/json.hpp>
 
+#include "app/auto_player.h"
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
@@ -59,6 +60,10 @@ int RunApp(int argc, char** argv) {
 
   ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   ctx.LoadScene(kGameSceneName);
+  AutoPlayer* autoPlayer = nullptr;
+  if (options.autoplay) {
+    autoPlayer = &ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+  }
 
   if (!options.headless) {
     std::fprintf(stderr, "pellmire: no window yet in this build; running a headless session\n");
@@ -71,8 +76,9 @@ int RunApp(int argc, char** argv) {
         [&ctx] {
           const DataManager& store = DataManager::Instance();
           char line[128];
-          std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s   ", ctx.Time().Now(),
-                        store.curLevel, store.moneyCount.ToString().c_str());
+          std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s  balls %d   ",
+                        ctx.Time().Now(), store.curLevel, store.moneyCount.ToString().c_str(),
+                        store.totalBallCount);
           return std::string(line);
         },
         stderr);
@@ -94,6 +100,7 @@ int RunApp(int argc, char** argv) {
       report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
     }
     if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
+    if (autoPlayer != nullptr) report["autoplay"] = autoPlayer->Report();
     if (Localization::HasInstance()) {
       report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
     }

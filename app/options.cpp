@@ -40,6 +40,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
       ->check(CLI::IsMember({"Chinese", "English", "ChineseTraditional"}));
   cli.add_flag("--debug", options.debug, "Show debug lines in the log");
   cli.add_flag("--quiet", options.quiet, "No progress line while a headless run goes");
+  cli.add_flag("--autoplay", options.autoplay,
+               "A simple player buys balls and upgrades through the panels' buttons and taps "
+               "bricks early on");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -16,7 +16,8 @@ struct AppOptions {
   std::string reportPath;         // "-" = standard output; empty = none
   std::string language;           // --lang: Chinese, English or ChineseTraditional; empty = none
   bool debug = false;
-  bool quiet = false;  // no progress line
+  bool quiet = false;     // no progress line
+  bool autoplay = false;  // a simple player presses the panels' buttons
 };
 
 // Parses argv. Returns an exit code when the program should stop at once

@@ -1,0 +1,117 @@
+#include "app/auto_player.h"
+
+#include <optional>
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "game/field/brick.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+#include "game/state/temp_ball_data.h"
+#include "ui/main_panel.h"
+#include "ui/main_panel_ball_item.h"
+#include "ui/upgrade_panel_att_item.h"
+#include "ui/upgrade_panel_item.h"
+#include "ui/upgrades_panel.h"
+
+namespace pellmire {
+
+namespace {
+
+// One thing the player could press, with what the panel says it costs.
+struct Choice {
+  const PanelButton* button = nullptr;
+  BigNumber cost;
+  bool upgrade = false;
+};
+
+void Consider(std::optional<Choice>& best, const PanelButton& button, const BigNumber& cost,
+              bool upgrade) {
+  if (!(DataManager::Instance().moneyCount >= cost)) return;
+  if (!best || cost < best->cost) best = Choice{&button, cost, upgrade};
+}
+
+}  // namespace
+
+void AutoPlayer::Start() {
+  Ctx().Invoke(this, kThinkSeconds, [this] { Think(); });
+}
+
+bool AutoPlayer::FindPanels() {
+  if (mainPanel_ == nullptr) mainPanel_ = Ctx().FindObjectOfType<MainPanel>();
+  if (upgradesPanel_ == nullptr) upgradesPanel_ = Ctx().FindObjectOfType<UpgradesPanel>();
+  return mainPanel_ != nullptr && upgradesPanel_ != nullptr;
+}
+
+void AutoPlayer::Think() {
+  Ctx().Invoke(this, kThinkSeconds, [this] { Think(); });
+  if (!FindPanels() || !mainPanel_->IsShow()) return;  // the field is not laid out yet
+  const DataManager& store = DataManager::Instance();
+  if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
+  Buy();
+}
+
+void AutoPlayer::Tap() {
+  GamePlayManager& field = GamePlayManager::Instance();
+  if (!field.fieldReady) return;
+  Brick* brick = field.GetNearestBrick(field.geometry.center);
+  if (brick == nullptr || brick->IsHide()) return;
+  brick->OnTap();
+  ++taps;
+}
+
+bool AutoPlayer::Buy() {
+  const DataManager& store = DataManager::Instance();
+  std::optional<Choice> best;
+
+  // The shop rows the main panel shows.
+  if (store.totalBallCount < store.ballMaxCount) {
+    for (const MainPanelBallItem* item : mainPanel_->ballItemList) {
+      if (item->Shown() && item->tbd != nullptr) {
+        Consider(best, item->buyBtn, item->tbd->newBallCost, false);
+      }
+    }
+  }
+
+  // The upgrades panel's buttons, read while it is open.
+  mainPanel_->upgradesBtn.Click();
+  ++panelOpens;
+  std::vector<const UpgradePanelAttItem*> items;
+  for (const UpgradePanelItem* row : upgradesPanel_->ballsUpgradeItems) {
+    if (!row->ContentShown()) continue;
+    items.push_back(row->att1);
+    items.push_back(row->att2);
+  }
+  // Tap damage is worth buying only while taps are most of the money.
+  if (store.totalBallCount < kTapUntilBalls) items.push_back(upgradesPanel_->clickXUpgrade);
+  if (upgradesPanel_->lasersUpgrade->GetNode().ActiveSelf()) {
+    items.push_back(upgradesPanel_->lasersUpgrade);
+  }
+  for (const UpgradePanelAttItem* item : items) {
+    if (item != nullptr && !item->IsMax())
+      Consider(best, item->upgradeBtn, item->UpgradeCost(), true);
+  }
+
+  bool bought = false;
+  if (best && best->upgrade) {
+    best->button->Click();
+    ++upgradesBought;
+    bought = true;
+  }
+  upgradesPanel_->btnClose.Click();
+  if (best && !best->upgrade) {
+    best->button->Click();
+    ++ballsBought;
+    bought = true;
+  }
+  return bought;
+}
+
+nlohmann::json AutoPlayer::Report() const {
+  return {{"taps", taps},
+          {"ballsBought", ballsBought},
+          {"upgradesBought", upgradesBought},
+          {"upgradesPanelOpens", panelOpens}};
+}
+
+}  // namespace pellmire

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/component.h"
+
+namespace pellmire {
+
+class MainPanel;
+struct PanelButton;
+class UpgradesPanel;
+
+// A simple player for long unattended runs (--autoplay). Five times a second
+// it does what a person would: early on it taps a brick for the first money;
+// then it buys the cheapest thing it can afford, a ball from the main panel's
+// shop or an upgrade from the upgrades panel (opened and closed through the
+// main panel's buttons). It presses the same buttons a finger would, through
+// their click path, and reads only what the panels show; the store's rules
+// decide what a press does.
+class AutoPlayer : public engine::Component {
+ public:
+  static constexpr double kThinkSeconds = 0.2;
+  // Taps stop once the balls earn the money: past this level with this many balls.
+  static constexpr int kTapUntilLevel = 10;
+  static constexpr int kTapUntilBalls = 6;
+
+  int taps = 0;
+  int ballsBought = 0;
+  int upgradesBought = 0;
+  int panelOpens = 0;
+
+  nlohmann::json Report() const;
+
+ protected:
+  void Start() override;
+
+ private:
+  void Think();
+  bool Buy();
+  void Tap();
+  bool FindPanels();
+
+  MainPanel* mainPanel_ = nullptr;
+  UpgradesPanel* upgradesPanel_ = nullptr;
+};
+
+}  // namespace pellmire
