@@ -1,0 +1,308 @@
+// The main panel over the whole game scene: the ball shop, the texts, the
+// system buttons, the banner, the popup and the play area it lays out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "framework/uconst.h"
+#include "game/field/base_ball.h"
+#include "game/field/brick.h"
+#include "tests/app/panel_fixture.h"
+#include "ui/panel_colors.h"
+
+namespace pellmire {
+namespace {
+
+using MainPanelTest = PanelTest;
+
+TEST_F(MainPanelTest, BuyingABallSpendsItsPriceAddsItAndRaisesThePrice) {
+  Start();
+  SetMoney(1000);
+  MainPanelBallItem& row = Row(BallType::BASIC);
+  const BigNumber price = row.tbd->newBallCost;
+  const std::size_t before = Field().ballList.size();
+  EXPECT_FALSE(Row(BallType::PLASMA).Shown());
+
+  row.buyBtn.Click();
+
+  EXPECT_EQ(Store().moneyCount, BigNumber(1000) - price);
+  EXPECT_EQ(Field().ballList.size(), before + 1);
+  EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 1);
+  EXPECT_EQ(Store().totalBallCount, 1);
+  EXPECT_GT(row.tbd->newBallCost, price);
+  EXPECT_EQ(row.priceText.text, row.tbd->newBallCost.ToString());
+  EXPECT_EQ(row.countText.text, "1");
+  EXPECT_EQ(panel->totalBallCount.text, "BALLS\n1/30");
+  EXPECT_EQ(panel->moneyText.text, "$:" + Store().moneyCount.ToString());
+  // The next kind of the shop comes up with the first ball of this one.
+  EXPECT_TRUE(Row(BallType::PLASMA).Shown());
+  EXPECT_FALSE(Row(BallType::SNIPER).Shown());
+  EXPECT_EQ(Refusals(), 0);
+}
+
+TEST_F(MainPanelTest, AFullFieldRefusesABuyWithoutSpending) {
+  Prefs().SetInt("ballCount1", 30);
+  Prefs().SetInt("showBallIndex", 1);
+  Start();
+  SetMoney(1e9);
+  EXPECT_EQ(panel->totalBallCount.text, "BALLS\n30/30");
+  EXPECT_EQ(panel->totalBallCount.color, PanelColors::colorRed);
+
+  Row(BallType::PLASMA).buyBtn.Click();
+
+  EXPECT_EQ(LastNotice(), "You have the most balls you can own!");
+  EXPECT_EQ(Store().moneyCount, BigNumber(1e9));
+  EXPECT_EQ(Store().totalBallCount, 30);
+  EXPECT_EQ(Field().ballList.size(), 30U);
+}
+
+TEST_F(MainPanelTest, TooLittleMoneyRefusesABuyAndLeavesTheFieldAlone) {
+  Start();
+  SetMoney(1);
+  MainPanelBallItem& row = Row(BallType::BASIC);
+  EXPECT_EQ(row.priceBg.color, PanelColors::btnGreenDisable);
+
+  row.buyBtn.Click();
+
+  EXPECT_EQ(LastNotice(), "Not enough money!");
+  EXPECT_EQ(Refusals(), 1);
+  EXPECT_TRUE(Field().ballList.empty());
+  EXPECT_EQ(Store().moneyCount, BigNumber(1));
+  EXPECT_EQ(row.countText.text, "");
+}
+
+TEST_F(MainPanelTest, PriceColourFollowsTheMoneyWhileTheRowIsShown) {
+  Start();
+  MainPanelBallItem& row = Row(BallType::BASIC);
+  SetMoney(row.tbd->newBallCost.ToDouble() - 1);
+  EXPECT_EQ(row.priceBg.color, PanelColors::btnGreenDisable);
+  SetMoney(row.tbd->newBallCost.ToDouble());
+  EXPECT_EQ(row.priceBg.color, PanelColors::btnGreenEnable);
+}
+
+TEST_F(MainPanelTest, TheTenthBallOfAKindSetsItsTenFlag) {
+  Prefs().SetInt("ballCount1", 9);
+  Start();
+  MainPanelBallItem& row = Row(BallType::BASIC);
+  EXPECT_FALSE(row.ballCount10);
+  SetMoney(1e9);
+  row.buyBtn.Click();
+  EXPECT_TRUE(row.ballCount10);
+  EXPECT_EQ(row.countText.text, "10");
+}
+
+struct SystemButtonCase {
+  int level;
+  bool reach101;
+  bool powerUps, achievements, prestige, skills;
+};
+
+class SystemButtonTest : public PanelTest,
+                         public ::testing::WithParamInterface<SystemButtonCase> {};
+
+TEST_P(SystemButtonTest, EachButtonShowsAboveItsLevelOrOnceLevel101WasReached) {
+  const SystemButtonCase c = GetParam();
+  Prefs().SetInt("gameLevel", c.level);
+  Prefs().SetInt("reach101", c.reach101 ? 1 : -1);
+  Start();
+  EXPECT_EQ(panel->powerUpsBtn.shown, c.powerUps);
+  EXPECT_EQ(panel->achievementBtn.shown, c.achievements);
+  EXPECT_EQ(panel->presitigeBtn.shown, c.prestige);
+  EXPECT_EQ(panel->skillsBtn.shown, c.skills);
+  EXPECT_TRUE(panel->upgradesBtn.shown);
+  EXPECT_TRUE(panel->settingBtn.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, SystemButtonTest,
+                         ::testing::Values(SystemButtonCase{1, false, false, false, false, false},
+                                           SystemButtonCase{6, false, false, false, false, false},
+                                           SystemButtonCase{7, false, true, false, false, false},
+                                           SystemButtonCase{11, false, true, true, false, false},
+                                           SystemButtonCase{21, false, true, true, true, false},
+                                           SystemButtonCase{100, false, true, true, true, false},
+                                           SystemButtonCase{101, false, true, true, true, true},
+                                           SystemButtonCase{1, true, true, true, true, true}));
+
+TEST_F(MainPanelTest, ReachingLevelSevenBringsUpThePowerUpButton) {
+  Prefs().SetInt("gameLevel", 6);
+  Start();
+  EXPECT_FALSE(panel->powerUpsBtn.shown);
+  Store().UpdateCurLevel(7);
+  EXPECT_TRUE(panel->powerUpsBtn.shown);
+}
+
+TEST_F(MainPanelTest, BannerPaysTheBonusTimesTheLevelAndHidesAfterTwoSeconds) {
+  Prefs().SetInt("gameLevel", 3);
+  Start();
+  SetMoney(0);
+  panel->ShowLevelCompleteReward(5);
+  EXPECT_TRUE(panel->levelCompleteRewardShown);
+  EXPECT_EQ(panel->levelCompleteRewardText.text, "Level 3 cleared! $5 x 3 = $15.00");
+  EXPECT_EQ(Store().moneyCount, BigNumber(15));
+  world.Advance(1.9);
+  EXPECT_TRUE(panel->levelCompleteRewardShown);
+  world.Advance(0.2);
+  EXPECT_FALSE(panel->levelCompleteRewardShown);
+}
+
+TEST_F(MainPanelTest, ASecondBannerWithinTwoSecondsStartsItsTimeAgain) {
+  Start();
+  panel->ShowLevelCompleteReward(1);
+  world.Advance(1.5);
+  panel->ShowLevelCompleteReward(1);
+  world.Advance(1.5);
+  EXPECT_TRUE(panel->levelCompleteRewardShown);
+  world.Advance(0.6);
+  EXPECT_FALSE(panel->levelCompleteRewardShown);
+}
+
+TEST_F(MainPanelTest, ABonusOfZeroShowsNoBannerAndPaysNothing) {
+  Start();
+  SetMoney(7);
+  panel->ShowLevelCompleteReward(0);
+  EXPECT_FALSE(panel->levelCompleteRewardShown);
+  EXPECT_EQ(Store().moneyCount, BigNumber(7));
+}
+
+TEST_F(MainPanelTest, ClearingALevelWithTheBonusShowsTheBannerAndAdvances) {
+  Prefs().SetInt("prestigeLevel0", 2);
+  Start();
+  ASSERT_GT(Store().prestigeLevelCompleteCashBonus, 0);
+  SetMoney(0);
+  for (Brick* brick : Field().bricksList) {
+    if (!brick->IsHide()) brick->RecivceDamage(brick->hp, false, nullptr);
+  }
+  EXPECT_EQ(Store().curLevel, 2);
+  EXPECT_EQ(panel->levelText.text, "Level 2");
+  EXPECT_TRUE(panel->levelCompleteRewardShown);
+}
+
+TEST_F(MainPanelTest, HoldingABuyButtonShowsTheKindsStatsUntilThePressLeaves) {
+  Prefs().SetInt("ballCount2", 3);
+  Prefs().SetInt("showBallIndex", 2);
+  Start();
+  MainPanelBallItem& row = Row(BallType::PLASMA);
+  row.onPressDown.Invoke();
+  MainPanelBallInfo& info = *panel->ballInfo;
+  ASSERT_TRUE(info.infoShown);
+  EXPECT_EQ(info.ballName.text, "Plasma Ball(3)");
+  EXPECT_EQ(info.att1.text, "Speed:" + std::to_string(row.tbd->uiShowSpeed));
+  EXPECT_EQ(info.att2.text, "Power:" + std::to_string(row.tbd->finalPower));
+  EXPECT_EQ(info.att3.text, "Range:" + std::to_string(row.tbd->range));
+  EXPECT_EQ(info.infoPos, row.ballInfoPos);
+  row.onPressExit.Invoke();
+  EXPECT_FALSE(info.infoShown);
+}
+
+TEST_F(MainPanelTest, PopupShowsThePrestigeFactorsBesideTheBaseValues) {
+  Prefs().SetInt("prestigeLevel1", 1);
+  Prefs().SetInt("prestigeLevel2", 1);
+  Start();
+  ASSERT_GT(Store().prestigeBallSpeedIncrease, 1);
+  MainPanelBallItem& row = Row(BallType::BASIC);
+  row.onPressDown.Invoke();
+  const TempBallData& t = *row.tbd;
+  EXPECT_EQ(panel->ballInfo->att1.text,
+            "Speed:" + std::to_string(t.uiShowSpeed) + "(" + std::to_string(t.speed) + "x" +
+                std::to_string(Store().prestigeBallSpeedIncrease) + ")");
+  EXPECT_EQ(panel->ballInfo->att2.text,
+            "Power:" + std::to_string(t.finalPower) + "(" + std::to_string(t.power) + "x" +
+                std::to_string(Store().prestigeBallPowerMultiplier) + ")");
+  EXPECT_EQ(panel->ballInfo->att3.text, "");
+}
+
+TEST_F(MainPanelTest, CornersReachTheFieldATenthOfASecondAfterTheStart) {
+  world.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  world.ctx.LoadScene(kGameSceneName);
+  world.Advance(0.06);
+  EXPECT_FALSE(GamePlayManager::Instance().fieldReady);
+  MainPanel* main = world.ctx.FindObjectOfType<MainPanel>();
+  ASSERT_NE(main, nullptr);
+  EXPECT_FALSE(main->IsShow());
+  world.Advance(0.1);
+  ASSERT_TRUE(GamePlayManager::Instance().fieldReady);
+  EXPECT_TRUE(main->IsShow());
+  // The field's rectangle has the play area's shape: square cells.
+  const FieldGeometry& g = GamePlayManager::Instance().geometry;
+  EXPECT_NEAR(g.cellWidth, g.cellHeight, 1e-4);
+  EXPECT_NEAR(g.width / g.height, main->layout.playArea.width / main->layout.playArea.height, 1e-4);
+}
+
+TEST_F(MainPanelTest, AResizeRefitsTheFieldKeepingEveryBrickAndBall) {
+  Prefs().SetInt("ballCount1", 4);
+  Prefs().SetInt("ballCount4", 2);
+  Start();
+  world.Advance(2);
+  GamePlayManager& field = Field();
+  std::vector<int> hpBefore;
+  for (const Brick* brick : field.bricksList)
+    hpBefore.push_back(brick->IsHide() ? -1 : brick->hp);
+  const std::size_t balls = field.ballList.size();
+  const float widthBefore = field.geometry.width;
+
+  panel->OnScreenResize({1280, 720});
+
+  EXPECT_TRUE(panel->layout.landscape);
+  EXPECT_NE(field.geometry.width, widthBefore);
+  for (std::size_t i = 0; i < field.bricksList.size(); ++i) {
+    const Brick* brick = field.bricksList[i];
+    EXPECT_EQ(brick->IsHide() ? -1 : brick->hp, hpBefore[i]) << "brick " << i;
+  }
+  for (const auto& [cell, brick] : field.cellIndexBrickDic) {
+    EXPECT_EQ(brick->GetNode().Position(), field.cellPosList[static_cast<std::size_t>(cell)]);
+  }
+  EXPECT_EQ(field.ballList.size(), balls);
+  EXPECT_EQ(Store().totalBallCount, 6);
+  EXPECT_EQ(field.CountEscapedBalls(), 0);
+  world.Advance(10);
+  EXPECT_EQ(field.CountEscapedBalls(), 0);
+  EXPECT_EQ(field.escapedBalls, 0);
+}
+
+TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
+  Prefs().SetInt("reach101", 1);
+  Start();
+  struct Case {
+    PanelButton* button;
+    PanelBase* panel;
+  };
+  const Case cases[] = {{&panel->powerUpsBtn, panel->powerUpPanel},
+                        {&panel->achievementBtn, panel->achievementPanel},
+                        {&panel->presitigeBtn, panel->prestigePanel},
+                        {&panel->skillsBtn, panel->bossPanel},
+                        {&panel->settingBtn, panel->settingPanel}};
+  for (const Case& c : cases) {
+    ASSERT_NE(c.panel, nullptr);
+    EXPECT_FALSE(c.panel->IsShow());
+    c.button->Click();
+    EXPECT_TRUE(c.panel->IsShow());
+    const auto* placeholder = dynamic_cast<PlaceholderPanel*>(c.panel);
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_FALSE(placeholder->titleText.text.empty());
+    c.panel->closeBtn.Click();
+    EXPECT_FALSE(c.panel->IsShow());
+  }
+  panel->upgradesBtn.Click();
+  EXPECT_TRUE(upgrades->IsShow());
+  EXPECT_EQ(upgrades->titleText.text, "Upgrades");
+}
+
+TEST_F(MainPanelTest, RunningPowerUpsShowTheirBadgesWithTheSecondsLeft) {
+  Start();
+  Field().powerCashedUp = true;
+  Field().cashedUpEndTime = 25;
+  Store().DoubleGold(true);
+  panel->UpdatePowerUpsItem();
+  const auto& badges = panel->mainPanelPowerUpItem;
+  EXPECT_TRUE(badges[0].shown);
+  EXPECT_EQ(badges[0].cdText.text, "25s");
+  EXPECT_EQ(badges[0].nameText.text, "Cashed Up");
+  EXPECT_FALSE(badges[1].shown);
+  EXPECT_FALSE(badges[2].shown);
+  EXPECT_FALSE(badges[3].shown);
+  EXPECT_TRUE(badges[4].shown);
+  EXPECT_EQ(badges[4].cdText.text, "");
+}
+
+}  // namespace
+}  // namespace pellmire
