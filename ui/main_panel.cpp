@@ -44,7 +44,18 @@ void MainPanel::Init() {
   }
   levelCompleteRewardShown = false;
   exitBossBtn.shown = false;
+  UpdateButtonLabels();
   ApplyLayout();
+}
+
+void MainPanel::UpdateButtonLabels() {
+  upgradesBtn.label = UiString("title_Upgrade");
+  powerUpsBtn.label = UiString("title_PowerUp");
+  achievementBtn.label = UiString("title_Ach");
+  presitigeBtn.label = UiString("title_prestige");
+  skillsBtn.label = UiString("title_boss");
+  settingBtn.label = UiString("title_setting");
+  exitBossBtn.label = UiString("btn_exitBoss");
 }
 
 void MainPanel::OpenPanel(PanelBase* panel, GuideType guide) {
@@ -255,6 +266,7 @@ void MainPanel::PrestigeClaim() {
 void MainPanel::OnLanguageChange() {
   for (MainPanelBallItem* item : ballItemList)
     item->UpdateName();
+  UpdateButtonLabels();
 }
 
 void MainPanel::UpdateEachBallAchievement() {

@@ -96,6 +96,8 @@ class MainPanel : public PanelBase {
   void PrestigeClaim();
   void OnLanguageChange();
   void UpdateEachBallAchievement();
+  // The system buttons' labels in the current language.
+  void UpdateButtonLabels();
 
   // Layout helpers for the view and the autoplayer.
   engine::Rect ButtonRect(const PanelButton& button) const;
