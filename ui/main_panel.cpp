@@ -91,6 +91,7 @@ engine::Vec3 MainPanel::ToWorld(engine::Vec2 screen) const {
 
 void MainPanel::ApplyLayout() {
   layout = MainPanelLayout::For(screenSize);
+  PackSystemButtons();
   const engine::Rect& area = layout.playArea;
   topLeftTsf = {area.Left(), area.Top()};
   topRightTsf = {area.Right(), area.Top()};
@@ -234,6 +235,12 @@ void MainPanel::UpdateSystemBtnShow() {
   achievementBtn.shown = all || level > kAchievementsAbove;
   presitigeBtn.shown = all || level > kPrestigeAbove;
   skillsBtn.shown = all || level > kSkillsAbove;
+  PackSystemButtons();
+}
+
+void MainPanel::PackSystemButtons() {
+  layout.PackSystemButtons({upgradesBtn.shown, powerUpsBtn.shown, achievementBtn.shown,
+                            presitigeBtn.shown, skillsBtn.shown, settingBtn.shown});
 }
 
 void MainPanel::AddKeptBalls(BallType kind, int count) {

@@ -107,6 +107,7 @@ class MainPanel : public PanelBase {
 
  private:
   void ApplyLayout();
+  void PackSystemButtons();
   engine::Vec3 ToWorld(engine::Vec2 screen) const;
   void AddKeptBalls(BallType kind, int count);
   void OpenPanel(PanelBase* panel, GuideType guide);

@@ -52,11 +52,7 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
     }
     const float buttonH = 120;
     const float buttonTop = h - kMargin - buttonH;
-    const float buttonW = (w - 2 * kMargin - 5 * kGap) / 6;
-    for (int i = 0; i < kCount; ++i) {
-      out.systemButtons[static_cast<std::size_t>(i)] = {
-          kMargin + static_cast<float>(i) * (buttonW + kGap), buttonTop, buttonW, buttonH};
-    }
+    out.systemButtonArea = {kMargin, buttonTop, w - 2 * kMargin, buttonH};
     const float rowH = 230;
     const float rowTop = buttonTop - kGap - rowH;
     const float rowW = (w - 2 * kMargin - 5 * kGap) / 6;
@@ -87,14 +83,9 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
           kMargin + static_cast<float>(i % 2) * (badgeW + kGap),
           390 + static_cast<float>(i / 2) * (54 + kGap), badgeW, 54};
     }
-    const float buttonW = (leftW - kGap) / 2;
     const float buttonH = 110;
     const float gridTop = h - kMargin - 3 * buttonH - 2 * kGap;
-    for (int i = 0; i < kCount; ++i) {
-      out.systemButtons[static_cast<std::size_t>(i)] = {
-          kMargin + static_cast<float>(i % 2) * (buttonW + kGap),
-          gridTop + static_cast<float>(i / 2) * (buttonH + kGap), buttonW, buttonH};
-    }
+    out.systemButtonArea = {kMargin, gridTop, leftW, 3 * buttonH + 2 * kGap};
     const float rowH = (h - 2 * kMargin - 5 * kGap) / 6;
     out.ballInfoSize = {520, 300};
     for (int i = 0; i < 6; ++i) {
@@ -111,20 +102,55 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
       std::min(out.playArea.width - 40, 900.0f), 150);
 
   // Canvas units to screen pixels.
-  for (engine::Rect* r : {&out.playArea, &out.levelText, &out.moneyText, &out.blackBrickText,
-                          &out.ballCountText, &out.exitBossButton, &out.banner}) {
+  for (engine::Rect* r :
+       {&out.systemButtonArea, &out.playArea, &out.levelText, &out.moneyText, &out.blackBrickText,
+        &out.ballCountText, &out.exitBossButton, &out.banner}) {
     *r = Scaled(*r, s);
   }
   for (auto& r : out.powerUpBadges)
     r = Scaled(r, s);
   for (auto& r : out.ballRows)
     r = Scaled(r, s);
-  for (auto& r : out.systemButtons)
-    r = Scaled(r, s);
   for (auto& p : out.ballInfoPos)
     p = {p.x * s, p.y * s};
   out.ballInfoSize = {out.ballInfoSize.x * s, out.ballInfoSize.y * s};
+  std::array<bool, kCount> all{};
+  all.fill(true);
+  out.PackSystemButtons(all);
   return out;
+}
+
+void MainPanelLayout::PackSystemButtons(const std::array<bool, kCount>& shown) {
+  int count = 0;
+  for (const bool on : shown)
+    count += on ? 1 : 0;
+  const engine::Rect& area = systemButtonArea;
+  const float gap = kGap * canvasScale;
+  int slot = 0;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (!shown[i]) {
+      systemButtons[i] = {};
+      continue;
+    }
+    if (!landscape) {
+      const float width =
+          std::min((area.width - static_cast<float>(count - 1) * gap) / static_cast<float>(count),
+                   280 * canvasScale);
+      const float used = width * static_cast<float>(count) + gap * static_cast<float>(count - 1);
+      const float left = area.x + (area.width - used) / 2;
+      systemButtons[i] = {left + static_cast<float>(slot) * (width + gap), area.y, width,
+                          area.height};
+    } else {
+      const float width = (area.width - gap) / 2;
+      const float height = (area.height - 2 * gap) / 3;
+      const int rows = (count + 1) / 2;
+      const float top =
+          area.Bottom() - static_cast<float>(rows) * height - static_cast<float>(rows - 1) * gap;
+      systemButtons[i] = {area.x + static_cast<float>(slot % 2) * (width + gap),
+                          top + static_cast<float>(slot / 2) * (height + gap), width, height};
+    }
+    ++slot;
+  }
 }
 
 }  // namespace pellmire

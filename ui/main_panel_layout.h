@@ -32,10 +32,14 @@ struct MainPanelLayout {
   std::array<engine::Vec2, 6> ballInfoPos{};  // the popup's centre for each row
   engine::Vec2 ballInfoSize{};
   std::array<engine::Rect, kCount> systemButtons{};
+  engine::Rect systemButtonArea;  // where the shown system buttons are packed
   engine::Rect exitBossButton;
   engine::Rect banner;
 
   static MainPanelLayout For(engine::PixelSize screen);
+  // Packs the shown system buttons into their area in order (a row in
+  // portrait, two columns in landscape); a hidden button gets no room.
+  void PackSystemButtons(const std::array<bool, kCount>& shown);
 };
 
 }  // namespace pellmire
