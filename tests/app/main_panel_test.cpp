@@ -7,6 +7,7 @@
 #include "framework/uconst.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
+#include "game/field/game_manager.h"
 #include "tests/app/panel_fixture.h"
 #include "ui/panel_colors.h"
 
@@ -302,6 +303,37 @@ TEST_F(MainPanelTest, RunningPowerUpsShowTheirBadgesWithTheSecondsLeft) {
   EXPECT_FALSE(badges[3].shown);
   EXPECT_TRUE(badges[4].shown);
   EXPECT_EQ(badges[4].cdText.text, "");
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+TEST_F(MainPanelTest, AClaimGivesBackTheKeptBallAndTheBallsOfTheRetainSkills) {
+  Start();
+  GameManager::Instance().prestigeAdType = PrestigeAdType::KeepABall;
+  Field().randomTempBallData = Store().GetTempBallData(BallType::SNIPER);
+  Store().Retain2BallAfterClaimDic[BallType::PLASMA] = true;
+  const BigNumber sniperPrice = Store().GetTempBallData(BallType::SNIPER)->newBallCost;
+
+  panel->PrestigeClaim();
+
+  EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);
+  EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 2);
+  EXPECT_EQ(Field().ballList.size(), 3U);
+  EXPECT_EQ(panel->totalBallCount.text, "BALLS\n3/30");
+  EXPECT_GT(Store().GetTempBallData(BallType::SNIPER)->newBallCost, sniperPrice);
+  EXPECT_EQ(Row(BallType::PLASMA).countText.text, "2");
+}
+
+TEST_F(MainPanelTest, APlainClaimGivesNoBallBack) {
+  Start();
+  Field().randomTempBallData = Store().GetTempBallData(BallType::SNIPER);
+  panel->PrestigeClaim();
+  EXPECT_TRUE(Field().ballList.empty());
+  EXPECT_EQ(panel->totalBallCount.text, "BALLS\n0/30");
 }
 
 }  // namespace
