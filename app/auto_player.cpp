@@ -73,38 +73,48 @@ bool AutoPlayer::Buy() {
     }
   }
 
-  // The upgrades panel's buttons, read while it is open.
-  mainPanel_->upgradesBtn.Click();
-  ++panelOpens;
-  std::vector<const UpgradePanelAttItem*> items;
-  for (const UpgradePanelItem* row : upgradesPanel_->ballsUpgradeItems) {
-    if (!row->ContentShown()) continue;
-    items.push_back(row->att1);
-    items.push_back(row->att2);
-  }
-  // Tap damage is worth buying only while taps are most of the money.
-  if (store.totalBallCount < kTapUntilBalls) items.push_back(upgradesPanel_->clickXUpgrade);
-  if (upgradesPanel_->lasersUpgrade->GetNode().ActiveSelf()) {
-    items.push_back(upgradesPanel_->lasersUpgrade);
-  }
-  for (const UpgradePanelAttItem* item : items) {
-    if (item != nullptr && !item->IsMax())
+  // The upgrades panel is opened only when the cheapest upgrade seen there
+  // last time is within reach and beats the best ball, as a person who
+  // remembers the prices would.
+  const bool lookAtUpgrades = !cheapestUpgrade_ || (store.moneyCount >= *cheapestUpgrade_ &&
+                                                    (!best || *cheapestUpgrade_ <= best->cost));
+  if (lookAtUpgrades) {
+    mainPanel_->upgradesBtn.Click();
+    ++panelOpens;
+    std::vector<const UpgradePanelAttItem*> items;
+    for (const UpgradePanelItem* row : upgradesPanel_->ballsUpgradeItems) {
+      if (!row->ContentShown()) continue;
+      items.push_back(row->att1);
+      items.push_back(row->att2);
+    }
+    // Tap damage is worth buying only while taps are most of the money.
+    if (store.totalBallCount < kTapUntilBalls) items.push_back(upgradesPanel_->clickXUpgrade);
+    if (upgradesPanel_->lasersUpgrade->GetNode().ActiveSelf()) {
+      items.push_back(upgradesPanel_->lasersUpgrade);
+    }
+    std::optional<Choice> bestUpgrade;
+    for (const UpgradePanelAttItem* item : items) {
+      if (item == nullptr || item->IsMax()) continue;
+      if (!cheapestUpgrade_ || item->UpgradeCost() < *cheapestUpgrade_) {
+        cheapestUpgrade_ = item->UpgradeCost();
+      }
       Consider(best, item->upgradeBtn, item->UpgradeCost(), true);
+    }
+    if (best && best->upgrade) {
+      best->button->Click();
+      ++upgradesBought;
+      cheapestUpgrade_.reset();  // its price rose: look again next time
+    }
+    upgradesPanel_->btnClose.Click();
+    if (best && best->upgrade) return true;
   }
-
-  bool bought = false;
-  if (best && best->upgrade) {
-    best->button->Click();
-    ++upgradesBought;
-    bought = true;
-  }
-  upgradesPanel_->btnClose.Click();
   if (best && !best->upgrade) {
     best->button->Click();
     ++ballsBought;
-    bought = true;
+    cheapestUpgrade_.reset();  // a new kind may have a row on the upgrades panel now
+    return true;
   }
-  return bought;
+  return false;
 }
 
 nlohmann::json AutoPlayer::Report() const {

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "engine/core/component.h"
+#include "game/state/big_number.h"
 
 namespace pellmire {
 
@@ -40,6 +43,8 @@ class AutoPlayer : public engine::Component {
   void Tap();
   bool FindPanels();
 
+  // The cheapest upgrade price seen when the upgrades panel was last open.
+  std::optional<BigNumber> cheapestUpgrade_;
   MainPanel* mainPanel_ = nullptr;
   UpgradesPanel* upgradesPanel_ = nullptr;
 };
