@@ -6,12 +6,14 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "framework/button_press.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/field_pool.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/plasma_ball.h"
+#include "game/field/view/ball_trail.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -58,7 +60,11 @@ engine::Node& MakeBrick(engine::Node& parent, int brickLayer) {
   node.SetTag(std::string(kTagBrick));
   node.SetLayer(brickLayer);
   node.AddComponent<engine::BoxCollider2D>(engine::Vec2{1, 1});
-  node.AddComponent<Brick>();
+  Brick& brick = node.AddComponent<Brick>();
+  // A press taps the brick; a held pointer tells it once per frame.
+  auto& press = node.AddComponent<ButtonPress>();
+  press.OnDownEvent.AddListener([&brick] { brick.OnTap(); });
+  press.m_voidEvent.AddListener([&brick] { brick.OnPress(brick.Ctx().Time().DeltaTime()); });
   return node;
 }
 
@@ -71,6 +77,10 @@ engine::Node& MakeWall(engine::Node& parent, int wallLayer, const char* name) {
 }
 
 }  // namespace
+
+const std::array<engine::Color, 10>& DefaultBrickColors() {
+  return kBrickColors;
+}
 
 FieldCorners DefaultPortraitCorners() {
   constexpr float kHalfWidth = 5.0f;
@@ -153,6 +163,7 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
     trigger.SetActive(false);
     auto& ball = node.AddComponent<BaseBall>();
     ball.cannonTrigger = &trigger;
+    node.AddComponent<BallTrail>();
     return node;
   };
   pool.plasmaBallTemplate = [splashLayer](engine::Node& parent) -> engine::Node& {

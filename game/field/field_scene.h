@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 
@@ -28,5 +30,8 @@ struct FieldCorners {
   engine::Vec3 bottomRight;
 };
 FieldCorners DefaultPortraitCorners();
+
+// The brick tints by the last digit of the hit points (`brickColorList`).
+const std::array<engine::Color, 10>& DefaultBrickColors();
 
 }  // namespace pellmire
