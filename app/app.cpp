@@ -2,9 +2,10 @@
 
 #include <chrono>
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/field_report.h"
@@ -31,10 +32,28 @@ namespace {
 // A headless run without --sim-seconds plays this long.
 constexpr double kDefaultSessionSeconds = 10;
 
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// On a Linux desktop a display is named by DISPLAY or WAYLAND_DISPLAY; with
+// neither (and no video driver asked for by name) there is none to probe, and
+// probing would only make the system libraries print errors of their own.
+engine::DisplayStatus ProbeDesktopDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY") &&
+      !EnvironmentSet("SDL_VIDEODRIVER")) {
+    return {false, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+  }
+#endif
+  return engine::ProbeDisplay();
+}
+
 // The window, or nothing (with the one line that says why) when there is no
 // display to open it on.
 std::unique_ptr<WindowRunner> OpenWindow(engine::Context& ctx, const AppOptions& options) {
-  const engine::DisplayStatus display = engine::ProbeDisplay();
+  const engine::DisplayStatus display = ProbeDesktopDisplay();
   if (!display.available) {
     std::fprintf(stderr, "pellmire: %s; running headless instead\n", display.reason.c_str());
     return nullptr;
@@ -116,8 +135,8 @@ int RunApp(int argc, char** argv) {
   }
 
   spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
-               ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(),
-               wallSeconds, savePath);
+               ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(), wallSeconds,
+               savePath);
 
   int exitCode = 0;
   if (!options.screenshotPath.empty()) {

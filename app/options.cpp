@@ -66,7 +66,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "screenshot")
       ->check(
           [](const std::string& text) {
-            return ParseWindowSize(text) ? std::string() : std::string("expected WxH, e.g. 540x960");
+            return ParseWindowSize(text) ? std::string()
+                                         : std::string("expected WxH, e.g. 540x960");
           },
           "WxH");
   cli.add_option("--screenshot", options.screenshotPath,

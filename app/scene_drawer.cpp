@@ -11,7 +11,7 @@ void SceneDrawer::Draw() {
 }
 
 void SceneDrawer::DrawFrame(engine::Renderer& renderer) {
-  renderer.BeginFrame(FieldView::kBackgroundBottom);
+  renderer.BeginFrame(FieldView::kBackground);
   if (GameCamera::HasInstance()) {
     view_.Draw(renderer, GameCamera::Instance().WorldCamera());
   } else {

@@ -26,6 +26,8 @@ class SceneDrawer : public engine::Service {
   void DrawFrame(engine::Renderer& renderer);
 
   const FieldView& View() const { return view_; }
+  // The drawing's own textures on `renderer`, given back before it closes.
+  void ReleaseTextures(engine::Renderer& renderer) { view_.ReleaseTextures(renderer); }
 
  private:
   engine::Renderer* renderer_ = nullptr;

@@ -24,7 +24,9 @@ bool WriteScreenshot(engine::Context& ctx, engine::PixelSize size, const std::st
   const engine::PixelSize before = screen.Size();
   screen.SetSize(size);
   FitCamera();
-  ctx.GetService<SceneDrawer>().DrawFrame(*renderer);
+  auto& drawer = ctx.GetService<SceneDrawer>();
+  drawer.DrawFrame(*renderer);
+  drawer.ReleaseTextures(*renderer);
   screen.SetSize(before);
   FitCamera();
   return renderer->SavePng(path, error);

@@ -20,6 +20,7 @@ WindowRunner::WindowRunner(engine::Context& ctx) : ctx_(ctx) {}
 WindowRunner::~WindowRunner() {
   auto& drawer = ctx_.GetService<SceneDrawer>();
   if (drawer.GetRenderer() == renderer_.get()) drawer.SetRenderer(nullptr);
+  if (renderer_) drawer.ReleaseTextures(*renderer_);
   renderer_.reset();  // before the window it draws into
   window_.reset();
 }
@@ -38,9 +39,8 @@ bool WindowRunner::Open(const WindowRunOptions& options, std::string* error) {
     return false;
   }
   spdlog::info("window {}x{} ({}x{} pixels), {} renderer{}", options.size.width,
-               options.size.height, window_->DrawableSize().width,
-               window_->DrawableSize().height, renderer_->DriverName(),
-               renderer_->HasVsync() ? " with vsync" : "");
+               options.size.height, window_->DrawableSize().width, window_->DrawableSize().height,
+               renderer_->DriverName(), renderer_->HasVsync() ? " with vsync" : "");
   FitScreen(window_->DrawableSize());
   ctx_.GetService<SceneDrawer>().SetRenderer(renderer_.get());
   return true;

@@ -23,12 +23,18 @@ TEST(WindowSize, IsWidthByHeightWithSidesOfSixteenPixelsOrMore) {
     std::optional<engine::PixelSize> size;
   };
   const Case cases[] = {
-      {"540x960", engine::PixelSize{540, 960}}, {"1280x720", engine::PixelSize{1280, 720}},
-      {"16x16384", engine::PixelSize{16, 16384}}, {"540", std::nullopt},
-      {"x960", std::nullopt},                    {"540x", std::nullopt},
-      {"15x960", std::nullopt},                  {"540x960x2", std::nullopt},
-      {"abcxdef", std::nullopt},                 {"99999x100", std::nullopt},
-      {"-540x960", std::nullopt},                {"540X960", std::nullopt},
+      {"540x960", engine::PixelSize{540, 960}},
+      {"1280x720", engine::PixelSize{1280, 720}},
+      {"16x16384", engine::PixelSize{16, 16384}},
+      {"540", std::nullopt},
+      {"x960", std::nullopt},
+      {"540x", std::nullopt},
+      {"15x960", std::nullopt},
+      {"540x960x2", std::nullopt},
+      {"abcxdef", std::nullopt},
+      {"99999x100", std::nullopt},
+      {"-540x960", std::nullopt},
+      {"540X960", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pellmire::ParseWindowSize(c.text), c.size) << c.text;

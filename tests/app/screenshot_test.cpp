@@ -88,9 +88,9 @@ TEST(Screenshot, AHeadlessRunWritesTheLastFrameAtTheWindowSize) {
     const TempDir dir;
     WriteSave(dir.Path());
     const fs::path shot = dir / "shot.png";
-    std::vector<std::string> args = {"--headless", "--sim-seconds", "2", "--data-dir",
-                                     dir.Path().string(), "--quiet", "--screenshot",
-                                     shot.string()};
+    std::vector<std::string> args = {"--headless",   "--sim-seconds",     "2",
+                                     "--data-dir",   dir.Path().string(), "--quiet",
+                                     "--screenshot", shot.string()};
     args.insert(args.end(), c.sizeArgs.begin(), c.sizeArgs.end());
     ASSERT_EQ(RunProgram(args), 0);
     std::string error;

@@ -85,8 +85,8 @@ TEST_F(WindowRunnerTest, APointerPressInTheWindowTapsTheBrickUnderIt) {
   const int hp = brick.hp;
   WindowEvent press = Event(Type::Pointer);
   press.pointer.phase = engine::PointerEvent::Phase::Down;
-  press.pointer.position = pellmire::GameCamera::Instance().WorldCamera().WorldToScreen(
-      brick.GetNode().Position().XY());
+  press.pointer.position =
+      pellmire::GameCamera::Instance().WorldCamera().WorldToScreen(brick.GetNode().Position().XY());
   runner->Forward(press);
   press.pointer.phase = engine::PointerEvent::Phase::Up;
   runner->Forward(press);

@@ -62,8 +62,8 @@ void FieldPointer::Update(float /*dt*/) {
     switch (event.phase) {
       case engine::PointerEvent::Phase::Down: {
         Brick* brick = BrickAt(world);
-        ButtonPress* control = brick != nullptr ? brick->GetNode().GetComponent<ButtonPress>()
-                                                : nullptr;
+        ButtonPress* control =
+            brick != nullptr ? brick->GetNode().GetComponent<ButtonPress>() : nullptr;
         if (control == nullptr) break;
         pressed_ = brick;
         control_ = control;

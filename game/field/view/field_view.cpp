@@ -17,6 +17,7 @@
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/plasma_ball.h"
+#include "game/field/view/ball_sprites.h"
 #include "game/field/view/ball_trail.h"
 #include "game/state/temp_ball_data.h"
 
@@ -126,29 +127,6 @@ void AppendRing(Mesh& mesh, Vec2 c, float inner, float outer, Color innerColor, 
   }
 }
 
-// A straight stroke with faded sides, for the small marks on the balls.
-void AppendStroke(Mesh& mesh, Vec2 a, Vec2 b, float width, Color color) {
-  const Vec2 along = (b - a).Normalized();
-  if (along.SqrLength() == 0) return;
-  if (width < 1) {
-    color.a *= width;
-    width = 1;
-  }
-  const Vec2 n{-along.y, along.x};
-  const float core = std::max(0.0f, width * 0.5f - 0.5f);
-  const float edge = core + 1.0f;
-  const Color faded = WithAlpha(color, 0);
-  const int first = static_cast<int>(mesh.vertices.size());
-  for (const Vec2 p : {a, b}) {
-    mesh.AddVertex(p + n * edge, faded);
-    mesh.AddVertex(p + n * core, color);
-    mesh.AddVertex(p - n * core, color);
-    mesh.AddVertex(p - n * edge, faded);
-  }
-  for (int k = 0; k < 3; ++k)
-    mesh.AddQuad(first + k, first + 4 + k, first + 5 + k, first + 1 + k);
-}
-
 void AppendRoundedOutline(Mesh& mesh, const Rect& rect, float radius, float width, Color color) {
   std::vector<Vec2> outline;
   engine::shape_mesh::RoundedRectOutline(rect, radius, outline);
@@ -185,18 +163,17 @@ constexpr Color kBossEdge{1.00f, 0.26f, 0.32f, 1};
 constexpr Color kBossInner{1.00f, 0.62f, 0.55f, 0.7f};
 
 // The field.
-constexpr Color kPanelTop{0.085f, 0.095f, 0.185f, 1};
-constexpr Color kPanelBottom{0.045f, 0.050f, 0.105f, 1};
+constexpr Color kPanel{0.068f, 0.076f, 0.150f, 1};
 constexpr Color kGridLine{1, 1, 1, 0.035f};
 constexpr Color kEdgeGlow{0.30f, 0.55f, 1.00f, 0.16f};
 constexpr Color kEdgeLine{0.42f, 0.68f, 1.00f, 0.95f};
 constexpr Color kBumpLit{0.55f, 0.66f, 0.92f, 1};
 constexpr Color kBumpShade{0.17f, 0.22f, 0.42f, 1};
-constexpr Color kSplashFill{0.35f, 0.85f, 1.00f, 1};
-constexpr Color kSplashEdge{0.75f, 0.97f, 1.00f, 1};
+constexpr Color kSplashFill{0.20f, 0.80f, 1.00f, 1};
+constexpr Color kSplashEdge{0.55f, 0.95f, 1.00f, 1};
 
 // Trails: how far back a trail reaches, in cell heights.
-constexpr float kTrailCells = 3.2f;
+constexpr float kTrailCells = 2.0f;
 
 const std::array<BallColors, 8> kBallColors = {{
     // BASIC: a white pearl.
@@ -206,15 +183,27 @@ const std::array<BallColors, 8> kBallColors = {{
     // SNIPER: red with white cross hairs.
     {{1.00f, 0.20f, 0.26f, 1}, {1, 1, 1, 1}, {1.00f, 0.25f, 0.30f, 0.22f}, {1, 0.30f, 0.35f, 1}},
     // SCATTER: orange with three seeds.
-    {{1.00f, 0.58f, 0.08f, 1}, {0.40f, 0.16f, 0.00f, 1}, {1, 0.60f, 0.10f, 0.20f}, {1, 0.62f, 0.15f, 1}},
+    {{1.00f, 0.58f, 0.08f, 1},
+     {0.40f, 0.16f, 0.00f, 1},
+     {1, 0.60f, 0.10f, 0.20f},
+     {1, 0.62f, 0.15f, 1}},
     // CANNON: dark steel with a brass band.
-    {{0.30f, 0.33f, 0.42f, 1}, {1.00f, 0.80f, 0.22f, 1}, {1, 0.80f, 0.25f, 0.12f}, {0.75f, 0.70f, 0.55f, 1}},
+    {{0.50f, 0.55f, 0.66f, 1},
+     {1.00f, 0.80f, 0.22f, 1},
+     {1, 0.80f, 0.25f, 0.12f},
+     {0.75f, 0.70f, 0.55f, 1}},
     // POISON: toxic green with a dark heart.
-    {{0.45f, 1.00f, 0.22f, 1}, {0.10f, 0.32f, 0.05f, 1}, {0.45f, 1.00f, 0.20f, 0.35f}, {0.45f, 1, 0.25f, 1}},
+    {{0.45f, 1.00f, 0.22f, 1},
+     {0.10f, 0.32f, 0.05f, 1},
+     {0.45f, 1.00f, 0.20f, 0.35f},
+     {0.45f, 1, 0.25f, 1}},
     // Extra and click-frenzy balls: small and pale gold.
     {{1.00f, 0.88f, 0.50f, 1}, {1, 1, 1, 1}, {1, 0.85f, 0.45f, 0.15f}, {1, 0.85f, 0.50f, 1}},
     // The snow ball: ice white with a blue flake.
-    {{0.90f, 0.97f, 1.00f, 1}, {0.25f, 0.55f, 0.95f, 1}, {0.70f, 0.90f, 1.00f, 0.40f}, {0.75f, 0.92f, 1, 1}},
+    {{0.90f, 0.97f, 1.00f, 1},
+     {0.25f, 0.55f, 0.95f, 1},
+     {0.70f, 0.90f, 1.00f, 0.40f},
+     {0.75f, 0.92f, 1, 1}},
 }};
 
 }  // namespace
@@ -223,8 +212,7 @@ BallLook FieldView::LookOf(const BaseBall& ball) {
   if (ball.usesExtraBallPicture || ball.isExtraBall || ball.isClickFrenzyBall) {
     return BallLook::Extra;
   }
-  const BallType kind =
-      ball.tempBallData != nullptr ? ball.tempBallData->ballType : BallType::None;
+  const BallType kind = ball.tempBallData != nullptr ? ball.tempBallData->ballType : BallType::None;
   if (kind == BallType::SnowBall || ball.GetNode().CompareTag(kTagSnow)) return BallLook::Snow;
   switch (kind) {
     case BallType::PLASMA:
@@ -255,14 +243,10 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
   numberedCount_ = 0;
   viewport_ = camera.Viewport();
   mesh_.Clear();
-  DrawBackground(camera);
 
   const GamePlayManager* fieldPtr =
       GamePlayManager::HasInstance() ? &GamePlayManager::Instance() : nullptr;
-  if (fieldPtr == nullptr || !fieldPtr->fieldReady) {
-    renderer.DrawMesh(mesh_);
-    return;
-  }
+  if (fieldPtr == nullptr || !fieldPtr->fieldReady) return;
   const GamePlayManager& field = *fieldPtr;
 
   // Shapes under the numbers: the field, its edges and bumps, the bricks.
@@ -311,13 +295,13 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
     }
   };
   forEachBall([&](const BaseBall& ball) { DrawTrail(ball, camera, radius, trailLength); });
-  forEachBall([&](const BaseBall& ball) { DrawBall(ball, camera, radius); });
   renderer.DrawMesh(mesh_);
   mesh_.Clear();
-}
-
-void FieldView::DrawBackground(const engine::Camera2D& /*camera*/) {
-  engine::shape_mesh::AppendRect(mesh_, viewport_, kBackgroundTop, kBackgroundBottom);
+  // The balls: one textured quad each, all in one draw.
+  sprites_.Prepare(renderer, radius);
+  forEachBall([&](const BaseBall& ball) { DrawBall(ball, camera, radius); });
+  if (sprites_.Texture()) renderer.DrawMesh(mesh_, sprites_.Texture());
+  mesh_.Clear();
 }
 
 void FieldView::DrawFieldFrame(const GamePlayManager& field, const engine::Camera2D& camera) {
@@ -326,7 +310,8 @@ void FieldView::DrawFieldFrame(const GamePlayManager& field, const engine::Camer
   const float cell = camera.WorldToPixels(g.cellHeight);
   const float pad = cell * 0.12f;
   const Rect panel{area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
-  engine::shape_mesh::AppendRoundedRect(mesh_, panel, cell * 0.3f, kPanelTop, kPanelBottom);
+  // Flat, like the background: large blended gradients are slow to fill in software.
+  engine::shape_mesh::AppendRoundedRect(mesh_, panel, cell * 0.3f, kPanel, kPanel);
   // A faint grid of the cells: depth without noise.
   const float lineWidth = std::max(1.0f, cell * 0.02f);
   const float cellW = area.width / static_cast<float>(kGridColumns);
@@ -459,9 +444,10 @@ void FieldView::DrawSplashes(const GamePlayManager& field, const engine::Camera2
     const float r = camera.WorldToPixels(splash->pictureSize.x * 0.5f * scale);
     if (r < 1) continue;
     const Vec2 at = camera.WorldToScreen(child->Position().XY());
-    const float fade = 1.0f - 0.65f * scale;
-    AppendDisc(mesh_, at, r, WithAlpha(kSplashFill, 0.22f * fade));
-    AppendRing(mesh_, at, r * 0.55f, r, WithAlpha(kSplashEdge, 0), WithAlpha(kSplashEdge, 0.85f * fade));
+    const float fade = 1.0f - 0.5f * scale * scale;
+    AppendDisc(mesh_, at, r, WithAlpha(kSplashFill, 0.28f * fade));
+    AppendRing(mesh_, at, r * 0.55f, r, WithAlpha(kSplashEdge, 0),
+               WithAlpha(kSplashEdge, 0.85f * fade));
     AppendRing(mesh_, at, r, r + std::max(1.5f, r * 0.06f), WithAlpha(kSplashEdge, 0.9f * fade),
                WithAlpha(kSplashEdge, 0));
     ++stats_.splashes;
@@ -506,7 +492,7 @@ void FieldView::DrawTrail(const BaseBall& ball, const engine::Camera2D& camera, 
     if (dir.SqrLength() == 0) dir = {1, 0};
     const Vec2 n{-dir.y, dir.x};
     const float t = along[i] / length;  // 0 at the ball, 1 at the tail
-    const float half = radius * (0.8f - 0.65f * t);
+    const float half = radius * (0.65f - 0.55f * t);
     const Color c = WithAlpha(color, 0.55f * (1 - t) * (1 - t));
     mesh_.AddVertex(points[i] + n * half, c);
     mesh_.AddVertex(points[i] - n * half, c);
@@ -520,54 +506,14 @@ void FieldView::DrawTrail(const BaseBall& ball, const engine::Camera2D& camera, 
 
 void FieldView::DrawBall(const BaseBall& ball, const engine::Camera2D& camera, float radius) {
   const Vec2 c = camera.WorldToScreen(ball.GetNode().Position().XY());
-  if (!Visible({c.x - radius * 2, c.y - radius * 2, radius * 4, radius * 4})) return;
+  const float reach = radius * BallSprites::kGlowRadii;
+  if (!Visible({c.x - reach, c.y - reach, reach * 2, reach * 2})) return;
   ++stats_.balls;
-  const BallLook look = LookOf(ball);
-  const BallColors& colors = ColorsOf(look);
-  const float r = look == BallLook::Extra ? radius * 0.78f : radius;
-  if (colors.glow.a > 0) {
-    AppendRing(mesh_, c, r * 0.9f, r * 2.0f, colors.glow, WithAlpha(colors.glow, 0));
-  }
-  AppendShadedDisc(mesh_, c, r, Mix(colors.body, kWhite, 0.35f), Mix(colors.body, kBlack, 0.38f));
-  const float stroke = std::max(1.0f, r * 0.16f);
-  switch (look) {
-    case BallLook::PLASMA:
-      AppendDisc(mesh_, c, r * 0.40f, colors.mark);
-      break;
-    case BallLook::SNIPER:
-      AppendRing(mesh_, c, r * 0.50f - stroke * 0.5f, r * 0.50f + stroke * 0.5f, colors.mark,
-                 colors.mark);
-      AppendStroke(mesh_, {c.x - r * 0.85f, c.y}, {c.x + r * 0.85f, c.y}, stroke, colors.mark);
-      AppendStroke(mesh_, {c.x, c.y - r * 0.85f}, {c.x, c.y + r * 0.85f}, stroke, colors.mark);
-      break;
-    case BallLook::SCATTER: {
-      const auto& unit = UnitCircle();
-      // Three seeds at 12, 4 and 8 o'clock.
-      for (const int at : {36, 4, 20}) {
-        AppendDisc(mesh_, c + unit[static_cast<std::size_t>(at)] * (r * 0.45f), r * 0.2f,
-                   colors.mark);
-      }
-      break;
-    }
-    case BallLook::CANNON:
-      AppendRing(mesh_, c, r * 0.62f, r * 0.86f, colors.mark, colors.mark);
-      break;
-    case BallLook::POISON:
-      AppendDisc(mesh_, c, r * 0.42f, colors.mark);
-      break;
-    case BallLook::Snow: {
-      const auto& unit = UnitCircle();
-      for (const int at : {0, 8, 16}) {  // 0, 60 and 120 degrees
-        const Vec2 d = unit[static_cast<std::size_t>(at)] * (r * 0.8f);
-        AppendStroke(mesh_, c - d, c + d, stroke, colors.mark);
-      }
-      break;
-    }
-    default:
-      break;
-  }
-  // The light's spot.
-  AppendDisc(mesh_, {c.x - r * 0.32f, c.y - r * 0.36f}, r * 0.24f, WithAlpha(kWhite, 0.55f));
+  sprites_.AppendBall(mesh_, LookOf(ball), c);
+}
+
+void FieldView::ReleaseTextures(engine::Renderer& renderer) {
+  sprites_.Release(renderer);
 }
 
 }  // namespace pellmire

@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/graphics/rect.h"
 #include "engine/graphics/vertex.h"
+#include "game/field/view/ball_sprites.h"
 
 namespace engine {
 class Camera2D;
@@ -32,9 +33,13 @@ struct BallColors {
 // Draws the play field through the renderer as the camera sees it: the dark
 // background, the field and its edges, the wall bumps, the bricks with their
 // hit points, the gold and boss bricks, plasma splashes, trails and balls.
-// Pictures are made of shapes; numbers go through the glyph atlas, formatted
-// only for the bricks that are drawn. Drawing keeps its meshes from frame to
-// frame, so a steady field allocates no new vertex storage.
+// Pictures are made of shapes, and the balls of pictures painted in code;
+// numbers go through the glyph atlas, formatted only for the bricks that are
+// drawn. The mesh keeps its storage from frame to frame.
+//
+// The ball pictures are a texture of the renderer last drawn with; drawing
+// with another renderer makes them again there. Give them back with
+// ReleaseTextures before closing a renderer that goes on without the view.
 class FieldView {
  public:
   // What the last frame drew.
@@ -47,20 +52,23 @@ class FieldView {
     int bumps = 0;
   };
 
-  static constexpr engine::Color kBackgroundTop{0.055f, 0.063f, 0.125f, 1};
-  static constexpr engine::Color kBackgroundBottom{0.020f, 0.024f, 0.055f, 1};
+  // The colour to clear the frame with: the dark background.
+  static constexpr engine::Color kBackground{0.030f, 0.035f, 0.075f, 1};
 
-  // Draws into the current frame (between BeginFrame and EndFrame). With no
-  // field, or a field not laid out yet, only the background.
+  // Draws into the current frame (between BeginFrame and EndFrame, the frame
+  // cleared with kBackground: a flat colour, since a software renderer fills
+  // a full-screen blended shape slowly). With no field, or a field not laid
+  // out yet, nothing.
   void Draw(engine::Renderer& renderer, const engine::Camera2D& camera);
 
   const Stats& LastFrame() const { return stats_; }
+  const BallSprites& Sprites() const { return sprites_; }
+  void ReleaseTextures(engine::Renderer& renderer);
 
   static BallLook LookOf(const BaseBall& ball);
   static const BallColors& ColorsOf(BallLook look);
 
  private:
-  void DrawBackground(const engine::Camera2D& camera);
   void DrawFieldFrame(const GamePlayManager& field, const engine::Camera2D& camera);
   void DrawBumps(const GamePlayManager& field, const engine::Camera2D& camera);
   void DrawBrickShape(const Brick& brick, const engine::Rect& rect);
@@ -74,6 +82,7 @@ class FieldView {
   bool Visible(const engine::Rect& rect) const;
 
   engine::Mesh mesh_;
+  BallSprites sprites_;
   engine::Rect viewport_;
   Stats stats_;
   // The bricks to number this frame and their screen boxes, gathered while

@@ -78,7 +78,8 @@ TEST_F(BallTrailTest, TrailsSwitchedOffRecordNothing) {
   Store().UpdateShowTrail(true);
   field->UpdateBallTrail();
   world.Advance(0.2);
-  for (const BaseBall* ball : field->ballList) EXPECT_FALSE(TrailOf(*ball).Points().Empty());
+  for (const BaseBall* ball : field->ballList)
+    EXPECT_FALSE(TrailOf(*ball).Points().Empty());
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST_F(FieldViewTest, AFrameShowsTheBrickTintsOnTheDarkBackground) {
   std::string error;
   auto renderer = engine::SdlRenderer::CreateOffscreen({540, 960}, &error);
   ASSERT_NE(renderer, nullptr) << error;
-  renderer->BeginFrame(FieldView::kBackgroundBottom);
+  renderer->BeginFrame(FieldView::kBackground);
   view.Draw(*renderer, Camera());
   renderer->EndFrame();
   const engine::Image frame = renderer->ReadPixels();

@@ -63,10 +63,10 @@ TEST_F(GameCameraTest, PortraitSizeHoldsUpToTheUpperLimitThenGrowsWithTheRatio) 
     float size;
   };
   const Case cases[] = {
-      {{1536, 2048}, 9.0f},                  // tablet, rate 1.333
-      {{1000, 1000}, 9.0f},                  // square
-      {{1000, 1769}, 9.0f},                  // just below 1.77
-      {{1000, 1770}, 9.0f},                  // at the limit
+      {{1536, 2048}, 9.0f},                    // tablet, rate 1.333
+      {{1000, 1000}, 9.0f},                    // square
+      {{1000, 1769}, 9.0f},                    // just below 1.77
+      {{1000, 1770}, 9.0f},                    // at the limit
       {{1080, 1920}, 9.0f * 1.7778f / 1.77f},  // 16:9 phone
       {{1080, 2340}, 9.0f * 2.1667f / 1.77f},  // 19.5:9 phone
   };
@@ -110,9 +110,9 @@ TEST_F(GameCameraTest, TheSceneCameraShowsTheWholeFieldWithAMarginOnEveryScreen)
   const float cell = (field.topLeft.y - field.bottomLeft.y) / kGridRows;
   const float margin = 0.5f * cell;
   const engine::PixelSize screens[] = {
-      {540, 960},   {1080, 1920}, {1080, 2340}, {1080, 2400}, {1536, 2048}, {600, 800},
-      {720, 720},   {1280, 720},  {1920, 1080}, {2560, 1080}, {1024, 768},  {1600, 400},
-      {400, 1600},  {961, 960},   {960, 961},   {300, 500},
+      {540, 960},  {1080, 1920}, {1080, 2340}, {1080, 2400}, {1536, 2048}, {600, 800},
+      {720, 720},  {1280, 720},  {1920, 1080}, {2560, 1080}, {1024, 768},  {1600, 400},
+      {400, 1600}, {961, 960},   {960, 961},   {300, 500},
   };
   for (const engine::PixelSize screen : screens) {
     GameCamera& camera = MakeCamera(screen, /*sceneValues=*/true);
