@@ -5,6 +5,7 @@
 #include "game/field/field_scene.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/view/field_view_scene.h"
 #include "game/state/data_manager.h"
 #include "ui/game_panels.h"
 #include "ui/localization.h"
@@ -53,6 +54,7 @@ void AssembleGameScene(engine::Scene& scene) {
   };
 
   GamePlayManager& field = BuildPlayField(scene);
+  BuildFieldView(scene);
   // The main panel hands the field its corners 0.1 s after the scene starts.
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
