@@ -6,6 +6,7 @@
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/view/field_view_scene.h"
+#include "game/field/view/game_camera.h"
 #include "game/state/data_manager.h"
 #include "ui/game_panels.h"
 #include "ui/localization.h"
@@ -16,6 +17,11 @@ namespace pellmire {
 namespace {
 
 void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field) {
+  // The corner markers reach the world through the camera the field is drawn with.
+  panel.hooks.screenToWorld = [](engine::Vec2 screen) {
+    const engine::Vec2 world = GameCamera::Instance().WorldCamera().ScreenToWorld(screen);
+    return engine::Vec3{world.x, world.y, 0};
+  };
   store.hooks.mainPanelUpdateMoneyText = [&panel](const BigNumber& money) {
     panel.UpdateMoneyText(money);
   };

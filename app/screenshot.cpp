@@ -5,6 +5,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
 #include "game/field/view/game_camera.h"
+#include "ui/main_panel.h"
 
 namespace pellmire {
 
@@ -24,11 +25,16 @@ bool WriteScreenshot(engine::Context& ctx, engine::PixelSize size, const std::st
   const engine::PixelSize before = screen.Size();
   screen.SetSize(size);
   FitCamera();
+  // The main panel lays out the picture's screen (nothing moves when it is
+  // the screen the game ran on).
+  MainPanel* panel = ctx.FindObjectOfType<MainPanel>();
+  if (panel != nullptr) panel->OnScreenResize(size);
   auto& drawer = ctx.GetService<SceneDrawer>();
   drawer.DrawFrame(*renderer);
   drawer.ReleaseTextures(*renderer);
   screen.SetSize(before);
   FitCamera();
+  if (panel != nullptr) panel->OnScreenResize(before);
   return renderer->SavePng(path, error);
 }
 

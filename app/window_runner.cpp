@@ -12,6 +12,7 @@
 #include "engine/graphics/sdl/sdl_renderer.h"
 #include "engine/graphics/sdl/window.h"
 #include "game/field/view/game_camera.h"
+#include "ui/main_panel.h"
 
 namespace pellmire {
 
@@ -49,6 +50,8 @@ bool WindowRunner::Open(const WindowRunOptions& options, std::string* error) {
 void WindowRunner::FitScreen(engine::PixelSize drawable) {
   ctx_.GetService<engine::Screen>().SetSize(drawable);
   if (GameCamera::HasInstance()) GameCamera::Instance().Refit();
+  // The panel lays itself out again and hands the field its new corners.
+  if (auto* panel = ctx_.FindObjectOfType<MainPanel>()) panel->OnScreenResize(drawable);
 }
 
 void WindowRunner::SendQuit() {

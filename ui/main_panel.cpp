@@ -6,6 +6,7 @@
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/graphics/camera_2d.h"
+#include "engine/graphics/screen.h"
 #include "framework/sound_manager.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
@@ -103,6 +104,9 @@ void MainPanel::ApplyLayout() {
 }
 
 void MainPanel::SetCornerPoint() {
+  if (const auto* screen = Ctx().FindService<engine::Screen>()) {
+    if (screen->Width() > 0 && screen->Height() > 0) screenSize = screen->Size();
+  }
   ApplyLayout();
   GamePlayManager& field = GamePlayManager::Instance();
   field.RefitCorners(ToWorld(topLeftTsf), ToWorld(topRightTsf), ToWorld(bottomLeftTsf),
@@ -123,7 +127,8 @@ void MainPanel::SetCornerPoint() {
 }
 
 void MainPanel::OnScreenResize(engine::PixelSize size) {
-  if (size == screenSize) return;
+  // A minimised window has no pixels: the last layout stands.
+  if (size == screenSize || size.width <= 0 || size.height <= 0) return;
   screenSize = size;
   ApplyLayout();
   // Before the hand-over the start sequence fits the field with the new size.
