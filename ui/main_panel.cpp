@@ -104,8 +104,11 @@ void MainPanel::ApplyLayout() {
 }
 
 void MainPanel::SetCornerPoint() {
-  if (const auto* screen = Ctx().FindService<engine::Screen>()) {
-    if (screen->Width() > 0 && screen->Height() > 0) screenSize = screen->Size();
+  // The first layout takes the screen the game starts on; later ones the
+  // size each resize brings.
+  const auto* screen = Ctx().FindService<engine::Screen>();
+  if (!cornersHandedOver_ && screen != nullptr && screen->Width() > 0 && screen->Height() > 0) {
+    screenSize = screen->Size();
   }
   ApplyLayout();
   GamePlayManager& field = GamePlayManager::Instance();

@@ -4,10 +4,12 @@
 
 #include <string>
 
+#include "engine/graphics/screen.h"
 #include "framework/uconst.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/game_manager.h"
+#include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
 #include "ui/panel_colors.h"
 
@@ -241,6 +243,9 @@ TEST_F(MainPanelTest, AResizeRefitsTheFieldKeepingEveryBrickAndBall) {
   const std::size_t balls = field.ballList.size();
   const float widthBefore = field.geometry.width;
 
+  // As the window does: the screen's size, the camera, then the panel.
+  world.ctx.GetService<engine::Screen>().SetSize({1280, 720});
+  GameCamera::Instance().Refit();
   panel->OnScreenResize({1280, 720});
 
   EXPECT_TRUE(panel->layout.landscape);
@@ -255,6 +260,11 @@ TEST_F(MainPanelTest, AResizeRefitsTheFieldKeepingEveryBrickAndBall) {
   EXPECT_EQ(field.ballList.size(), balls);
   EXPECT_EQ(Store().totalBallCount, 6);
   EXPECT_EQ(field.CountEscapedBalls(), 0);
+  // The field is where the panel's play area is on the new screen.
+  const engine::Camera2D& camera = GameCamera::Instance().WorldCamera();
+  const engine::Vec2 topLeft = camera.WorldToScreen(field.geometry.topLeft.XY());
+  EXPECT_NEAR(topLeft.x, panel->layout.playArea.x, 0.5);
+  EXPECT_NEAR(topLeft.y, panel->layout.playArea.y, 0.5);
   world.Advance(10);
   EXPECT_EQ(field.CountEscapedBalls(), 0);
   EXPECT_EQ(field.escapedBalls, 0);
