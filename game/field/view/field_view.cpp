@@ -16,6 +16,8 @@
 #include "game/field/field_scene.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/laser.h"
+#include "game/field/laser_manager.h"
 #include "game/field/plasma_ball.h"
 #include "game/field/view/ball_sprites.h"
 #include "game/field/view/ball_trail.h"
@@ -169,6 +171,11 @@ constexpr Color kEdgeGlow{0.30f, 0.55f, 1.00f, 0.16f};
 constexpr Color kEdgeLine{0.42f, 0.68f, 1.00f, 0.95f};
 constexpr Color kBumpLit{0.55f, 0.66f, 0.92f, 1};
 constexpr Color kBumpShade{0.17f, 0.22f, 0.42f, 1};
+// Lasers: a steel body with a hot red eye, and a red beam with a white core.
+constexpr Color kLaserBodyTop{0.72f, 0.76f, 0.84f, 1};
+constexpr Color kLaserBodyBottom{0.38f, 0.42f, 0.52f, 1};
+constexpr Color kLaserCore{1.0f, 0.93f, 0.90f, 1};
+constexpr Color kLaserGlow{1.0f, 0.20f, 0.25f, 0.55f};
 constexpr Color kSplashFill{0.20f, 0.80f, 1.00f, 1};
 constexpr Color kSplashEdge{0.55f, 0.95f, 1.00f, 1};
 
@@ -277,8 +284,9 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
 
   DrawNumbers(renderer, field, camera);
 
-  // Over the numbers: splashes, trails, balls.
+  // Over the numbers: splashes, lasers, trails, balls.
   DrawSplashes(field, camera);
+  DrawLasers(camera);
   const float radius = camera.WorldToPixels(kBallRadiusCells * field.cellHeight);
   const float trailLength = camera.WorldToPixels(kTrailCells * field.cellHeight);
   const auto forEachBall = [&](auto&& fn) {
@@ -430,6 +438,36 @@ void FieldView::DrawNumbers(engine::Renderer& renderer, const GamePlayManager& f
     if (digits * digit > room) size = LadderTextSize(room / (digits * digitShare));
     renderer.DrawText(number, rect.Center(),
                       {size, brick.textColor, engine::HAlign::Center, engine::VAlign::Middle});
+  }
+}
+
+void FieldView::DrawLasers(const engine::Camera2D& camera) {
+  if (!LaserManager::HasInstance()) return;
+  for (const Laser* laser : LaserManager::Instance().laserList) {
+    if (laser == nullptr || !laser->isShow || !laser->GetNode().ActiveInHierarchy()) continue;
+    const Vec2 at = laser->GetNode().Position().XY();
+    if (laser->laserObjShown) {
+      // The beam: a bright core in a soft glow, from the laser across the field.
+      const Vec2 end = at + laser->beamDirection * laser->beamLength;
+      const Vec2 a = camera.WorldToScreen(at);
+      const Vec2 b = camera.WorldToScreen(end);
+      const Rect beam{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x),
+                      std::fabs(b.y - a.y)};
+      const float glow = camera.WorldToPixels(laser->bgRenderSize.y * 0.22f);
+      const bool vertical = std::fabs(laser->beamDirection.y) > std::fabs(laser->beamDirection.x);
+      const Rect outer = vertical ? Rect{beam.x - glow, beam.y, 2 * glow, beam.height}
+                                  : Rect{beam.x, beam.y - glow, beam.width, 2 * glow};
+      const Rect core = vertical ? Rect{beam.x - glow * 0.3f, beam.y, glow * 0.6f, beam.height}
+                                 : Rect{beam.x, beam.y - glow * 0.3f, beam.width, glow * 0.6f};
+      engine::shape_mesh::AppendRect(mesh_, outer, kLaserGlow, kLaserGlow);
+      engine::shape_mesh::AppendRect(mesh_, core, kLaserCore, kLaserCore);
+    }
+    const Rect body = camera.WorldRectToScreen(at, laser->bgRenderSize);
+    engine::shape_mesh::AppendRoundedRect(mesh_, body, body.height * 0.35f, kLaserBodyTop,
+                                          kLaserBodyBottom);
+    const float eye = std::max(2.0f, std::min(body.width, body.height) * 0.3f *
+                                         std::clamp(laser->centerObjScale.x, 0.2f, 1.5f));
+    AppendDisc(mesh_, camera.WorldToScreen(at), eye, kLaserCore);
   }
 }
 

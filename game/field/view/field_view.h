@@ -76,6 +76,7 @@ class FieldView {
   void DrawNumbers(engine::Renderer& renderer, const GamePlayManager& field,
                    const engine::Camera2D& camera);
   void DrawSplashes(const GamePlayManager& field, const engine::Camera2D& camera);
+  void DrawLasers(const engine::Camera2D& camera);
   void DrawBall(const BaseBall& ball, const engine::Camera2D& camera, float radius);
   void DrawTrail(const BaseBall& ball, const engine::Camera2D& camera, float radius,
                  float maxLength);
