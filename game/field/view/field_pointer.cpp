@@ -61,6 +61,7 @@ void FieldPointer::Update(float /*dt*/) {
     const engine::Vec2 world = camera.ScreenToWorld(event.position);
     switch (event.phase) {
       case engine::PointerEvent::Phase::Down: {
+        if (pressBlocked && pressBlocked(event.position)) break;
         Brick* brick = BrickAt(world);
         ButtonPress* control =
             brick != nullptr ? brick->GetNode().GetComponent<ButtonPress>() : nullptr;

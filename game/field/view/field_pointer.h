@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -21,6 +23,11 @@ class FieldPointer : public engine::Component {
 
   // The brick held now, if any.
   Brick* PressedBrick() const { return pressed_; }
+
+  // True for a screen point the interface takes (a panel or a button over
+  // the field): a press there never reaches a brick. Empty: nothing covers
+  // the field.
+  std::function<bool(engine::Vec2 screen)> pressBlocked;
 
  protected:
   void Awake() override { WantUpdates(); }

@@ -161,3 +161,32 @@ TEST_F(FieldPointerTest, TheLastBrickBrokenUnderAHeldFingerLeavesTheNextLevelAlo
 
 }  // namespace
 }  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+TEST_F(FieldPointerTest, APressThatTheInterfaceTakesNeverReachesABrick) {
+  FieldPointer* pointer = world.ctx.FindObjectOfType<FieldPointer>();
+  ASSERT_NE(pointer, nullptr);
+  Brick& target = *field->bricksList[12];
+  const engine::Vec2 covered = GameCamera::Instance().WorldCamera().WorldToScreen(CentreOf(target));
+  pointer->pressBlocked = [covered](engine::Vec2 screen) {
+    return (screen - covered).SqrLength() < 1;
+  };
+  const std::vector<int> before = HitPoints();
+  Pointer(Phase::Down, CentreOf(target));
+  Frame();
+  Pointer(Phase::Up, CentreOf(target));
+  Frame();
+  EXPECT_EQ(HitPoints(), before);
+  // Elsewhere the field takes presses as before.
+  Brick& other = *field->bricksList[40];
+  Pointer(Phase::Down, CentreOf(other));
+  Frame();
+  Pointer(Phase::Up, CentreOf(other));
+  Frame();
+  EXPECT_EQ(other.hp, before[40] - Store().clickDamage);
+}
+
+}  // namespace
+}  // namespace pellmire
