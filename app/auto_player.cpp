@@ -60,8 +60,48 @@ void AutoPlayer::Tap() {
   ++taps;
 }
 
+bool AutoPlayer::MakeRoomForANewKind() {
+  const DataManager& store = DataManager::Instance();
+  if (store.totalBallCount < store.ballMaxCount) return false;
+  // A kind the shop shows but the field has none of, within reach.
+  const MainPanelBallItem* fresh = nullptr;
+  for (const MainPanelBallItem* item : mainPanel_->ballItemList) {
+    if (item->Shown() && item->tbd != nullptr && item->BallCount() == 0 &&
+        store.moneyCount >= item->tbd->newBallCost) {
+      fresh = item;
+      break;
+    }
+  }
+  if (fresh == nullptr) return false;
+  // One ball of the kind the field holds most of goes, with the two presses
+  // the delete button asks for; the new kind takes its place.
+  mainPanel_->upgradesBtn.Click();
+  ++panelOpens;
+  UpgradePanelItem* most = nullptr;
+  int mostCount = 0;
+  for (UpgradePanelItem* row : upgradesPanel_->ballsUpgradeItems) {
+    const int count = row->Record() != nullptr ? store.GetBallCount(row->Record()->ballType) : 0;
+    if (row->ContentShown() && count > mostCount) {
+      most = row;
+      mostCount = count;
+    }
+  }
+  if (most != nullptr) {
+    most->deleteBtn.Click();
+    most->deleteBtn.Click();
+    ++ballsRemoved;
+  }
+  upgradesPanel_->btnClose.Click();
+  if (most == nullptr) return false;
+  fresh->buyBtn.Click();
+  ++ballsBought;
+  cheapestUpgrade_.reset();
+  return true;
+}
+
 bool AutoPlayer::Buy() {
   const DataManager& store = DataManager::Instance();
+  if (MakeRoomForANewKind()) return true;
   std::optional<Choice> best;
 
   // The shop rows the main panel shows.
@@ -120,6 +160,7 @@ bool AutoPlayer::Buy() {
 nlohmann::json AutoPlayer::Report() const {
   return {{"taps", taps},
           {"ballsBought", ballsBought},
+          {"ballsRemoved", ballsRemoved},
           {"upgradesBought", upgradesBought},
           {"upgradesPanelOpens", panelOpens}};
 }

@@ -17,7 +17,8 @@ class UpgradesPanel;
 // it does what a person would: early on it taps a brick for the first money;
 // then it buys the cheapest thing it can afford, a ball from the main panel's
 // shop or an upgrade from the upgrades panel (opened and closed through the
-// main panel's buttons). It presses the same buttons a finger would, through
+// main panel's buttons). With the field full it removes a ball of its most
+// common kind to buy a kind it has none of yet. It presses the same buttons a finger would, through
 // their click path, and reads only what the panels show; the store's rules
 // decide what a press does.
 class AutoPlayer : public engine::Component {
@@ -29,6 +30,7 @@ class AutoPlayer : public engine::Component {
 
   int taps = 0;
   int ballsBought = 0;
+  int ballsRemoved = 0;  // to make room for a kind not yet on the field
   int upgradesBought = 0;
   int panelOpens = 0;
 
@@ -40,6 +42,9 @@ class AutoPlayer : public engine::Component {
  private:
   void Think();
   bool Buy();
+  // With the field full, a ball of the most common kind makes way for a kind
+  // the field has none of.
+  bool MakeRoomForANewKind();
   void Tap();
   bool FindPanels();
 

@@ -35,6 +35,7 @@ class UpgradePanelItem : public engine::Component {
   void ResetDeleteBtn();
 
   bool DeleteConfirm() const { return deleteConfirm_; }
+  const TempBallData* Record() const { return tempBallData_; }
   bool ContentShown() const;
   // The second stat's type for a kind.
   static UpgradeBtnType SecondStat(BallType kind);

@@ -17,7 +17,7 @@ TEST_F(AutoPlayerTest, FromAFreshSaveItBuysBallsAndUpgradesAndClimbsLevels) {
   EXPECT_GE(player.ballsBought, 5);
   EXPECT_GE(player.upgradesBought, 1);
   EXPECT_EQ(Store().totalBallCount, static_cast<int>(Field().ballList.size()));
-  EXPECT_EQ(Store().totalBallCount, player.ballsBought);
+  EXPECT_EQ(Store().totalBallCount, player.ballsBought - player.ballsRemoved);
   EXPECT_GT(Store().curLevel, 10);
   EXPECT_GT(Store().showBallIndex, 1);  // it went beyond the first kind
   // It presses only what it can pay for, and leaves the upgrades panel closed.
@@ -41,6 +41,27 @@ TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {
   other.Advance(120);
   EXPECT_EQ(DataManager::Instance().curLevel, level);
   EXPECT_EQ(DataManager::Instance().moneyCount.ToString(), money);
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+TEST_F(AutoPlayerTest, WithTheFieldFullItMakesRoomForAKindItHasNoneOf) {
+  Prefs().SetInt("ballCount1", 20);
+  Prefs().SetInt("ballCount2", 10);
+  Prefs().SetInt("showBallIndex", 3);
+  Start();
+  SetMoney(1e6);
+  AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+  world.Advance(0.3);
+  EXPECT_EQ(player.ballsRemoved, 1);
+  EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 19);
+  EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);
+  EXPECT_EQ(Store().totalBallCount, 30);
+  EXPECT_EQ(Refusals(), 0);
 }
 
 }  // namespace
