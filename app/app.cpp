@@ -15,6 +15,9 @@
 #include "engine/prefs/sqlite_prefs.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "ui/language_id.h"
+#include "ui/localization.h"
+#include "ui/localization_config.h"
 
 namespace pellmire {
 
@@ -50,6 +53,9 @@ int RunApp(int argc, char** argv) {
   }
   const std::string savePath = opened.prefs->Path().string();
   ctx.SetPrefs(std::move(opened.prefs));
+  if (!options.language.empty()) {
+    LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
+  }
 
   ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   ctx.LoadScene(kGameSceneName);
@@ -88,6 +94,9 @@ int RunApp(int argc, char** argv) {
       report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
     }
     if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
+    if (Localization::HasInstance()) {
+      report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
+    }
     if (!WriteReport(options.reportPath, report)) {
       std::fprintf(stderr, "pellmire: cannot write the report to %s\n", options.reportPath.c_str());
       return 3;

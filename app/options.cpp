@@ -34,6 +34,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "~/.local/share/pellmire)");
   cli.add_option("--report", options.reportPath,
                  "Write the game state as JSON at exit to FILE, or - for standard output");
+  cli.add_option("--lang", options.language,
+                 "Language of the game's texts, kept as the player's choice (default: the saved "
+                 "choice, or at first start the language of the environment)")
+      ->check(CLI::IsMember({"Chinese", "English", "ChineseTraditional"}));
   cli.add_flag("--debug", options.debug, "Show debug lines in the log");
   cli.add_flag("--quiet", options.quiet, "No progress line while a headless run goes");
   try {

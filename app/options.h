@@ -14,6 +14,7 @@ struct AppOptions {
   std::uint64_t seed = 1;
   std::filesystem::path dataDir;  // empty: the platform default
   std::string reportPath;         // "-" = standard output; empty = none
+  std::string language;           // --lang: Chinese, English or ChineseTraditional; empty = none
   bool debug = false;
   bool quiet = false;  // no progress line
 };

@@ -6,6 +6,7 @@
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "ui/localization.h"
 
 namespace pellmire {
 
@@ -29,6 +30,9 @@ void WireFieldHooks(GamePlayManager& field) {
 void AssembleGameScene(engine::Scene& scene) {
   engine::Context& ctx = engine::Context::Current();
 
+  // The string tables come first: panels and records read texts as they are made.
+  Localization& strings = scene.CreateNode("Localization").AddComponent<Localization>();
+
   engine::Node& gameNode = scene.CreateNode("GameManager");
   GameManager& game = gameNode.AddComponent<GameManager>();
   GameManager::SetInstance(&game);
@@ -38,6 +42,11 @@ void AssembleGameScene(engine::Scene& scene) {
   DataManager::SetInstance(&store);
   // The store reads the benefit of the claim in progress from the scene controller.
   store.hooks.prestigeAdType = [&game] { return game.prestigeAdType; };
+  store.hooks.getString = [&strings](std::string_view key) { return strings.GetString(key); };
+  store.hooks.getFormatString = [&strings](std::string_view key,
+                                           const std::vector<std::string>& args) {
+    return strings.GetFormatStringList(key, args);
+  };
 
   GamePlayManager& field = BuildPlayField(scene);
   WireFieldHooks(field);

@@ -38,8 +38,9 @@ void BM_Compare(benchmark::State& state) {
 }
 BENCHMARK(BM_Compare);
 
+// The string form of a large value and of one at magnitude 0 (rounded to two decimals).
 void BM_StringForm(benchmark::State& state) {
-  const BigNumber money(123.456, 9);
+  const BigNumber money = state.range(0) != 0 ? BigNumber(123.456, 9) : BigNumber(512.25);
   std::string text;
   text.reserve(32);
   for (auto _ : state) {
@@ -48,19 +49,7 @@ void BM_StringForm(benchmark::State& state) {
     benchmark::DoNotOptimize(text.data());
   }
 }
-BENCHMARK(BM_StringForm);
-
-void BM_StringFormMagnitudeZero(benchmark::State& state) {
-  const BigNumber money(512.25);
-  std::string text;
-  text.reserve(32);
-  for (auto _ : state) {
-    text.clear();
-    money.AppendTo(text);
-    benchmark::DoNotOptimize(text.data());
-  }
-}
-BENCHMARK(BM_StringFormMagnitudeZero);
+BENCHMARK(BM_StringForm)->Arg(1)->Arg(0);
 
 void BM_Parse(benchmark::State& state) {
   for (auto _ : state) {

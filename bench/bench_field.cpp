@@ -14,6 +14,7 @@
 #include "engine/core/context.h"
 #include "engine/core/memory_prefs.h"
 #include "engine/core/node.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/uconst.h"
@@ -68,8 +69,10 @@ struct PlayingField {
 };
 
 // The same bodies in a bare Box2D world: standing bricks, walls and bumps as
-// static bodies, every live ball a dynamic circle with its velocity. Balls do
-// not collide with balls; continuous collision as Box2D does it by default.
+// static bodies, every live ball a dynamic circle with its velocity (and the
+// cannon's trigger). Balls do not collide with balls; continuous collision as
+// Box2D does it by default. What the bare world lacks is the game: bricks that
+// break and levels laid out again, splashes that come and go.
 struct BareWorld {
   explicit BareWorld(const GamePlayManager& field) : world(b2Vec2(0, 0)) {
     const auto addBox = [&](engine::Vec3 at, engine::Vec2 size) {
@@ -90,6 +93,19 @@ struct BareWorld {
     addBox({g.center.x, g.bottomLeft.y - t / 2, 0}, {g.width + 2 * t, t});
     addBox({g.topLeft.x - t / 2, g.center.y, 0}, {t, g.height + 2 * t});
     addBox({g.topRight.x + t / 2, g.center.y, 0}, {t, g.height + 2 * t});
+    // The bumps along the edges: static circles under the corner markers.
+    for (const engine::Node* marker :
+         {field.topLeft, field.topRight, field.bottomLeft, field.bottomRight}) {
+      for (const auto& child : marker->Children()) {
+        const auto* circle = child->GetComponent<engine::CircleCollider2D>();
+        if (circle == nullptr) continue;
+        b2BodyDef def;
+        def.position.Set(child->Position().x, child->Position().y);
+        b2CircleShape shape;
+        shape.m_radius = circle->Radius();
+        world.CreateBody(&def)->CreateFixture(&shape, 0);
+      }
+    }
     const auto addBall = [&](const BaseBall& ball) {
       b2BodyDef def;
       def.type = b2_dynamicBody;
@@ -109,6 +125,15 @@ struct BareWorld {
       fixture.restitutionThreshold = 0;
       fixture.filter.groupIndex = -1;  // balls never touch balls
       body->CreateFixture(&fixture);
+      if (ball.cannonTrigger != nullptr && ball.cannonTrigger->ActiveSelf()) {
+        b2CircleShape reach;
+        reach.m_radius = circle.m_radius * kCannonTriggerScale;
+        b2FixtureDef trigger;
+        trigger.shape = &reach;
+        trigger.isSensor = true;
+        trigger.filter.groupIndex = -1;
+        body->CreateFixture(&trigger);
+      }
       ++balls;
     };
     for (const BaseBall* ball : field.ballList) {

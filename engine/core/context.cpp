@@ -182,7 +182,12 @@ void Context::ForgetComponent(Component& component) {
   for (auto& [type, slot] : singletons_) {
     if (slot == &component) slot = nullptr;
   }
-  scheduler_.CancelAll(&component);
+  ForgetOwner(&component);
+}
+
+void Context::ForgetOwner(const void* owner) {
+  scheduler_.CancelAll(owner);
+  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->ForgetOwner(owner);
 }
 
 template <class Fn>

@@ -112,6 +112,9 @@ class Context {
   void QueueStart(Component& component) { pendingStarts_.push_back(&component); }
   void RegisterUpdates(Component& component) { updatables_.push_back(&component); }
   void ForgetComponent(Component& component);
+  // A destroyed node or component: its delayed calls and everything the
+  // services hold on it go.
+  void ForgetOwner(const void* owner);
   void QueueDestroy(Node& node) { destroyQueue_.push_back(&node); }
   void UnqueueDestroy(const Node& node);
 

@@ -12,6 +12,9 @@ class Service {
   virtual void FixedStep(double /*dt*/) {}
   virtual void Tween(float /*dt*/) {}
   virtual void Draw() {}
+  // A node or component is being destroyed: drop whatever refers to it
+  // (tweens driving it, watches on it) without touching it.
+  virtual void ForgetOwner(const void* /*owner*/) {}
 };
 
 }  // namespace engine

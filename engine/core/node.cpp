@@ -167,7 +167,7 @@ void Node::DestroyNow() {
     }
     ctx_->ForgetComponent(component);
   }
-  ctx_->Calls().CancelAll(this);
+  ctx_->ForgetOwner(this);
 }
 
 }  // namespace engine

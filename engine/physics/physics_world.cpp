@@ -9,6 +9,7 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/physics/box2d_types.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_buffer.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -39,17 +40,6 @@ bool ActiveUpward(const Node& node) {
   return true;
 }
 
-b2BodyType ToBox2D(BodyType type) {
-  switch (type) {
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
 
 Vec2 CenterOf(const Collider2D& collider, Vec3 scale, const Rigidbody2D* target) {
   Vec2 center{collider.Offset().x * scale.x, collider.Offset().y * scale.y};

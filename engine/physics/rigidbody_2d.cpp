@@ -7,6 +7,7 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/physics/box2d_types.h"
 #include "engine/physics/physics_world.h"
 
 namespace engine {
@@ -17,17 +18,6 @@ bool IsFinite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-b2BodyType ToBox2D(BodyType type) {
-  switch (type) {
-    case BodyType::Static:
-      return b2_staticBody;
-    case BodyType::Kinematic:
-      return b2_kinematicBody;
-    case BodyType::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
 
 }  // namespace
 

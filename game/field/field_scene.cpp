@@ -8,9 +8,12 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
+#include "game/field/click_frenzy_collider.h"
 #include "game/field/field_pool.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/laser.h"
+#include "game/field/laser_manager.h"
 #include "game/field/plasma_ball.h"
 #include "game/state/data_manager.h"
 
@@ -70,6 +73,45 @@ engine::Node& MakeWall(engine::Node& parent, int wallLayer, const char* name) {
   return node;
 }
 
+// The lasers of the scene in list order: the first unlocked laser runs along
+// the top, then the bottom, the left and the right edge.
+constexpr struct {
+  LaserPos pos;
+  const char* name;
+} kLaserOrder[] = {{LaserPos::Top, "LaserTop"},
+                   {LaserPos::Down, "LaserDown"},
+                   {LaserPos::Left, "LaserLeft"},
+                   {LaserPos::Right, "LaserRight"}};
+
+void BuildLasers(engine::Scene& scene, GamePlayManager& field) {
+  engine::Node& root = scene.CreateNode("LaserManager");
+  LaserManager& manager = root.AddComponent<LaserManager>();
+  LaserManager::SetInstance(&manager);
+  for (const auto& entry : kLaserOrder) {
+    engine::Node& node = root.CreateChild(entry.name);
+    Laser& laser = node.AddComponent<Laser>();
+    laser.pos = entry.pos;
+    node.SetActive(false);  // hidden until it is started
+    manager.laserList.push_back(&laser);
+  }
+  // The field hands its geometry over while it sets itself up, in its own order.
+  LaserManager* lasers = &manager;
+  field.hooks.laserInitGoldBrickInfo = [lasers](engine::Vec3 centre, float width, float height) {
+    lasers->InitGoldBrickInfo(centre, width, height);
+  };
+  field.hooks.laserInitBossBrickInfo = [lasers](engine::Vec3 centre, float width, float height) {
+    lasers->InitBossBrickInfo(centre, width, height);
+  };
+  field.hooks.laserInitLaser = [lasers](float cw, float ch, engine::Vec3 tl, engine::Vec3 tr,
+                                        engine::Vec3 bl, engine::Vec3 br) {
+    lasers->InitLaser(cw, ch, tl, tr, bl, br);
+  };
+  // A laser prestige level bought starts the newly unlocked laser.
+  DataManager::Instance().hooks.laserManagerUpdateShowLaser = [lasers] {
+    lasers->UpdateShowLaser();
+  };
+}
+
 }  // namespace
 
 FieldCorners DefaultPortraitCorners() {
@@ -80,6 +122,13 @@ FieldCorners DefaultPortraitCorners() {
           {kHalfWidth, kTop, 0},
           {-kHalfWidth, kTop - kHeight, 0},
           {kHalfWidth, kTop - kHeight, 0}};
+}
+
+engine::Camera2D ReferenceCamera() {
+  constexpr float kWidth = 1080;
+  constexpr float kHeight = 1920;
+  constexpr float kPixelsPerUnit = 100;
+  return engine::Camera2D({0, 0}, kHeight / 2 / kPixelsPerUnit, {0, 0, kWidth, kHeight});
 }
 
 GamePlayManager& BuildPlayField(engine::Scene& scene) {
@@ -136,8 +185,7 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
   pool.baseBallRoot = &poolNode.CreateChild("BaseBallRoot");
   pool.plasmaBallRoot = &poolNode.CreateChild("PlasmaBallRoot");
   GamePlayManager* fieldPtr = &field;
-  pool.baseBallTemplate = [fieldPtr, ballLayer,
-                           splashLayer](engine::Node& parent) -> engine::Node& {
+  field.ballTemplate = [fieldPtr, ballLayer, splashLayer](engine::Node& parent) -> engine::Node& {
     const float radius = kBallRadiusCells * fieldPtr->cellHeight;
     engine::Node& node = parent.CreateChild("Ball");
     node.SetLayer(ballLayer);
@@ -155,6 +203,7 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
     ball.cannonTrigger = &trigger;
     return node;
   };
+  pool.baseBallTemplate = field.ballTemplate;
   pool.plasmaBallTemplate = [splashLayer](engine::Node& parent) -> engine::Node& {
     engine::Node& node = parent.CreateChild("PlasmaSplash");
     node.SetTag(std::string(kTagPlasmaRange));
@@ -165,6 +214,12 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
     node.AddComponent<PlasmaBall>();
     return node;
   };
+
+  engine::Node& frenzy = root.CreateChild("ClickFrenzyCollider");
+  field.clickFrenzyCollider = &frenzy.AddComponent<ClickFrenzyCollider>();
+  frenzy.SetActive(false);  // only while the power-up runs
+
+  BuildLasers(scene, field);
   return field;
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
+#include "engine/graphics/camera_2d.h"
 
 namespace pellmire {
 
@@ -14,8 +15,8 @@ inline constexpr float kCannonTriggerScale = 1.3f;
 
 // Builds the play field's objects in the scene: the field controller with its
 // roots, corner markers, walls, gold and boss bricks, the pool, the templates
-// of bricks, balls, splashes and bumps, and the physics layers with the pairs
-// that touch.
+// of bricks, balls, splashes and bumps, the physics layers with the pairs that
+// touch, the four edge lasers with their manager and the click-frenzy area.
 GamePlayManager& BuildPlayField(engine::Scene& scene);
 
 // The four corners of the play area before the main panel lays one out: a
@@ -28,5 +29,9 @@ struct FieldCorners {
   engine::Vec3 bottomRight;
 };
 FieldCorners DefaultPortraitCorners();
+
+// The reference screen those corners are laid out on: 1080 x 1920 pixels at
+// 100 px a unit, centred on the world's origin.
+engine::Camera2D ReferenceCamera();
 
 }  // namespace pellmire

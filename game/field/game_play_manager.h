@@ -18,6 +18,7 @@ namespace pellmire {
 
 class BaseBall;
 class Brick;
+class ClickFrenzyCollider;
 class TempBallData;
 
 // The play field: its geometry, the hundred bricks of a level, the gold and
@@ -62,6 +63,8 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   engine::Vec2 bossBrickScale{};
 
   // Balls.
+  // Makes a fresh ball under a parent (click-frenzy balls; the pool has its own).
+  std::function<engine::Node&(engine::Node& parent)> ballTemplate;
   engine::Node* ballRoot = nullptr;
   std::vector<BaseBall*> ballList;
   std::function<engine::Node&(engine::Node& parent, float radius)> bumpTemplate;
@@ -73,6 +76,7 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   BigNumber allBallTotalDamage;
 
   // Power-ups.
+  ClickFrenzyCollider* clickFrenzyCollider = nullptr;
   std::int64_t cashedUpEndTime = 0;
   std::int64_t clickFrenzyEndTime = 0;
   std::int64_t demonCoreEndTime = 0;

@@ -12,19 +12,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class ComponentLifecycle : public ::testing::Test {
- protected:
-  Log log;  // outlives the world, whose components write into it as they go
-  testing_support::TestWorld world;
-  engine::Context& ctx = world.ctx;
-
-  void Frame() { ctx.Frame(engine::GameTime::kFixedStep); }
-  Log Take() {
-    Log taken;
-    taken.swap(log);
-    return taken;
-  }
-};
+// A world whose recording components write into one log.
+class ComponentLifecycle : public RecordingWorld {};
 
 TEST_F(ComponentLifecycle, RunsEveryCallInOrderOverAWholeLife) {
   engine::Node& node = ctx.CurrentScene().CreateNode("box");

@@ -13,19 +13,8 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAre;
 
-class NodeTest : public ::testing::Test {
- protected:
-  Log log;  // outlives the world, whose components write into it as they go
-  testing_support::TestWorld world;
-  engine::Context& ctx = world.ctx;
-
-  void Frame() { ctx.Frame(engine::GameTime::kFixedStep); }
-  Log Take() {
-    Log taken;
-    taken.swap(log);
-    return taken;
-  }
-};
+// A world whose recording components write into one log.
+class NodeTest : public RecordingWorld {};
 
 TEST_F(NodeTest, SetActiveReachesEveryComponentBelowButNotAnInactiveChild) {
   engine::Node& root = ctx.CurrentScene().CreateNode("root");

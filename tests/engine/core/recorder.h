@@ -1,11 +1,14 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/frame_system.h"
+#include "tests/support/test_context.h"
 
 namespace core_test {
 
@@ -60,6 +63,21 @@ class RecordingService : public engine::Service {
     if (log_ != nullptr) log_->push_back(hook);
   }
   Log* log_ = nullptr;
+};
+
+// A clean world and the log its recording components write into.
+class RecordingWorld : public ::testing::Test {
+ protected:
+  Log log;  // outlives the world, whose components write into it as they go
+  testing_support::TestWorld world;
+  engine::Context& ctx = world.ctx;
+
+  void Frame() { ctx.Frame(engine::GameTime::kFixedStep); }
+  Log Take() {
+    Log taken;
+    taken.swap(log);
+    return taken;
+  }
 };
 
 }  // namespace core_test
