@@ -2,7 +2,7 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
-#include "engine/widgets/image.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/rect_transform.h"
 
 namespace engine {
@@ -13,7 +13,7 @@ void ImageShadow::Awake() {
 }
 
 void ImageShadow::Start() {
-  curImage = GetNode().GetComponent<Image>();
+  curImage = GetNode().GetComponent<UIImage>();
   if (curImage == nullptr) return;
   Node* parent = GetNode().Parent();
   const std::string name = GetNode().Name() + "_shadow";
@@ -22,7 +22,7 @@ void ImageShadow::Start() {
   RectTransform& rect = node.AddComponent<RectTransform>();
   rect.CopyFrom(curImage->GetRect());
   node.localScale = GetNode().localScale;
-  Image& image = node.AddComponent<Image>();
+  UIImage& image = node.AddComponent<UIImage>();
   image.CopyLookFrom(*curImage);
   image.color = shadowColor;
   image.raycastTarget = false;

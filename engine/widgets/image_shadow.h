@@ -5,7 +5,7 @@
 
 namespace engine {
 
-class Image;
+class UIImage;
 
 // A drop shadow for an interface picture: when it starts it makes a sibling
 // node "<name>_shadow" with the same picture drawn the same way, in
@@ -17,8 +17,8 @@ class ImageShadow : public UIBehaviour {
  public:
   Vec3 offset{3, 3, 0};
   Color shadowColor{0, 0, 0, 0.3f};
-  Image* curImage = nullptr;
-  Image* shadowImage = nullptr;
+  UIImage* curImage = nullptr;
+  UIImage* shadowImage = nullptr;
 
  protected:
   void Awake() override;

@@ -74,7 +74,9 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
   if (content == nullptr) return;
   dragging_ = true;
   velocity = {0, 0};
-  dragStartLocal_ = View().ScreenToLocal(event.position);
+  // From where the press began, so the content keeps under the finger
+  // rather than losing the few pixels it took to tell a drag from a tap.
+  dragStartLocal_ = View().ScreenToLocal(event.pressPosition);
   dragLastLocal_ = dragStartLocal_;
 }
 

@@ -6,7 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/image.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
@@ -39,9 +39,9 @@ RectTransform& MakeStretched(Node& parent, std::string name) {
   return rect;
 }
 
-Image& MakeImage(Node& parent, std::string name, Color color, Vec2 size, float cornerRadius) {
+UIImage& MakeImage(Node& parent, std::string name, Color color, Vec2 size, float cornerRadius) {
   RectTransform& rect = MakeRect(parent, std::move(name), size);
-  Image& image = rect.GetNode().AddComponent<Image>();
+  UIImage& image = rect.GetNode().AddComponent<UIImage>();
   image.color = color;
   image.cornerRadius = cornerRadius;
   return image;
@@ -79,7 +79,7 @@ ToggleParts MakeToggle(Node& parent, std::string name, std::string label, Vec2 s
   RectTransform& root = MakeRect(parent, std::move(name), size);
   Node& node = root.GetNode();
   // The whole row takes the press, not only the box.
-  Image& hitArea = node.AddComponent<Image>();
+  UIImage& hitArea = node.AddComponent<UIImage>();
   hitArea.color = {0, 0, 0, 0};
   parts.toggle = &node.AddComponent<Toggle>();
   const float side = size.y;
@@ -126,7 +126,7 @@ ScrollParts MakeVerticalScrollList(Node& parent, std::string name, Vec2 size, fl
   RectTransform& root = MakeRect(parent, std::move(name), size);
   Node& node = root.GetNode();
   // An invisible backdrop, so a drag between rows still moves the list.
-  Image& backdrop = node.AddComponent<Image>();
+  UIImage& backdrop = node.AddComponent<UIImage>();
   backdrop.color = {0, 0, 0, 0};
   parts.scroll = &node.AddComponent<ScrollRect>();
   parts.viewport = &MakeStretched(node, "Viewport");

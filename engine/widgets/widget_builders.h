@@ -9,7 +9,7 @@ namespace engine {
 
 class Button;
 class Canvas;
-class Image;
+class UIImage;
 class InputField;
 class Node;
 class RectTransform;
@@ -28,13 +28,13 @@ Canvas& MakeCanvas(Scene& scene, std::string name, int sortingOrder = 0,
 RectTransform& MakeRect(Node& parent, std::string name, Vec2 size = {100, 100});
 // A rectangle filling its parent.
 RectTransform& MakeStretched(Node& parent, std::string name);
-Image& MakeImage(Node& parent, std::string name, Color color, Vec2 size, float cornerRadius = 0);
+UIImage& MakeImage(Node& parent, std::string name, Color color, Vec2 size, float cornerRadius = 0);
 Text& MakeText(Node& parent, std::string name, std::string text, float fontSize, Color color,
                Vec2 size, TextAnchor alignment = TextAnchor::MiddleCenter);
 
 struct ButtonParts {
   Button* button = nullptr;
-  Image* background = nullptr;
+  UIImage* background = nullptr;
   Text* label = nullptr;
 };
 // A rounded button with a centred label that fills it (best fit down to
@@ -44,8 +44,8 @@ ButtonParts MakeButton(Node& parent, std::string name, std::string label, Vec2 s
 
 struct ToggleParts {
   Toggle* toggle = nullptr;
-  Image* box = nullptr;
-  Image* mark = nullptr;
+  UIImage* box = nullptr;
+  UIImage* mark = nullptr;
   Text* label = nullptr;
 };
 ToggleParts MakeToggle(Node& parent, std::string name, std::string label, Vec2 size, float fontSize,
@@ -53,7 +53,7 @@ ToggleParts MakeToggle(Node& parent, std::string name, std::string label, Vec2 s
 
 struct InputParts {
   InputField* field = nullptr;
-  Image* background = nullptr;
+  UIImage* background = nullptr;
   Text* text = nullptr;
   Text* placeholder = nullptr;
 };

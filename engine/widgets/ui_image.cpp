@@ -1,4 +1,4 @@
-#include "engine/widgets/image.h"
+#include "engine/widgets/ui_image.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +37,7 @@ Vec2 RayExit(Vec2 origin, Vec2 direction, const std::vector<Vec2>& outline) {
 
 }  // namespace
 
-Rect Image::FilledPart(const engine::Rect& screen, FillMethod method, int origin, float amount) {
+Rect UIImage::FilledPart(const engine::Rect& screen, FillMethod method, int origin, float amount) {
   const float share = std::clamp(amount, 0.0f, 1.0f);
   engine::Rect part = screen;
   if (method == FillMethod::Horizontal) {
@@ -51,7 +51,7 @@ Rect Image::FilledPart(const engine::Rect& screen, FillMethod method, int origin
   return part;
 }
 
-void Image::DrawGraphic(const DrawArgs& args) {
+void UIImage::DrawGraphic(const DrawArgs& args) {
   const engine::Rect screen = GetRect().ScreenRect();
   if (screen.Empty()) return;
   const Color tint = Tinted(color, args.alpha);
@@ -71,7 +71,7 @@ void Image::DrawGraphic(const DrawArgs& args) {
   DrawBody(args.renderer, screen, tint, radius, args.alpha);
 }
 
-void Image::DrawBody(Renderer& renderer, const engine::Rect& screen, Color tint, float radius,
+void UIImage::DrawBody(Renderer& renderer, const engine::Rect& screen, Color tint, float radius,
                      float alpha) const {
   if (sprite) {
     sprite->Draw(renderer, screen, tint);
@@ -89,7 +89,7 @@ void Image::DrawBody(Renderer& renderer, const engine::Rect& screen, Color tint,
   }
 }
 
-void Image::DrawRadial(Renderer& renderer, const engine::Rect& screen, Color tint,
+void UIImage::DrawRadial(Renderer& renderer, const engine::Rect& screen, Color tint,
                        float radius) const {
   constexpr float kTau = 2 * std::numbers::pi_v<float>;
   std::vector<Vec2> outline;
@@ -143,7 +143,7 @@ void Image::DrawRadial(Renderer& renderer, const engine::Rect& screen, Color tin
   renderer.DrawMesh(mesh);
 }
 
-void Image::CopyLookFrom(const Image& other) {
+void UIImage::CopyLookFrom(const UIImage& other) {
   sprite = other.sprite;
   type = other.type;
   fillMethod = other.fillMethod;
@@ -156,7 +156,7 @@ void Image::CopyLookFrom(const Image& other) {
   outlineColor = other.outlineColor;
 }
 
-void Image::SetNativeSize() {
+void UIImage::SetNativeSize() {
   if (sprite) GetRect().SetSize(sprite->nativeSize);
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 // rectangle with its colour, or a vertical gradient down to gradientBottom.
 // Filled, it shows only `fillAmount` of itself: from one edge (price bars)
 // or swept round its centre (cooldowns).
-class Image : public Graphic {
+class UIImage : public Graphic {
  public:
   enum class Type { Simple, Filled };
   enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -32,7 +32,7 @@ class Image : public Graphic {
 
   void DrawGraphic(const DrawArgs& args) override;
   // Everything but the colour: the same picture drawn the same way.
-  void CopyLookFrom(const Image& other);
+  void CopyLookFrom(const UIImage& other);
   // Sizes the rectangle to the sprite's own size.
   void SetNativeSize();
 
