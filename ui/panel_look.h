@@ -30,7 +30,9 @@ inline constexpr engine::Color kButtonGreen{0.26f, 0.72f, 0.38f, 1};
 inline constexpr engine::Color kButtonBlue{0.36f, 0.45f, 0.72f, 1};
 inline constexpr engine::Color kButtonRed{0.85f, 0.32f, 0.32f, 1};
 inline constexpr engine::Color kButtonText{1, 1, 1, 1};
-inline constexpr engine::Color kTipBack{0.07f, 0.08f, 0.13f, 0.9f};
+inline constexpr engine::Color kTipBack{0.27f, 0.3f, 0.46f, 0.96f};
+inline constexpr engine::Color kTipBackBottom{0.17f, 0.19f, 0.31f, 0.96f};
+inline constexpr engine::Color kTipEdge{1, 0.85f, 0.35f, 0.8f};
 inline constexpr engine::Color kRisingText{1, 0.88f, 0.3f, 1};
 
 inline constexpr float kCardRadius = 40;

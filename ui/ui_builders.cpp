@@ -84,19 +84,21 @@ MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
 MessageTipUI& BuildMessageTip(engine::Node& parent) {
   engine::Node& panel = engine::MakeStretched(parent, "MessageTipUI").GetNode();
   MessageTipUI& tip = panel.AddComponent<MessageTipUI>();
-  engine::UIImage& back = engine::MakeImage(panel, "Root", look::kTipBack, {920, 120}, 60);
+  engine::UIImage& back = engine::MakeImage(panel, "Root", look::kTipBack, {920, 116}, 58);
   back.raycastTarget = false;  // a notice never stands in the way of a press
-  back.outlineWidth = 2;
-  back.outlineColor = {1, 0.85f, 0.35f, 0.5f};
+  back.gradientBottom = look::kTipBackBottom;
+  back.outlineWidth = 3;
+  back.outlineColor = look::kTipEdge;
   tip.bgImage = &back;
   tip.rootRect = &back.GetNode();
   tip.content = &look::BodyText(back.GetNode(), "Content", {860, 104}, 44);
   tip.content->GetRect().Stretch(30, 8, 30, 8);
   // Tips start 0.3 s apart and drift up the screen, so a run of them stacks
-  // into a readable column: 600 units in 2 s keeps two tips 90 units apart.
+  // into a readable column: 900 units in 2 s keeps two tips 135 units apart,
+  // clear of each other.
   tip.tweenPos.target = &back.GetNode();
-  tip.tweenPos.from = {0, -200, 0};
-  tip.tweenPos.to = {0, 400, 0};
+  tip.tweenPos.from = {0, -300, 0};
+  tip.tweenPos.to = {0, 600, 0};
   tip.tweenPos.ease = engine::Ease::Linear;
   back.GetNode().SetActive(false);
   return tip;

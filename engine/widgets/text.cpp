@@ -115,8 +115,13 @@ float Text::PreferredHeight(float width) {
     PreferredWidth();
     return preferred_.height / scale;
   }
-  const TextLayout layout = Compute(MakeKey(width * scale, 0, true, false));
-  return layout.height / scale;
+  const Key key = MakeKey(width * scale, 0, true, false);
+  if (!hasWrapped_ || !(key == wrappedKey_)) {
+    wrapped_ = Compute(key);
+    wrappedKey_ = key;
+    hasWrapped_ = true;
+  }
+  return wrapped_.height / scale;
 }
 
 void Text::GetLayoutSizes(float widthHint, Vec2& /*minSize*/, Vec2& preferredSize,

@@ -93,6 +93,9 @@ class Text : public Graphic {
   Key preferredKey_;
   TextLayout preferred_;
   bool hasPreferred_ = false;
+  Key wrappedKey_;
+  TextLayout wrapped_;
+  bool hasWrapped_ = false;
   int caretIndex_ = -1;
   Color caretColor_{1, 1, 1, 1};
 };
