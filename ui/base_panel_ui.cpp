@@ -79,8 +79,7 @@ void BasePanelUI::PlayShowMotion() {
   }
   if (auto* group = rootRect->GetComponent<engine::CanvasGroup>()) {
     tweens.KillAll(group);
-    tweens.To<float>(
-        group, 0, 1, 0.15f, [group](const float& alpha) { group->alpha = alpha; });
+    tweens.To<float>(group, 0, 1, 0.15f, [group](const float& alpha) { group->alpha = alpha; });
   }
 }
 

@@ -47,8 +47,8 @@ engine::UIImage& Card(engine::Node& parent, const std::string& name, engine::Vec
 
 engine::ButtonParts TextButton(engine::Node& parent, const std::string& name,
                                const std::string& label, engine::Color color, engine::Vec2 size) {
-  engine::ButtonParts parts =
-      engine::MakeButton(parent, name, label, size, color, kButtonText, kButtonTextSize, size.y * 0.3f);
+  engine::ButtonParts parts = engine::MakeButton(parent, name, label, size, color, kButtonText,
+                                                 kButtonTextSize, size.y * 0.3f);
   parts.background->gradientBottom =
       engine::Color{color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a};
   parts.label->shadow = true;
@@ -58,8 +58,8 @@ engine::ButtonParts TextButton(engine::Node& parent, const std::string& name,
 
 engine::ButtonParts CloseButton(engine::Node& parent) {
   engine::ButtonParts parts;
-  parts.background = &engine::MakeImage(parent, "CloseBtn", kButtonRed,
-                                        {kCloseButtonSide, kCloseButtonSide});
+  parts.background =
+      &engine::MakeImage(parent, "CloseBtn", kButtonRed, {kCloseButtonSide, kCloseButtonSide});
   parts.background->sprite = CrossSprite();
   parts.button = &parts.background->GetNode().AddComponent<engine::Button>();
   parts.button->targetGraphic = parts.background;

@@ -49,8 +49,8 @@ struct Frame {
   engine::UIImage* dim = nullptr;      // the dimmed screen behind the card; takes presses
   engine::Node* cardHolder = nullptr;  // the card and its shadow; pops in on show
   engine::UIImage* card = nullptr;
-  engine::Text* title = nullptr;             // when asked for
-  engine::ButtonParts closeButton;           // when asked for
+  engine::Text* title = nullptr;    // when asked for
+  engine::ButtonParts closeButton;  // when asked for
 };
 
 // A full-screen panel under `parent` with a centred card of `cardSize`;

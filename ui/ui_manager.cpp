@@ -32,15 +32,18 @@ void UIManager::ApplyReferenceResolution() {
   if (canvasFit == nullptr) return;
   const engine::PixelSize screen = engine::WidgetSystem::Of(Ctx()).ScreenSize();
   if (screen.width < screen.height) {
-    canvasFit->referenceResolution = {static_cast<float>(screenSmall), static_cast<float>(screenBig)};
+    canvasFit->referenceResolution = {static_cast<float>(screenSmall),
+                                      static_cast<float>(screenBig)};
   } else {
-    canvasFit->referenceResolution = {static_cast<float>(screenBig), static_cast<float>(screenSmall)};
+    canvasFit->referenceResolution = {static_cast<float>(screenBig),
+                                      static_cast<float>(screenSmall)};
   }
 }
 
 void UIManager::ShowOneBtnBox(std::string_view content, std::string_view btnText,
                               BtnEventCallBack callBack) {
-  if (messageBoxUI != nullptr) messageBoxUI->ShowMessageOneBtn(content, std::move(callBack), btnText);
+  if (messageBoxUI != nullptr)
+    messageBoxUI->ShowMessageOneBtn(content, std::move(callBack), btnText);
 }
 
 void UIManager::ShowTwoBtnBox(std::string_view content, std::string_view okText,

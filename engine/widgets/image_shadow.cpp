@@ -2,8 +2,8 @@
 
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
-#include "engine/widgets/ui_image.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/ui_image.h"
 
 namespace engine {
 

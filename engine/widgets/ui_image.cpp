@@ -72,7 +72,7 @@ void UIImage::DrawGraphic(const DrawArgs& args) {
 }
 
 void UIImage::DrawBody(Renderer& renderer, const engine::Rect& screen, Color tint, float radius,
-                     float alpha) const {
+                       float alpha) const {
   if (sprite) {
     sprite->Draw(renderer, screen, tint);
   } else if (gradientBottom) {
@@ -90,7 +90,7 @@ void UIImage::DrawBody(Renderer& renderer, const engine::Rect& screen, Color tin
 }
 
 void UIImage::DrawRadial(Renderer& renderer, const engine::Rect& screen, Color tint,
-                       float radius) const {
+                         float radius) const {
   constexpr float kTau = 2 * std::numbers::pi_v<float>;
   std::vector<Vec2> outline;
   if (radius > 0) {

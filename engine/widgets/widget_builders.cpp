@@ -6,13 +6,13 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/ui_image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/toggle.h"
+#include "engine/widgets/ui_image.h"
 
 namespace engine {
 

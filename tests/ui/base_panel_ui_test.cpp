@@ -30,8 +30,7 @@ class RecordingPanel : public BasePanelUI {
 class PanelBase : public UiTest {
  protected:
   RecordingPanel& Make(const std::string& name, bool closeButton = true) {
-    look::Frame frame = look::PanelFrame(canvasRoot(), name,
-                                         {600, 400}, "Title", closeButton);
+    look::Frame frame = look::PanelFrame(canvasRoot(), name, {600, 400}, "Title", closeButton);
     RecordingPanel& panel = frame.panel->AddComponent<RecordingPanel>();
     panel.log = &log;
     panel.rootRect = frame.root;

@@ -43,7 +43,8 @@ class Screenshot : public UiTest, public ::testing::WithParamInterface<LanguageC
     std::string error;
     renderer = engine::SdlRenderer::CreateOffscreen({720, 1280}, &error);
     ASSERT_NE(renderer, nullptr) << error;
-    if (renderer->MeasureText("x", 32).width <= 0) GTEST_SKIP() << "the game's font is not installed";
+    if (renderer->MeasureText("x", 32).width <= 0)
+      GTEST_SKIP() << "the game's font is not installed";
     widgets().SetRenderer(renderer.get());
     BuildUI();
   }
@@ -62,7 +63,8 @@ class Screenshot : public UiTest, public ::testing::WithParamInterface<LanguageC
     widgets().DrawTo(*renderer);
     renderer->EndFrame();
     const char* kept = std::getenv("PELLMIRE_SCREENSHOT_DIR");
-    const std::filesystem::path dir = kept != nullptr && *kept ? std::filesystem::path(kept) : temp.Path();
+    const std::filesystem::path dir =
+        kept != nullptr && *kept ? std::filesystem::path(kept) : temp.Path();
     const std::filesystem::path file = dir / (what + "_" + GetParam().name + ".png");
     std::string error;
     EXPECT_TRUE(renderer->SavePng(file.string(), &error)) << error;
@@ -125,7 +127,8 @@ TEST_P(Screenshot, QueuedTips) {
   ui->ShowFlyTip(Tr("maxBallCountTip"), 2);
   Advance(0.7);
   const engine::Image frame = Shoot("tips");
-  for (MessageTipUI* tip : ui->FreeTipPanels()) ADD_FAILURE() << "freed too early: " << tip;
+  for (MessageTipUI* tip : ui->FreeTipPanels())
+    ADD_FAILURE() << "freed too early: " << tip;
   std::vector<MessageTipUI*> tips;
   ui->rootCanvas->GetComponentsInChildren<MessageTipUI>(tips);
   ASSERT_EQ(tips.size(), 2u);
@@ -157,12 +160,12 @@ TEST_P(Screenshot, LoadingPanel) {
 // The panels' look with the toolkit's controls: a titled card with a close
 // button, a switch, a text field, a list that scrolls and a price bar.
 TEST_P(Screenshot, PanelLookWithControls) {
-  look::Frame frame = look::PanelFrame(*ui->rootCanvas, "Sample", {940, 1300}, Tr("title_setting"),
-                                       true);
+  look::Frame frame =
+      look::PanelFrame(*ui->rootCanvas, "Sample", {940, 1300}, Tr("title_setting"), true);
   engine::Node& card = frame.card->GetNode();
-  engine::ToggleParts toggle = engine::MakeToggle(card, "Trail", Tr("trail_on"), {760, 90}, 46,
-                                                  {0.9f, 0.92f, 1, 1}, look::kButtonGreen,
-                                                  look::kBody);
+  engine::ToggleParts toggle =
+      engine::MakeToggle(card, "Trail", Tr("trail_on"), {760, 90}, 46, {0.9f, 0.92f, 1, 1},
+                         look::kButtonGreen, look::kBody);
   toggle.toggle->SetIsOnWithoutNotify(true);
   toggle.box->GetRect().SetAnchoredPosition({0, 0});
   toggle.toggle->GetRect().SetAnchoredPosition({0, 420});
@@ -171,20 +174,21 @@ TEST_P(Screenshot, PanelLookWithControls) {
   input.field->GetRect().SetAnchoredPosition({0, 290});
   engine::ScrollParts list = engine::MakeVerticalScrollList(card, "List", {760, 520}, 14);
   list.scroll->GetRect().SetAnchoredPosition({0, -70});
-  const std::string names[] = {Tr("power"), Tr("speed"), Tr("sound_on"), Tr("music_on"),
-                               Tr("giftCodeBtn"), Tr("trail_on")};
+  const std::string names[] = {Tr("power"),    Tr("speed"),       Tr("sound_on"),
+                               Tr("music_on"), Tr("giftCodeBtn"), Tr("trail_on")};
   for (int i = 0; i < 6; ++i) {
-    engine::UIImage& row = engine::MakeImage(list.content->GetNode(), "Row", {0.3f, 0.34f, 0.5f, 1},
-                                             {760, 110}, 24);
+    engine::UIImage& row =
+        engine::MakeImage(list.content->GetNode(), "Row", {0.3f, 0.34f, 0.5f, 1}, {760, 110}, 24);
     row.GetNode().AddComponent<engine::LayoutElement>().preferredHeight = 110;
-    engine::Text& label = engine::MakeText(row.GetNode(), "Label",
-                                           "<color=#6EF64C>" + names[i] + "</color>  12 >> <size=34>15</size>",
-                                           44, look::kBody, {700, 100}, engine::TextAnchor::MiddleLeft);
+    engine::Text& label = engine::MakeText(
+        row.GetNode(), "Label", "<color=#6EF64C>" + names[i] + "</color>  12 >> <size=34>15</size>",
+        44, look::kBody, {700, 100}, engine::TextAnchor::MiddleLeft);
     label.GetRect().Stretch(30, 0, 30, 0);
   }
   engine::UIImage& bar = engine::MakeImage(card, "PriceBar", {0.2f, 0.22f, 0.3f, 1}, {760, 60}, 30);
   bar.GetRect().SetAnchoredPosition({0, -440});
-  engine::UIImage& fill = engine::MakeImage(bar.GetNode(), "Fill", look::kButtonGreen, {760, 60}, 30);
+  engine::UIImage& fill =
+      engine::MakeImage(bar.GetNode(), "Fill", look::kButtonGreen, {760, 60}, 30);
   fill.type = engine::UIImage::Type::Filled;
   fill.fillAmount = 0.6f;
   engine::ButtonParts ok = look::TextButton(card, "OK", Tr("btnOK"), look::kButtonGreen);

@@ -112,9 +112,11 @@ TEST_F(TipQueue, AShownTipShownAgainRestartsItsTime) {
   MessageTipUI& tip = ui->messageTipUI(*ui->rootCanvas);
   Frame();
   int hides = 0;
-  tip.ShowTip("a", [&hides] { ++hides; }, 1);
+  tip.ShowTip(
+      "a", [&hides] { ++hides; }, 1);
   Advance(0.6);
-  tip.ShowTip("b", [&hides] { ++hides; }, 1);
+  tip.ShowTip(
+      "b", [&hides] { ++hides; }, 1);
   Advance(0.6);  // the first show's hide was cancelled
   EXPECT_TRUE(tip.IsShow());
   EXPECT_EQ(hides, 0);
@@ -130,11 +132,8 @@ struct OrientationCase {
 
 TEST(UIManagerOrientation, ReferenceResolutionFollowsTheScreensOrientation) {
   const OrientationCase cases[] = {
-      {{1080, 2340}, {1080, 1920}},
-      {{540, 960}, {1080, 1920}},
-      {{1920, 1080}, {1920, 1080}},
-      {{2340, 1080}, {1920, 1080}},
-      {{1000, 1000}, {1920, 1080}},  // not narrower than tall
+      {{1080, 2340}, {1080, 1920}}, {{540, 960}, {1080, 1920}},   {{1920, 1080}, {1920, 1080}},
+      {{2340, 1080}, {1920, 1080}}, {{1000, 1000}, {1920, 1080}},  // not narrower than tall
   };
   for (const OrientationCase& c : cases) {
     testing_support::TestWorld world;

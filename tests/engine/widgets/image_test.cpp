@@ -5,17 +5,17 @@
 
 #include "engine/graphics/image.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
-#include "engine/widgets/ui_image.h"
 #include "engine/widgets/image_shadow.h"
 #include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_image.h"
 #include "tests/engine/widgets/widget_fixture.h"
 
 namespace widgets_test {
 namespace {
 
-using engine::UIImage;
 using engine::Rect;
 using engine::Rgba8;
+using engine::UIImage;
 using engine::Vec2;
 
 TEST(ImageFill, EdgeFillsKeepTheShareFromTheirOrigin) {

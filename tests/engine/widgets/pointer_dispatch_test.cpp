@@ -5,18 +5,18 @@
 
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/ui_image.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/toggle.h"
+#include "engine/widgets/ui_image.h"
 #include "tests/engine/widgets/widget_fixture.h"
 
 namespace widgets_test {
 namespace {
 
 using engine::Button;
-using engine::UIImage;
 using engine::Node;
 using engine::PointerEventData;
+using engine::UIImage;
 using engine::Vec2;
 
 // Writes down every pointer event it takes.
@@ -33,7 +33,9 @@ class Recorder : public engine::UIBehaviour {
   void OnBeginDrag(const PointerEventData&) override { Note("begin-drag"); }
   void OnDrag(const PointerEventData&) override { Note("drag"); }
   void OnEndDrag(const PointerEventData&) override { Note("end-drag"); }
-  void OnScroll(const PointerEventData& e) override { Note("scroll " + std::to_string(e.scrollDelta)); }
+  void OnScroll(const PointerEventData& e) override {
+    Note("scroll " + std::to_string(e.scrollDelta));
+  }
 
  private:
   void Note(const std::string& what) { log_->push_back(GetNode().Name() + " " + what); }
@@ -68,7 +70,8 @@ TEST_F(PointerDispatch, HitTestingFindsTheTopMostWidgetFirst) {
 
   const auto names = [&](Vec2 p) {
     Log out;
-    for (const Node* node : widgets().HitTestAll(p)) out.push_back(node->Name());
+    for (const Node* node : widgets().HitTestAll(p))
+      out.push_back(node->Name());
     return out;
   };
   // Later siblings cover earlier ones; children cover their parent.
@@ -98,7 +101,8 @@ TEST_F(PointerDispatch, CanvasesOfHigherOrderCoverLowerOnesWhateverTheirAge) {
   Box(middle.GetNode(), "hud", {100, 100});
   Frame();
   Log order;
-  for (const Node* node : widgets().HitTestAll(Screen(0, 0))) order.push_back(node->Name());
+  for (const Node* node : widgets().HitTestAll(Screen(0, 0)))
+    order.push_back(node->Name());
   EXPECT_EQ(order, (Log{"dialog", "hud", "base"}));
 }
 
@@ -123,7 +127,8 @@ TEST_F(PointerDispatch, PressAndReleaseOnOneWidgetClicksIt) {
   Frame();
   Tap(Screen(0, 0));
   // A finger enters at its press and leaves when lifted.
-  EXPECT_EQ(Take(), (Log{"target enter", "target down", "target up", "target click", "target exit"}));
+  EXPECT_EQ(Take(),
+            (Log{"target enter", "target down", "target up", "target click", "target exit"}));
 }
 
 TEST_F(PointerDispatch, ReleaseElsewhereDoesNotClick) {
@@ -168,10 +173,11 @@ TEST_F(PointerDispatch, TheMouseHoversWithoutPressing) {
 
 TEST_F(PointerDispatch, ADragPastTheThresholdGoesToTheScrollViewAndCancelsTheClick) {
   UIImage& list = Box(root(), "list", {600, 800});
-  list.GetNode().AddComponent<Recorder>(&log, engine::kBeginDrag | engine::kDrag | engine::kEndDrag);
+  list.GetNode().AddComponent<Recorder>(&log,
+                                        engine::kBeginDrag | engine::kDrag | engine::kEndDrag);
   UIImage& row = Box(list.GetNode(), "row", {600, 100});
-  row.GetNode().AddComponent<Recorder>(&log, engine::kPointerDown | engine::kPointerUp |
-                                                  engine::kPointerClick);
+  row.GetNode().AddComponent<Recorder>(
+      &log, engine::kPointerDown | engine::kPointerUp | engine::kPointerClick);
   Frame();
   Press(Screen(0, 0));
   MoveTo(Screen(0, 5));  // under the threshold: still a press

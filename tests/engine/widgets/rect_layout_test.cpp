@@ -225,7 +225,8 @@ TEST_F(RectLayout, AGridFillsRowsWithAsManyColumnsAsFitAndCentresTheBlock) {
   grid.spacing = {10, 20};
   grid.childAlignment = engine::TextAnchor::UpperCenter;
   std::vector<RectTransform*> cells;
-  for (int i = 0; i < 5; ++i) cells.push_back(&engine::MakeRect(area.GetNode(), "cell"));
+  for (int i = 0; i < 5; ++i)
+    cells.push_back(&engine::MakeRect(area.GetNode(), "cell"));
   widgets().UpdateLayout();
   int columns = 0, rows = 0;
   grid.GridShape(5, 500, columns, rows);
@@ -251,7 +252,9 @@ TEST_F(RectLayout, AContentSizeFitterGrowsWithItsGroupsRows) {
   content.GetNode().AddComponent<engine::ContentSizeFitter>().verticalFit =
       engine::ContentSizeFitter::FitMode::PreferredSize;
   for (int i = 0; i < 3; ++i) {
-    engine::MakeRect(content.GetNode(), "row").GetNode().AddComponent<engine::LayoutElement>()
+    engine::MakeRect(content.GetNode(), "row")
+        .GetNode()
+        .AddComponent<engine::LayoutElement>()
         .preferredHeight = 100;
   }
   widgets().UpdateLayout();

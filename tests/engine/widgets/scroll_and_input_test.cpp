@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/widgets/button.h"
-#include "engine/widgets/ui_image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/ui_image.h"
 #include "tests/engine/widgets/widget_fixture.h"
 
 namespace widgets_test {
@@ -24,9 +24,9 @@ class ScrollList : public WidgetTest {
   void Build(int rows) {
     parts = engine::MakeVerticalScrollList(root(), "List", {600, 500}, 0);
     for (int i = 0; i < rows; ++i) {
-      engine::ButtonParts row = engine::MakeButton(parts.content->GetNode(), "Row" + std::to_string(i),
-                                                   "Row " + std::to_string(i), {600, 100},
-                                                   {0.3f, 0.3f, 0.3f, 1}, {1, 1, 1, 1}, 32);
+      engine::ButtonParts row = engine::MakeButton(
+          parts.content->GetNode(), "Row" + std::to_string(i), "Row " + std::to_string(i),
+          {600, 100}, {0.3f, 0.3f, 0.3f, 1}, {1, 1, 1, 1}, 32);
       row.background->GetNode().AddComponent<engine::LayoutElement>().preferredHeight = 100;
       row.button->onClick.AddListener([this, i] { clicked.push_back(i); });
     }
@@ -68,12 +68,14 @@ TEST_F(ScrollList, DraggingMovesTheContentWithTheFingerWithinItsEnds) {
 TEST_F(ScrollList, AFlickKeepsGoingAndSlowsDown) {
   Build(30);
   Press(Screen(0, -100));
-  for (int i = 1; i <= 5; ++i) MoveTo(Screen(0, -100 + 40.0f * static_cast<float>(i)));
+  for (int i = 1; i <= 5; ++i)
+    MoveTo(Screen(0, -100 + 40.0f * static_cast<float>(i)));
   Release(Screen(0, 100));
   const float released = ContentTop();
   const float speed = parts.scroll->velocity.y;
   EXPECT_GT(speed, 0);
-  for (int i = 0; i < 10; ++i) Frame();
+  for (int i = 0; i < 10; ++i)
+    Frame();
   widgets().UpdateLayout();
   EXPECT_LT(ContentTop(), released) << "still moving after the release";
   EXPECT_LT(parts.scroll->velocity.y, speed) << "and slowing down";

@@ -22,8 +22,8 @@ class TextLayoutTest : public ::testing::Test {
 
   float Width(const std::string& text, int px = 32) { return fonts.Atlas(px)->Measure(text).width; }
 
-  TextLayout Lay(const std::string& text, float width, float height = 1000,
-                 HAlign h = HAlign::Left, VAlign v = VAlign::Top) {
+  TextLayout Lay(const std::string& text, float width, float height = 1000, HAlign h = HAlign::Left,
+                 VAlign v = VAlign::Top) {
     TextLayoutSettings settings;
     settings.text = text;
     settings.fontSize = 32;
@@ -38,7 +38,8 @@ class TextLayoutTest : public ::testing::Test {
     std::vector<std::string> lines;
     for (const auto& line : layout.lines) {
       std::string text;
-      for (const auto& run : line.runs) text += run.text;
+      for (const auto& run : line.runs)
+        text += run.text;
       lines.push_back(text);
     }
     return lines;
@@ -52,7 +53,8 @@ TEST_F(TextLayoutTest, LatinTextWrapsAtSpacesAndDropsTheSpaceAtTheBreak) {
   const float width = Width("one two") + 4;
   const TextLayout layout = Lay("one two three", width);
   EXPECT_EQ(Lines(layout), (std::vector<std::string>{"one two", "three"}));
-  for (const auto& line : layout.lines) EXPECT_LE(line.width, width);
+  for (const auto& line : layout.lines)
+    EXPECT_LE(line.width, width);
   EXPECT_FALSE(layout.overflows);
 }
 
@@ -92,7 +94,8 @@ TEST_F(TextLayoutTest, ANewlineAlwaysStartsALineAndLinesStackByTheFontsLineSkip)
   const TextLayout layout = Lay("BALLS\n3/30", 1000);
   ASSERT_EQ(Lines(layout), (std::vector<std::string>{"BALLS", "3/30"}));
   const engine::GlyphAtlas& atlas = *fonts.Atlas(32);
-  EXPECT_FLOAT_EQ(layout.lines[1].top - layout.lines[0].top, static_cast<float>(atlas.LineHeight()));
+  EXPECT_FLOAT_EQ(layout.lines[1].top - layout.lines[0].top,
+                  static_cast<float>(atlas.LineHeight()));
   EXPECT_FLOAT_EQ(layout.height, static_cast<float>(atlas.LineHeight() + atlas.FontHeight()));
 }
 
