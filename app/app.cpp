@@ -1,17 +1,26 @@
 #include "app/app.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/scene_assembly.h"
+#include "app/screenshot.h"
 #include "app/state_report.h"
+#include "app/window_runner.h"
+#include "engine/audio/audio_service.h"
+#include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sdl/window.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
@@ -23,8 +32,45 @@ namespace pellmire {
 
 namespace {
 
-// Until the window lands, a plain start runs a short headless session.
+// A headless run without --sim-seconds plays this long.
 constexpr double kDefaultSessionSeconds = 10;
+
+bool EnvironmentSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// On a Linux desktop a display is named by DISPLAY or WAYLAND_DISPLAY; with
+// neither (and no video driver asked for by name) there is none to probe, and
+// probing would only make the system libraries print errors of their own.
+engine::DisplayStatus ProbeDesktopDisplay() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  if (!EnvironmentSet("DISPLAY") && !EnvironmentSet("WAYLAND_DISPLAY") &&
+      !EnvironmentSet("SDL_VIDEODRIVER")) {
+    return {false, "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"};
+  }
+#endif
+  return engine::ProbeDisplay();
+}
+
+// The window, or nothing (with the one line that says why) when there is no
+// display to open it on.
+std::unique_ptr<WindowRunner> OpenWindow(engine::Context& ctx, const AppOptions& options) {
+  const engine::DisplayStatus display = ProbeDesktopDisplay();
+  if (!display.available) {
+    std::fprintf(stderr, "pellmire: %s; running headless instead\n", display.reason.c_str());
+    return nullptr;
+  }
+  auto runner = std::make_unique<WindowRunner>(ctx);
+  WindowRunOptions windowOptions;
+  windowOptions.size = options.window;
+  std::string error;
+  if (!runner->Open(windowOptions, &error)) {
+    std::fprintf(stderr, "pellmire: %s; running headless instead\n", error.c_str());
+    return nullptr;
+  }
+  return runner;
+}
 
 bool WriteReport(const std::string& path, const nlohmann::json& report) {
   const std::string text = report.dump(2) + "\n";
@@ -57,32 +103,56 @@ int RunApp(int argc, char** argv) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
   }
 
+  // The window (and with it the screen's size) and the speakers come before
+  // the scene, whose camera fits the screen and whose sounds open channels.
+  std::unique_ptr<WindowRunner> window;
+  if (!options.headless) window = OpenWindow(ctx, options);
+  if (window) {
+    ctx.GetService<engine::AudioService>().UseDevice(engine::OpenAudioDevice(ctx.Time()));
+  } else {
+    ctx.GetService<engine::Screen>().SetSize(options.window);
+  }
+
   ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   ctx.LoadScene(kGameSceneName);
 
-  if (!options.headless) {
-    std::fprintf(stderr, "pellmire: no window yet in this build; running a headless session\n");
+  double wallSeconds = 0;
+  if (window) {
+    const auto start = std::chrono::steady_clock::now();
+    window->Run(options.simSeconds);
+    wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  } else {
+    const double seconds = options.simSeconds > 0 ? options.simSeconds : kDefaultSessionSeconds;
+    HeadlessRunner runner(ctx);
+    if (!options.quiet) {
+      runner.SetProgress(
+          [&ctx] {
+            const DataManager& store = DataManager::Instance();
+            char line[128];
+            std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s   ",
+                          ctx.Time().Now(), store.curLevel, store.moneyCount.ToString().c_str());
+            return std::string(line);
+          },
+          stderr);
+    }
+    runner.Run(seconds);
+    ctx.SendApplicationQuit();
+    wallSeconds = runner.WallSeconds();
   }
-  const double seconds = options.simSeconds > 0 ? options.simSeconds : kDefaultSessionSeconds;
-
-  HeadlessRunner runner(ctx);
-  if (!options.quiet) {
-    runner.SetProgress(
-        [&ctx] {
-          const DataManager& store = DataManager::Instance();
-          char line[128];
-          std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s   ", ctx.Time().Now(),
-                        store.curLevel, store.moneyCount.ToString().c_str());
-          return std::string(line);
-        },
-        stderr);
-  }
-  runner.Run(seconds);
-  ctx.SendApplicationQuit();
 
   spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
-               ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(),
-               runner.WallSeconds(), savePath);
+               ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(), wallSeconds,
+               savePath);
+
+  int exitCode = 0;
+  if (!options.screenshotPath.empty()) {
+    std::string error;
+    if (!WriteScreenshot(ctx, options.window, options.screenshotPath, &error)) {
+      std::fprintf(stderr, "pellmire: cannot write the screenshot %s: %s\n",
+                   options.screenshotPath.c_str(), error.c_str());
+      exitCode = 4;
+    }
+  }
 
   if (!options.reportPath.empty()) {
     nlohmann::json report;
@@ -102,7 +172,7 @@ int RunApp(int argc, char** argv) {
       return 3;
     }
   }
-  return 0;
+  return exitCode;
 }
 
 }  // namespace pellmire

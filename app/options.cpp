@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 #ifndef PELLMIRE_VERSION
 #define PELLMIRE_VERSION "dev"
@@ -20,13 +21,36 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::current_path() / "pellmire-data";
 }
 
+std::optional<engine::PixelSize> ParseWindowSize(const std::string& text) {
+  constexpr int kMinSide = 16;
+  constexpr int kMaxSide = 16384;
+  const auto x = text.find('x');
+  if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
+  const auto side = [](std::string_view digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 5) return std::nullopt;
+    int value = 0;
+    for (const char c : digits) {
+      if (c < '0' || c > '9') return std::nullopt;
+      value = value * 10 + (c - '0');
+    }
+    if (value < kMinSide || value > kMaxSide) return std::nullopt;
+    return value;
+  };
+  const std::string_view all(text);
+  const auto width = side(all.substr(0, x));
+  const auto height = side(all.substr(x + 1));
+  if (!width || !height) return std::nullopt;
+  return engine::PixelSize{*width, *height};
+}
+
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Pellmire, an idle brick-breaker.", "pellmire"};
   cli.set_version_flag("--version", std::string("pellmire ") + PELLMIRE_VERSION);
   cli.add_flag("--headless", options.headless,
                "Run the game without a window or audio, the clock advanced as fast as it goes");
   cli.add_option("--sim-seconds", options.simSeconds,
-                 "Headless: seconds of game clock to run, then exit")
+                 "Seconds of game clock to run, then exit (headless default 10; a window "
+                 "otherwise runs until it is closed)")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", options.seed, "Seed of the game's random draws (same seed, same run)");
   cli.add_option("--data-dir", options.dataDir,
@@ -40,12 +64,26 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
       ->check(CLI::IsMember({"Chinese", "English", "ChineseTraditional"}));
   cli.add_flag("--debug", options.debug, "Show debug lines in the log");
   cli.add_flag("--quiet", options.quiet, "No progress line while a headless run goes");
+  std::string windowText;
+  cli.add_option("--window", windowText,
+                 "Window size WxH in window units (default 540x960); also the size of a "
+                 "screenshot")
+      ->check(
+          [](const std::string& text) {
+            return ParseWindowSize(text) ? std::string()
+                                         : std::string("expected WxH, e.g. 540x960");
+          },
+          "WxH");
+  cli.add_option("--screenshot", options.screenshotPath,
+                 "After the run, draw the last frame offscreen at the window size and write it "
+                 "as a PNG file");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  if (!windowText.empty()) options.window = *ParseWindowSize(windowText);
   return std::nullopt;
 }
 

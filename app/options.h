@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/graphics/rect.h"
+
 namespace pellmire {
 
 // What the command line asked for.
@@ -17,7 +19,13 @@ struct AppOptions {
   std::string language;           // --lang: Chinese, English or ChineseTraditional; empty = none
   bool debug = false;
   bool quiet = false;  // no progress line
+  // Window units; also the size of a screenshot and of a headless screen.
+  engine::PixelSize window{540, 960};
+  std::string screenshotPath;  // empty = none
 };
+
+// "540x960" -> 540 x 960; nothing for anything else or a side outside 16 .. 16384.
+std::optional<engine::PixelSize> ParseWindowSize(const std::string& text);
 
 // Parses argv. Returns an exit code when the program should stop at once
 // (--help, --version, a bad option), nothing when it should run.

@@ -5,6 +5,7 @@
 #include "game/field/field_scene.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/view/field_view_scene.h"
 #include "game/state/data_manager.h"
 #include "ui/localization.h"
 
@@ -50,6 +51,7 @@ void AssembleGameScene(engine::Scene& scene) {
 
   GamePlayManager& field = BuildPlayField(scene);
   WireFieldHooks(field);
+  BuildFieldView(scene);
   ctx.Invoke(&field, kCornerHandOverDelay, [&field] {
     const FieldCorners corners = DefaultPortraitCorners();
     field.SetCornerPoint(corners.topLeft, corners.topRight, corners.bottomLeft,

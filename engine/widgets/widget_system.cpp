@@ -8,6 +8,7 @@
 #include "engine/graphics/null_renderer.h"
 #include "engine/graphics/pointer_input.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/rect_transform.h"
@@ -54,6 +55,7 @@ WidgetSystem::WidgetSystem(Context& ctx)
       // Made first, so that it takes the frame's pointer events before the
       // widgets read them.
       pointer_(&ctx.GetService<PointerInput>()),
+      screen_(&ctx.GetService<Screen>()),
       measuring_(std::make_unique<NullRenderer>(PixelSize{1080, 1920})) {}
 
 WidgetSystem::~WidgetSystem() = default;
@@ -67,11 +69,11 @@ void WidgetSystem::SetRenderer(Renderer* renderer) {
 }
 
 PixelSize WidgetSystem::ScreenSize() const {
-  return renderer_ != nullptr ? renderer_->OutputSize() : measuring_->OutputSize();
+  return renderer_ != nullptr ? renderer_->OutputSize() : screen_->Size();
 }
 
 void WidgetSystem::SetScreenSize(PixelSize size) {
-  measuring_->SetOutputSize(size);
+  screen_->SetSize(size);
 }
 
 FontLibrary& WidgetSystem::Fonts() {

@@ -24,6 +24,7 @@ class Node;
 class NullRenderer;
 class PointerInput;
 class Renderer;
+class Screen;
 
 // What the platform does when a text field takes or loses the keyboard:
 // start and stop its text input (on a phone, the on-screen keyboard; on a
@@ -67,8 +68,9 @@ class WidgetSystem : public Service {
   Renderer* AttachedRenderer() const { return renderer_; }
   bool autoDraw = true;
   // The screen, in pixels: the attached renderer's output, or (without one)
-  // the size set here (1080 x 1920 until set).
+  // the engine's Screen (the window's drawable size, or the screenshot's).
   PixelSize ScreenSize() const;
+  // Sets the engine's Screen.
   void SetScreenSize(PixelSize size);
 
   FontLibrary& Fonts();
@@ -147,6 +149,7 @@ class WidgetSystem : public Service {
 
   Context* ctx_;
   PointerInput* pointer_;
+  Screen* screen_;
   Renderer* renderer_ = nullptr;
   std::unique_ptr<NullRenderer> measuring_;
   TextLayouter texts_;

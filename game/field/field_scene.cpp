@@ -6,6 +6,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "framework/button_press.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/click_frenzy_collider.h"
@@ -15,6 +16,7 @@
 #include "game/field/laser.h"
 #include "game/field/laser_manager.h"
 #include "game/field/plasma_ball.h"
+#include "game/field/view/ball_trail.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -61,7 +63,11 @@ engine::Node& MakeBrick(engine::Node& parent, int brickLayer) {
   node.SetTag(std::string(kTagBrick));
   node.SetLayer(brickLayer);
   node.AddComponent<engine::BoxCollider2D>(engine::Vec2{1, 1});
-  node.AddComponent<Brick>();
+  Brick& brick = node.AddComponent<Brick>();
+  // A press taps the brick; a held pointer tells it once per frame.
+  auto& press = node.AddComponent<ButtonPress>();
+  press.OnDownEvent.AddListener([&brick] { brick.OnTap(); });
+  press.m_voidEvent.AddListener([&brick] { brick.OnPress(brick.Ctx().Time().DeltaTime()); });
   return node;
 }
 
@@ -113,6 +119,10 @@ void BuildLasers(engine::Scene& scene, GamePlayManager& field) {
 }
 
 }  // namespace
+
+const std::array<engine::Color, 10>& DefaultBrickColors() {
+  return kBrickColors;
+}
 
 FieldCorners DefaultPortraitCorners() {
   constexpr float kHalfWidth = 5.0f;
@@ -201,6 +211,7 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
     trigger.SetActive(false);
     auto& ball = node.AddComponent<BaseBall>();
     ball.cannonTrigger = &trigger;
+    node.AddComponent<BallTrail>();
     return node;
   };
   pool.baseBallTemplate = field.ballTemplate;

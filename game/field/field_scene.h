@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/math.h"
 #include "engine/core/scene.h"
 #include "engine/graphics/camera_2d.h"
@@ -33,5 +35,8 @@ FieldCorners DefaultPortraitCorners();
 // The reference screen those corners are laid out on: 1080 x 1920 pixels at
 // 100 px a unit, centred on the world's origin.
 engine::Camera2D ReferenceCamera();
+
+// The brick tints by the last digit of the hit points (`brickColorList`).
+const std::array<engine::Color, 10>& DefaultBrickColors();
 
 }  // namespace pellmire

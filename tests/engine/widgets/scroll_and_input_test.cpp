@@ -10,6 +10,7 @@
 #include "engine/widgets/scroll_rect.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
+#include "engine/widgets/window_input.h"
 #include "tests/engine/widgets/widget_fixture.h"
 
 namespace widgets_test {
@@ -215,6 +216,35 @@ TEST_F(TextInput, HidingAFocusedFieldStopsTheTextInput) {
   parts.field->GetNode().SetActive(false);
   EXPECT_EQ(widgets().Focused(), nullptr);
   EXPECT_EQ(platform.back(), "stop");
+}
+
+}  // namespace
+}  // namespace widgets_test
+
+namespace widgets_test {
+namespace {
+
+TEST_F(TextInput, WindowEventsReachTheFieldThroughTheForwarder) {
+  engine::WindowEvent down;
+  down.type = engine::WindowEvent::Type::Pointer;
+  down.pointer = {engine::PointerEvent::Phase::Down, Screen(0, 0), 1};
+  engine::ForwardWindowEvent(ctx, down);
+  Frame();
+  engine::WindowEvent up = down;
+  up.pointer.phase = engine::PointerEvent::Phase::Up;
+  engine::ForwardWindowEvent(ctx, up);
+  Frame();
+  ASSERT_TRUE(parts.field->IsFocused());
+  engine::WindowEvent typed;
+  typed.type = engine::WindowEvent::Type::TextInput;
+  typed.text = "码";
+  engine::ForwardWindowEvent(ctx, typed);
+  engine::WindowEvent key;
+  key.type = engine::WindowEvent::Type::Key;
+  key.key = EditKey::Return;
+  engine::ForwardWindowEvent(ctx, key);
+  Frame();
+  EXPECT_EQ(submits, std::vector<std::string>{"码"});
 }
 
 }  // namespace

@@ -1,0 +1,129 @@
+#include "app/window_runner.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "app/scene_drawer.h"
+#include "engine/core/context.h"
+#include "engine/core/log.h"
+#include "engine/graphics/frame_limiter.h"
+#include "engine/graphics/pointer_input.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sdl/sdl_renderer.h"
+#include "engine/graphics/sdl/window.h"
+#include "engine/widgets/sdl/sdl_text_input.h"
+#include "engine/widgets/widget_system.h"
+#include "engine/widgets/window_input.h"
+#include "game/field/view/game_camera.h"
+
+namespace pellmire {
+
+WindowRunner::WindowRunner(engine::Context& ctx) : ctx_(ctx) {}
+
+WindowRunner::~WindowRunner() {
+  // The text input goes with the window.
+  if (auto* widgets = ctx_.FindService<engine::WidgetSystem>()) widgets->textInputPlatform = {};
+  auto& drawer = ctx_.GetService<SceneDrawer>();
+  if (drawer.GetRenderer() == renderer_.get()) drawer.SetRenderer(nullptr);
+  if (renderer_) drawer.ReleaseTextures(*renderer_);
+  renderer_.reset();  // before the window it draws into
+  window_.reset();
+}
+
+bool WindowRunner::Open(const WindowRunOptions& options, std::string* error) {
+  engine::WindowOptions windowOptions;
+  windowOptions.size = options.size;
+  windowOptions.hidden = options.hidden;
+  window_ = engine::Window::Create(windowOptions, error);
+  if (!window_) return false;
+  engine::SdlRendererOptions rendererOptions;
+  rendererOptions.allowGpu = options.allowGpu;
+  renderer_ = engine::SdlRenderer::CreateForWindow(*window_, rendererOptions, error);
+  if (!renderer_) {
+    window_.reset();
+    return false;
+  }
+  spdlog::info("window {}x{} ({}x{} pixels), {} renderer{}", options.size.width,
+               options.size.height, window_->DrawableSize().width, window_->DrawableSize().height,
+               renderer_->DriverName(), renderer_->HasVsync() ? " with vsync" : "");
+  FitScreen(window_->DrawableSize());
+  ctx_.GetService<SceneDrawer>().SetRenderer(renderer_.get());
+  // The keyboard (or an IME) comes up only while a text field is edited.
+  engine::UseSdlTextInput(engine::WidgetSystem::Of(ctx_));
+  return true;
+}
+
+void WindowRunner::FitScreen(engine::PixelSize drawable) {
+  ctx_.GetService<engine::Screen>().SetSize(drawable);
+  if (GameCamera::HasInstance()) GameCamera::Instance().Refit();
+}
+
+void WindowRunner::SendQuit() {
+  if (quitSent_) return;
+  quitSent_ = true;
+  ctx_.SendApplicationQuit();
+}
+
+void WindowRunner::Forward(const engine::WindowEvent& event) {
+  using Type = engine::WindowEvent::Type;
+  switch (event.type) {
+    case Type::Resized:
+      FitScreen(event.size);
+      break;
+    case Type::Pointer:
+      ctx_.GetService<engine::PointerInput>().Push(event.pointer);
+      break;
+    case Type::FocusGained:
+      ctx_.SendApplicationFocus(true);
+      break;
+    case Type::FocusLost:
+      ctx_.SendApplicationFocus(false);
+      break;
+    case Type::Paused:
+      ctx_.SendApplicationPause(true);
+      break;
+    case Type::Resumed:
+      ctx_.SendApplicationPause(false);
+      break;
+    case Type::Quit:
+      closed_ = true;
+      SendQuit();
+      break;
+    case Type::Wheel:
+    case Type::TextInput:
+    case Type::TextEditing:
+    case Type::Key:
+      // The wheel, typed text and editing keys are the interface's.
+      engine::ForwardWindowEvent(ctx_, event);
+      break;
+  }
+}
+
+bool WindowRunner::Run(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  engine::FrameLimiter limiter(renderer_->HasVsync() ? kVsyncCeiling : kFramesPerSecond);
+  auto last = Clock::now();
+  while (!closed_) {
+    events_.clear();
+    if (window_->IsPaused()) {
+      window_->WaitEvents(events_, kPausedWaitMs);
+    } else {
+      window_->PollEvents(events_);
+    }
+    for (const engine::WindowEvent& event : events_)
+      Forward(event);
+    if (closed_) break;
+    const auto now = Clock::now();
+    const double elapsed = std::chrono::duration<double>(now - last).count();
+    last = now;
+    // A paused game shows nothing and its clock stands still.
+    if (window_->IsPaused()) continue;
+    ctx_.Frame(std::clamp(elapsed, 0.0, kMaxFrameSeconds));
+    if (seconds > 0 && ctx_.Time().Now() >= seconds) break;
+    limiter.Wait();
+  }
+  SendQuit();
+  return closed_;
+}
+
+}  // namespace pellmire

@@ -1,0 +1,118 @@
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "app/scene_assembly.h"
+#include "app/scene_drawer.h"
+#include "app/window_runner.h"
+#include "engine/core/node.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sdl/sdl_renderer.h"
+#include "engine/graphics/sdl/window.h"
+#include "framework/uconst.h"
+#include "game/field/brick.h"
+#include "game/field/game_play_manager.h"
+#include "game/field/view/game_camera.h"
+#include "game/state/data_manager.h"
+#include "tests/support/test_context.h"
+
+namespace app_test {
+namespace {
+
+using engine::WindowEvent;
+using Type = engine::WindowEvent::Type;
+
+// The game scene in a hidden window on SDL's offscreen video driver, which
+// needs no display, drawn in software.
+class WindowRunnerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    world.prefs->SetInt(pellmire::UConst::Key_GameLevel, 51);
+    runner = std::make_unique<pellmire::WindowRunner>(world.ctx);
+    pellmire::WindowRunOptions options;
+    options.hidden = true;
+    options.allowGpu = false;
+    std::string error;
+    ASSERT_TRUE(runner->Open(options, &error)) << error;
+    world.ctx.RegisterScene(pellmire::kGameSceneName, pellmire::AssembleGameScene);
+    world.ctx.LoadScene(pellmire::kGameSceneName);
+  }
+
+  void TearDown() override {
+    runner.reset();
+    unsetenv("SDL_VIDEODRIVER");
+  }
+
+  WindowEvent Event(Type type) {
+    WindowEvent e;
+    e.type = type;
+    return e;
+  }
+
+  testing_support::TestWorld world;
+  std::unique_ptr<pellmire::WindowRunner> runner;
+};
+
+TEST_F(WindowRunnerTest, TheScreenIsTheWindowsDrawableAndTheFieldIsDrawnIntoIt) {
+  EXPECT_EQ(world.ctx.GetService<engine::Screen>().Size(), runner->GetWindow().DrawableSize());
+  runner->GetRenderer().SetKeepFrames(true);
+  EXPECT_FALSE(runner->Run(0.3)) << "stopped by the clock, not closed";
+  EXPECT_GE(world.ctx.Time().Now(), 0.3);
+  EXPECT_TRUE(runner->QuitSent());
+  const pellmire::FieldView& view = world.ctx.GetService<pellmire::SceneDrawer>().View();
+  EXPECT_EQ(view.LastFrame().bricks, 100);
+  EXPECT_FALSE(runner->GetRenderer().ReadPixels().Empty());
+}
+
+TEST_F(WindowRunnerTest, AResizeFitsTheCameraToTheNewShape) {
+  WindowEvent resize = Event(Type::Resized);
+  resize.size = {1280, 720};
+  runner->Forward(resize);
+  const pellmire::GameCamera& camera = pellmire::GameCamera::Instance();
+  EXPECT_EQ(camera.gameOrientation, pellmire::GameOrientation::Landscape);
+  EXPECT_EQ(camera.WorldCamera().Viewport().width, 1280.0f);
+  EXPECT_EQ(world.ctx.GetService<engine::Screen>().Size(), (engine::PixelSize{1280, 720}));
+}
+
+TEST_F(WindowRunnerTest, APointerPressInTheWindowTapsTheBrickUnderIt) {
+  world.Advance(0.2);  // the field is laid out 0.1 s in
+  ASSERT_TRUE(pellmire::GamePlayManager::Instance().fieldReady);
+  const pellmire::Brick& brick = *pellmire::GamePlayManager::Instance().bricksList[20];
+  const int hp = brick.hp;
+  WindowEvent press = Event(Type::Pointer);
+  press.pointer.phase = engine::PointerEvent::Phase::Down;
+  press.pointer.position =
+      pellmire::GameCamera::Instance().WorldCamera().WorldToScreen(brick.GetNode().Position().XY());
+  runner->Forward(press);
+  press.pointer.phase = engine::PointerEvent::Phase::Up;
+  runner->Forward(press);
+  world.ctx.Frame(engine::GameTime::kFixedStep);
+  EXPECT_EQ(brick.hp, hp - pellmire::DataManager::Instance().clickDamage);
+}
+
+TEST_F(WindowRunnerTest, ClosingTheWindowSendsQuitOnceAndEndsTheLoop) {
+  SDL_Event close{};
+  close.type = SDL_QUIT;
+  ASSERT_EQ(SDL_PushEvent(&close), 1);
+  EXPECT_TRUE(runner->Run(0));
+  EXPECT_TRUE(runner->QuitSent());
+  // The scene controller saved the moment of leaving.
+  EXPECT_FALSE(world.prefs->GetString(pellmire::UConst::Key_OfflineStartTime).empty());
+}
+
+TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
+  world.ctx.Frame(engine::GameTime::kFixedStep);
+  runner->Forward(Event(Type::FocusLost));
+  EXPECT_FALSE(world.prefs->GetString(pellmire::UConst::Key_OfflineStartTime).empty())
+      << "leaving the foreground records the moment";
+  world.prefs->SetString(pellmire::UConst::Key_OfflineStartTime, "");
+  runner->Forward(Event(Type::Paused));
+  EXPECT_FALSE(world.prefs->GetString(pellmire::UConst::Key_OfflineStartTime).empty());
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/null_renderer.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/sdl/sdl_renderer.h"
+#include "framework/uconst.h"
+#include "game/field/view/field_view.h"
+#include "game/field/view/field_view_scene.h"
+#include "game/field/view/game_camera.h"
+#include "tests/game/field/field_fixture.h"
+
+namespace pellmire {
+namespace {
+
+// A field with one ball of every kind, seen by the scene's camera.
+class FieldViewTest : public FieldTest {
+ protected:
+  void Start(int level, engine::PixelSize screen = {540, 960}) {
+    Prefs().SetInt(UConst::Key_GameLevel, level);
+    Prefs().SetInt(UConst::Key_ShowTrail, 1);
+    for (int kind = ToInt(BallType::BASIC); kind <= ToInt(BallType::POISON); ++kind) {
+      Prefs().SetInt(UConst::Key(UConst::Key_BallCount, kind), 1);
+    }
+    world.ctx.GetService<engine::Screen>().SetSize(screen);
+    StartField();
+    BuildFieldView(world.ctx.CurrentScene());
+  }
+
+  const engine::Camera2D& Camera() { return GameCamera::Instance().WorldCamera(); }
+
+  int Standing() const {
+    int standing = 0;
+    for (const Brick* brick : field->bricksList)
+      standing += brick->IsHide() ? 0 : 1;
+    return standing;
+  }
+
+  FieldView view;
+};
+
+TEST_F(FieldViewTest, NumbersAreFormattedOnlyForTheBricksDrawn) {
+  Start(51);
+  world.Advance(1);
+  for (int i = 0; i < 30; ++i)
+    field->bricksList[static_cast<std::size_t>(i)]->HideBrick();
+  engine::NullRenderer renderer({540, 960});
+  renderer.BeginFrame({});
+  view.Draw(renderer, Camera());
+  renderer.EndFrame();
+  EXPECT_EQ(view.LastFrame().bricks, Standing());
+  EXPECT_EQ(view.LastFrame().numbers, Standing());
+  EXPECT_EQ(view.LastFrame().balls, 6);
+  EXPECT_GT(view.LastFrame().trails, 0);
+  EXPECT_GT(view.LastFrame().bumps, 0);
+}
+
+TEST_F(FieldViewTest, AGoldLevelDrawsTheGoldBrickWithItsNumberAndNoOthers) {
+  Start(990);
+  ASSERT_TRUE(field->IsGoldLevel());
+  engine::NullRenderer renderer({540, 960});
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().bricks, 1);
+  EXPECT_EQ(view.LastFrame().numbers, 1);
+}
+
+TEST_F(FieldViewTest, EveryBallKindHasItsOwnLook) {
+  Start(51);
+  std::array<bool, 8> seen{};
+  for (const BaseBall* ball : field->ballList) {
+    seen[static_cast<std::size_t>(FieldView::LookOf(*ball))] = true;
+  }
+  for (BallLook look : {BallLook::BASIC, BallLook::PLASMA, BallLook::SNIPER, BallLook::SCATTER,
+                        BallLook::CANNON, BallLook::POISON}) {
+    EXPECT_TRUE(seen[static_cast<std::size_t>(look)]) << static_cast<int>(look);
+  }
+  // No two looks share a body colour.
+  for (int a = 0; a < 8; ++a) {
+    for (int b = a + 1; b < 8; ++b) {
+      EXPECT_NE(FieldView::ColorsOf(static_cast<BallLook>(a)).body,
+                FieldView::ColorsOf(static_cast<BallLook>(b)).body);
+    }
+  }
+}
+
+TEST_F(FieldViewTest, AFrameShowsTheBrickTintsOnTheDarkBackground) {
+  Start(51);
+  world.Advance(0.5);
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen({540, 960}, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  renderer->BeginFrame(FieldView::kBackground);
+  view.Draw(*renderer, Camera());
+  renderer->EndFrame();
+  const engine::Image frame = renderer->ReadPixels();
+  ASSERT_EQ(frame.width, 540);
+  // The middle of a standing brick, a little below its number, shows its tint.
+  const Brick& brick = *field->bricksList[50];
+  const engine::Vec2 at =
+      Camera().WorldToScreen(brick.GetNode().Position().XY() + engine::Vec2{0, -0.22f});
+  const engine::Rgba8 pixel = frame.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  const engine::Rgba8 tint = engine::ToRgba8(brick.tint);
+  EXPECT_NEAR(pixel.r, tint.r, 48);
+  EXPECT_NEAR(pixel.g, tint.g, 48);
+  EXPECT_NEAR(pixel.b, tint.b, 48);
+  // A screen corner is the dark background.
+  const engine::Rgba8 corner = frame.Pixel(2, 2);
+  EXPECT_LT(corner.r + corner.g + corner.b, 90);
+}
+
+}  // namespace
+}  // namespace pellmire
