@@ -8,6 +8,8 @@
 #include "game/field/view/field_view_scene.h"
 #include "game/state/data_manager.h"
 #include "ui/localization.h"
+#include "ui/ui_builders.h"
+#include "ui/ui_manager.h"
 
 namespace pellmire {
 
@@ -47,6 +49,16 @@ void AssembleGameScene(engine::Scene& scene) {
   store.hooks.getFormatString = [&strings](std::string_view key,
                                            const std::vector<std::string>& args) {
     return strings.GetFormatStringList(key, args);
+  };
+
+  // The interface service and its dialogs, over the field.
+  UIManager& ui = BuildUIRoot(scene);
+  BuildFlyTextPanel(*ui.rootCanvas);
+  store.hooks.showMessageTwoBtn = [&ui](const std::string& content, const std::string& okText,
+                                        const std::string& cancelText,
+                                        std::function<void()> okCallBack,
+                                        std::function<void()> cancelCallBack) {
+    ui.ShowTwoBtnBox(content, okText, cancelText, std::move(okCallBack), std::move(cancelCallBack));
   };
 
   GamePlayManager& field = BuildPlayField(scene);
