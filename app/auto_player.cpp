@@ -4,12 +4,15 @@
 
 #include "engine/core/context.h"
 #include "engine/core/node.h"
+#include "engine/widgets/button.h"
 #include "game/field/brick.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_item.h"
+#include "ui/message_box_ui.h"
+#include "ui/ui_manager.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -46,6 +49,18 @@ bool AutoPlayer::FindPanels() {
 void AutoPlayer::Think() {
   Ctx().Invoke(this, kThinkSeconds, [this] { Think(); });
   if (!FindPanels() || !mainPanel_->IsShow()) return;  // the field is not laid out yet
+  // A question in the message box (the rating prompt) is answered "later",
+  // or the cancel's only button when it has one, as a busy player would.
+  if (UIManager::HasInstance() && UIManager::Instance().messageBoxUI != nullptr &&
+      UIManager::Instance().messageBoxUI->IsShow()) {
+    MessageBoxUI& box = *UIManager::Instance().messageBoxUI;
+    engine::Button* answer = box.cancelButton != nullptr && box.cancelButton->GetNode().ActiveSelf()
+                                 ? box.cancelButton
+                                 : box.okButton;
+    if (answer != nullptr) answer->Press();
+    ++boxesAnswered;
+    return;
+  }
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
   Buy();
@@ -161,6 +176,7 @@ nlohmann::json AutoPlayer::Report() const {
   return {{"taps", taps},
           {"ballsBought", ballsBought},
           {"ballsRemoved", ballsRemoved},
+          {"messageBoxesAnswered", boxesAnswered},
           {"upgradesBought", upgradesBought},
           {"upgradesPanelOpens", panelOpens}};
 }

@@ -31,6 +31,7 @@ class AutoPlayer : public engine::Component {
   int taps = 0;
   int ballsBought = 0;
   int ballsRemoved = 0;  // to make room for a kind not yet on the field
+  int boxesAnswered = 0;
   int upgradesBought = 0;
   int panelOpens = 0;
 

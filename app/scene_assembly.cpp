@@ -2,15 +2,22 @@
 
 #include "engine/core/context.h"
 #include "engine/core/node.h"
+#include "engine/widgets/widget_system.h"
 #include "game/field/field_scene.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/view/field_pointer.h"
 #include "game/field/view/field_view_scene.h"
 #include "game/field/view/game_camera.h"
 #include "game/state/data_manager.h"
+#include "ui/fly_text_panel.h"
 #include "ui/game_panels.h"
+#include "ui/game_panels_view.h"
 #include "ui/localization.h"
 #include "ui/main_panel.h"
+#include "ui/panel_notice.h"
+#include "ui/ui_builders.h"
+#include "ui/ui_manager.h"
 
 namespace pellmire {
 
@@ -59,11 +66,35 @@ void AssembleGameScene(engine::Scene& scene) {
     return strings.GetFormatStringList(key, args);
   };
 
+  // The interface service and its dialogs, over the field.
+  UIManager& ui = BuildUIRoot(scene);
+  BuildFlyTextPanel(*ui.rootCanvas);
+  store.hooks.showMessageTwoBtn = [&ui](const std::string& content, const std::string& okText,
+                                        const std::string& cancelText,
+                                        std::function<void()> okCallBack,
+                                        std::function<void()> cancelCallBack) {
+    ui.ShowTwoBtnBox(content, okText, cancelText, std::move(okCallBack), std::move(cancelCallBack));
+  };
+
   GamePlayManager& field = BuildPlayField(scene);
   BuildFieldView(scene);
   // The main panel hands the field its corners 0.1 s after the scene starts.
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
+  BuildGamePanelsView(scene, panels);
+  // Refusals rise as the service's notices.
+  if (FlyTextPanel* flyText = scene.FindObjectOfType<FlyTextPanel>()) {
+    PanelNotice::Instance().showFlyText = [flyText](const std::string& text) {
+      flyText->ShowText(text);
+    };
+  }
+  // A press the panels take never reaches a brick under them.
+  if (FieldPointer* pointer = scene.FindObjectOfType<FieldPointer>()) {
+    engine::WidgetSystem& widgets = engine::WidgetSystem::Of(engine::Context::Current());
+    pointer->pressBlocked = [&widgets](engine::Vec2 screen) {
+      return widgets.HitTest(screen) != nullptr;
+    };
+  }
 }
 
 }  // namespace pellmire

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/camera_2d.h"
 #include "engine/graphics/renderer.h"
+#include "engine/widgets/widget_system.h"
 #include "game/field/view/game_camera.h"
 
 namespace pellmire {
@@ -20,6 +21,7 @@ void SceneDrawer::DrawFrame(engine::Renderer& renderer) {
     camera.SetViewportSize(renderer.OutputSize());
     view_.Draw(renderer, camera);
   }
+  if (auto* widgets = ctx_->FindService<engine::WidgetSystem>()) widgets->DrawTo(renderer);
   renderer.EndFrame();
 }
 

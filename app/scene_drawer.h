@@ -15,14 +15,14 @@ namespace pellmire {
 // headless run. Screenshots draw through the same path.
 class SceneDrawer : public engine::Service {
  public:
-  explicit SceneDrawer(engine::Context& /*ctx*/) {}
+  explicit SceneDrawer(engine::Context& ctx) : ctx_(&ctx) {}
 
   void SetRenderer(engine::Renderer* renderer) { renderer_ = renderer; }
   engine::Renderer* GetRenderer() const { return renderer_; }
 
   void Draw() override;
   // One whole frame into `renderer`: cleared, the field as the game camera
-  // sees it, shown.
+  // sees it, the interface's canvases over it, shown.
   void DrawFrame(engine::Renderer& renderer);
 
   const FieldView& View() const { return view_; }
@@ -30,6 +30,7 @@ class SceneDrawer : public engine::Service {
   void ReleaseTextures(engine::Renderer& renderer) { view_.ReleaseTextures(renderer); }
 
  private:
+  engine::Context* ctx_;
   engine::Renderer* renderer_ = nullptr;
   FieldView view_;
 };

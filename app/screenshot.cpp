@@ -6,6 +6,7 @@
 #include "engine/graphics/sdl/sdl_renderer.h"
 #include "game/field/view/game_camera.h"
 #include "ui/main_panel.h"
+#include "ui/panel_view_sync.h"
 
 namespace pellmire {
 
@@ -29,12 +30,14 @@ bool WriteScreenshot(engine::Context& ctx, engine::PixelSize size, const std::st
   // the screen the game ran on).
   MainPanel* panel = ctx.FindObjectOfType<MainPanel>();
   if (panel != nullptr) panel->OnScreenResize(size);
+  PanelViewSync::SyncAll(ctx);
   auto& drawer = ctx.GetService<SceneDrawer>();
   drawer.DrawFrame(*renderer);
   drawer.ReleaseTextures(*renderer);
   screen.SetSize(before);
   FitCamera();
   if (panel != nullptr) panel->OnScreenResize(before);
+  PanelViewSync::SyncAll(ctx);
   return renderer->SavePng(path, error);
 }
 

@@ -11,6 +11,9 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
 #include "engine/graphics/sdl/window.h"
+#include "engine/widgets/sdl/sdl_text_input.h"
+#include "engine/widgets/widget_system.h"
+#include "engine/widgets/window_input.h"
 #include "game/field/view/game_camera.h"
 #include "ui/main_panel.h"
 
@@ -19,6 +22,8 @@ namespace pellmire {
 WindowRunner::WindowRunner(engine::Context& ctx) : ctx_(ctx) {}
 
 WindowRunner::~WindowRunner() {
+  // The text input goes with the window.
+  if (auto* widgets = ctx_.FindService<engine::WidgetSystem>()) widgets->textInputPlatform = {};
   auto& drawer = ctx_.GetService<SceneDrawer>();
   if (drawer.GetRenderer() == renderer_.get()) drawer.SetRenderer(nullptr);
   if (renderer_) drawer.ReleaseTextures(*renderer_);
@@ -44,6 +49,8 @@ bool WindowRunner::Open(const WindowRunOptions& options, std::string* error) {
                renderer_->DriverName(), renderer_->HasVsync() ? " with vsync" : "");
   FitScreen(window_->DrawableSize());
   ctx_.GetService<SceneDrawer>().SetRenderer(renderer_.get());
+  // The keyboard (or an IME) comes up only while a text field is edited.
+  engine::UseSdlTextInput(engine::WidgetSystem::Of(ctx_));
   return true;
 }
 
@@ -84,6 +91,13 @@ void WindowRunner::Forward(const engine::WindowEvent& event) {
     case Type::Quit:
       closed_ = true;
       SendQuit();
+      break;
+    case Type::Wheel:
+    case Type::TextInput:
+    case Type::TextEditing:
+    case Type::Key:
+      // The wheel, typed text and editing keys are the interface's.
+      engine::ForwardWindowEvent(ctx_, event);
       break;
   }
 }

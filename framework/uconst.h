@@ -65,6 +65,9 @@ struct UConst {
   static constexpr float Value_LongPressDamageCd = 0.1f;
   static constexpr int Value_MaxInt = 999999999;
 
+  // Resource folders.
+  static constexpr std::string_view LumoGameIconPath = "UI/Art/ICON/";
+
   // "ballCount{0}" with 1 -> "ballCount1"; "isGetSkill{0}{1}" with 2, 3 -> "isGetSkill23".
   static std::string Key(std::string_view format, int first);
   static std::string Key(std::string_view format, int first, int second);

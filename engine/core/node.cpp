@@ -91,8 +91,38 @@ void Node::SetSceneRecursive(Scene& scene) {
     child->SetSceneRecursive(scene);
 }
 
+std::vector<std::unique_ptr<Node>>& Node::Siblings() const {
+  return parent_ != nullptr ? parent_->children_ : scene_->roots_;
+}
+
+int Node::SiblingIndex() const {
+  const auto& siblings = Siblings();
+  for (std::size_t i = 0; i < siblings.size(); ++i) {
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Node::SetSiblingIndex(int index) {
+  auto& siblings = Siblings();
+  const int from = SiblingIndex();
+  if (from < 0) return;
+  const int to = std::clamp(index, 0, static_cast<int>(siblings.size()) - 1);
+  if (from == to) return;
+  const auto first = siblings.begin();
+  if (from < to) {
+    std::rotate(first + from, first + from + 1, first + to + 1);
+  } else {
+    std::rotate(first + to, first + from, first + from + 1);
+  }
+}
+
+void Node::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(Siblings().size()) - 1);
+}
+
 std::unique_ptr<Node> Node::DetachFromOwner() {
-  auto& siblings = parent_ != nullptr ? parent_->children_ : scene_->roots_;
+  auto& siblings = Siblings();
   const auto it = std::find_if(siblings.begin(), siblings.end(),
                                [this](const std::unique_ptr<Node>& n) { return n.get() == this; });
   std::unique_ptr<Node> self = std::move(*it);

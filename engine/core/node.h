@@ -51,6 +51,13 @@ class Node {
   // of its own scene). Keeps its world position.
   void SetParent(Node* newParent);
   Node* FindChild(std::string_view name) const;
+  // Order among the siblings (children of the parent, or roots of the scene);
+  // interface drawing and hit testing follow it, later siblings on top.
+  int SiblingIndex() const;
+  // Moves this node to `index` among its siblings (clamped to the range).
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
 
   // Positions: local to the parent, scaled by the parent's world scale.
   Vec3 localPosition{};
@@ -83,6 +90,7 @@ class Node {
   void DestroyNow();  // OnDisable / OnDestroy below, then the owner drops it
   void SetSceneRecursive(Scene& scene);
   std::unique_ptr<Node> DetachFromOwner();
+  std::vector<std::unique_ptr<Node>>& Siblings() const;
 
   Context* ctx_;
   Scene* scene_;
@@ -130,7 +138,8 @@ void Node::GetComponentsInChildren(std::vector<T*>& out, bool includeInactive) c
   for (const auto& component : components_) {
     if (auto* typed = dynamic_cast<T*>(component.get())) out.push_back(typed);
   }
-  for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
+  for (const auto& child : children_)
+    child->GetComponentsInChildren<T>(out, includeInactive);
 }
 
 }  // namespace engine

@@ -85,6 +85,64 @@ std::optional<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const SdlEv
       return Pointer(phase, TouchPixels(event.tfinger.x, event.tfinger.y, scale),
                      static_cast<std::int64_t>(event.tfinger.fingerId));
     }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+      float notches = event.wheel.preciseY;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+      if (notches == 0) return std::nullopt;
+      WindowEvent out = Simple(Type::Wheel);
+      out.pointer = {Phase::Move, MousePixels(event.wheel.mouseX, event.wheel.mouseY, scale),
+                     PointerEvent::kMousePointer};
+      out.wheel = notches;
+      return out;
+    }
+    case SDL_TEXTINPUT: {
+      WindowEvent out = Simple(Type::TextInput);
+      out.text = event.text.text;
+      return out;
+    }
+    case SDL_TEXTEDITING: {
+      WindowEvent out = Simple(Type::TextEditing);
+      out.text = event.edit.text;
+      out.editCursor = event.edit.start;
+      return out;
+    }
+    case SDL_KEYDOWN: {
+      std::optional<EditKey> key;
+      switch (event.key.keysym.sym) {
+        case SDLK_BACKSPACE:
+          key = EditKey::Backspace;
+          break;
+        case SDLK_DELETE:
+          key = EditKey::Delete;
+          break;
+        case SDLK_LEFT:
+          key = EditKey::Left;
+          break;
+        case SDLK_RIGHT:
+          key = EditKey::Right;
+          break;
+        case SDLK_HOME:
+          key = EditKey::Home;
+          break;
+        case SDLK_END:
+          key = EditKey::End;
+          break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+          key = EditKey::Return;
+          break;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+          key = EditKey::Escape;
+          break;
+        default:
+          return std::nullopt;
+      }
+      WindowEvent out = Simple(Type::Key);
+      out.key = *key;
+      return out;
+    }
     default:
       return std::nullopt;
   }

@@ -226,5 +226,34 @@ TEST_F(NodeTest, GetComponentsInChildrenListsActiveOnesUnlessAskedForAll) {
   EXPECT_THAT(ids(true), UnorderedElementsAre(1, 2, 3));
 }
 
+TEST_F(NodeTest, SiblingIndexMovesANodeToTheFrontOrBackOfItsSiblings) {
+  engine::Node& root = ctx.CurrentScene().CreateNode("root");
+  for (const char* name : {"a", "b", "c", "d"})
+    root.CreateChild(name);
+  auto names = [&root] {
+    std::string out;
+    for (const auto& child : root.Children())
+      out += child->Name();
+    return out;
+  };
+  engine::Node& b = *root.FindChild("b");
+  EXPECT_EQ(b.SiblingIndex(), 1);
+  b.SetAsLastSibling();
+  EXPECT_EQ(names(), "acdb");
+  EXPECT_EQ(b.SiblingIndex(), 3);
+  root.FindChild("d")->SetAsFirstSibling();
+  EXPECT_EQ(names(), "dacb");
+  root.FindChild("a")->SetSiblingIndex(99);  // clamped to the last place
+  EXPECT_EQ(names(), "dcba");
+  root.FindChild("b")->SetSiblingIndex(-3);
+  EXPECT_EQ(names(), "bdca");
+
+  // Top-level nodes are ordered among the scene's roots.
+  engine::Node& other = ctx.CurrentScene().CreateNode("other");
+  EXPECT_EQ(other.SiblingIndex(), 1);
+  other.SetAsFirstSibling();
+  EXPECT_EQ(ctx.CurrentScene().Roots().front().get(), &other);
+}
+
 }  // namespace
 }  // namespace core_test

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/graphics/rect.h"
+#include "engine/widgets/ui_behaviour.h"
+
+namespace engine {
+
+class CanvasScaler;
+
+// Chooses whether the canvas scales with the screen's width or its height
+// from the screen's shape, when it starts: a portrait screen scales by width
+// unless it is wider than 16:9 (height / width below ScreenMiddleRate, a
+// tablet), a landscape one by height only when it is at least 16:9 wide. A
+// square screen leaves the match as it is.
+class CanvasAspectMatch : public UIBehaviour {
+ public:
+  CanvasScaler* canvasFit = nullptr;
+  RectTransform* canvasArea = nullptr;
+  float ScreenMiddleRate = 1.778f;
+
+  float CanvasWidth() const;
+  float CanvasHeight() const;
+
+  // The match for a screen, or nothing for a square one.
+  static std::optional<float> MatchFor(PixelSize screen, float middleRate);
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+// The drawn panels take the finger: presses at the widgets' screen places
+// reach the panels' click paths, and what the panels show reaches the widgets.
+#include <gtest/gtest.h>
+
+#include "engine/graphics/pointer_input.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget_system.h"
+#include "game/field/brick.h"
+#include "game/field/view/game_camera.h"
+#include "tests/app/panel_fixture.h"
+
+namespace pellmire {
+namespace {
+
+using Phase = engine::PointerEvent::Phase;
+
+class PanelViewTest : public PanelTest {
+ protected:
+  void Press(engine::Vec2 at) {
+    auto& pointer = world.ctx.GetService<engine::PointerInput>();
+    pointer.Push({Phase::Down, at});
+    world.Advance(0.02);
+    pointer.Push({Phase::Up, at});
+    world.Advance(0.02);
+  }
+  void Down(engine::Vec2 at) {
+    world.ctx.GetService<engine::PointerInput>().Push({Phase::Down, at});
+    world.Advance(0.02);
+  }
+  void Up(engine::Vec2 at) {
+    world.ctx.GetService<engine::PointerInput>().Push({Phase::Up, at});
+    world.Advance(0.02);
+  }
+};
+
+TEST_F(PanelViewTest, APressOnTheDrawnBuyButtonBuysABall) {
+  Start();
+  SetMoney(1000);
+  world.Advance(0.02);
+  const engine::Vec2 at = panel->layout.ballRows[0].Center();
+  Press(at);
+  EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 1);
+  EXPECT_EQ(Field().ballList.size(), 1U);
+}
+
+TEST_F(PanelViewTest, HoldingTheBuyButtonShowsThePopupUntilRelease) {
+  Prefs().SetInt("ballCount1", 2);
+  Start();
+  SetMoney(0);
+  const engine::Vec2 at = panel->layout.ballRows[0].Center();
+  Down(at);
+  EXPECT_TRUE(panel->ballInfo->infoShown);
+  Up(at);
+  EXPECT_FALSE(panel->ballInfo->infoShown);
+}
+
+TEST_F(PanelViewTest, TheUpgradesButtonOpensThePanelAndItsDimmedBackgroundClosesIt) {
+  Start();
+  Press(panel->layout.systemButtons[MainPanelLayout::kUpgrades].Center());
+  ASSERT_TRUE(upgrades->IsShow());
+  world.Advance(0.5);  // the card's pop-in
+  // A corner of the screen is the dimmed background, outside the card.
+  Press({3, 3});
+  EXPECT_FALSE(upgrades->IsShow());
+}
+
+TEST_F(PanelViewTest, APressOnAnOpenPanelNeverTapsTheBrickUnderIt) {
+  Start();
+  Press(panel->layout.systemButtons[MainPanelLayout::kUpgrades].Center());
+  ASSERT_TRUE(upgrades->IsShow());
+  std::vector<int> hp;
+  for (const Brick* brick : Field().bricksList)
+    hp.push_back(brick->hp);
+  for (const Brick* brick : Field().bricksList) {
+    if (brick->IsHide()) continue;
+    const engine::Vec2 at =
+        GameCamera::Instance().WorldCamera().WorldToScreen(brick->GetNode().Position().XY());
+    Down(at);
+    Up(at);
+  }
+  std::vector<int> after;
+  for (const Brick* brick : Field().bricksList)
+    after.push_back(brick->hp);
+  EXPECT_EQ(after, hp);
+}
+
+TEST_F(PanelViewTest, TheMoneyTextReachesItsWidget) {
+  Start();
+  SetMoney(1234);
+  Store().UseMoney(BigNumber(0));
+  world.Advance(0.02);
+  bool found = false;
+  std::vector<engine::Text*> texts;
+  for (const auto& root : world.ctx.CurrentScene().Roots())
+    root->GetComponentsInChildren<engine::Text>(texts);
+  for (const engine::Text* text : texts)
+    found |= text->text == panel->moneyText.text;
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
+}  // namespace pellmire

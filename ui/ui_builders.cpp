@@ -1,0 +1,140 @@
+#include "ui/ui_builders.h"
+
+#include <string>
+
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_aspect_match.h"
+#include "engine/widgets/layout_element.h"
+#include "engine/widgets/layout_group.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/widget_builders.h"
+#include "ui/fly_text_panel.h"
+#include "ui/loading_panel.h"
+#include "ui/localization.h"
+#include "ui/message_box_ui.h"
+#include "ui/message_tip_ui.h"
+#include "ui/panel_look.h"
+#include "ui/ui_manager.h"
+
+namespace pellmire {
+
+namespace {
+
+// The canvas sits over the play field and every other interface canvas.
+constexpr int kRootCanvasOrder = 100;
+
+std::string Label(std::string_view key, std::string_view fallback) {
+  std::string text = Localization::Instance().GetString(key);
+  return text.empty() ? std::string(fallback) : text;
+}
+
+}  // namespace
+
+UIManager& BuildUIRoot(engine::Scene& scene) {
+  engine::Canvas& canvas = engine::MakeCanvas(scene, "UIRootCanvas", kRootCanvasOrder);
+  engine::Node& node = canvas.GetNode();
+  node.AddComponent<engine::CanvasAspectMatch>();
+  UIManager& ui = node.AddComponent<UIManager>();
+  ui.canvasFit = node.GetComponent<engine::CanvasScaler>();
+  ui.rootCanvas = &node;
+  ui.messageBoxUI = &BuildMessageBox(node);
+  ui.messageTipUI = [](engine::Node& parent) -> MessageTipUI& { return BuildMessageTip(parent); };
+  ui.loadingPanel = &BuildLoadingPanel(node);
+  return ui;
+}
+
+MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
+  constexpr engine::Vec2 kCard{900, 640};
+  look::Frame frame = look::PanelFrame(canvasRoot, "MessageBoxUI", kCard);
+  MessageBoxUI& box = frame.panel->AddComponent<MessageBoxUI>();
+  box.rootRect = frame.root;
+  box.popTarget = frame.cardHolder;
+  engine::Node& card = frame.card->GetNode();
+
+  box.contentText = &look::BodyText(card, "Content", {kCard.x - 100, 360});
+  box.contentText->GetRect().SetAnchoredPosition({0, 80});
+
+  engine::RectTransform& row = engine::MakeRect(card, "Buttons", {kCard.x - 80, 140});
+  row.SetAnchor({0.5f, 0});
+  row.pivot = {0.5f, 0};
+  row.SetAnchoredPosition({0, 50});
+  auto& layout = row.GetNode().AddComponent<engine::HorizontalLayoutGroup>();
+  layout.spacing = 60;
+  layout.childAlignment = engine::TextAnchor::MiddleCenter;
+  layout.childControlWidth = false;
+  layout.childControlHeight = false;
+
+  // Cancel on the left, OK on the right; alone, OK sits in the middle.
+  engine::ButtonParts cancel =
+      look::TextButton(row.GetNode(), "CancelBtn", Label("btnCancel", "Cancel"), look::kButtonBlue);
+  engine::ButtonParts ok =
+      look::TextButton(row.GetNode(), "OKBtn", Label("btnOK", "OK"), look::kButtonGreen);
+  box.okButton = ok.button;
+  box.okText = ok.label;
+  box.cancelButton = cancel.button;
+  box.cancelText = cancel.label;
+  return box;
+}
+
+MessageTipUI& BuildMessageTip(engine::Node& parent) {
+  engine::Node& panel = engine::MakeStretched(parent, "MessageTipUI").GetNode();
+  MessageTipUI& tip = panel.AddComponent<MessageTipUI>();
+  engine::UIImage& back = engine::MakeImage(panel, "Root", look::kTipBack, {920, 116}, 58);
+  back.raycastTarget = false;  // a notice never stands in the way of a press
+  back.gradientBottom = look::kTipBackBottom;
+  back.outlineWidth = 3;
+  back.outlineColor = look::kTipEdge;
+  tip.bgImage = &back;
+  tip.rootRect = &back.GetNode();
+  tip.content = &look::BodyText(back.GetNode(), "Content", {860, 104}, 44);
+  tip.content->GetRect().Stretch(30, 8, 30, 8);
+  // Tips start 0.3 s apart and drift up the screen, so a run of them stacks
+  // into a readable column: 900 units in 2 s keeps two tips 135 units apart,
+  // clear of each other.
+  tip.tweenPos.target = &back.GetNode();
+  tip.tweenPos.from = {0, -300, 0};
+  tip.tweenPos.to = {0, 600, 0};
+  tip.tweenPos.ease = engine::Ease::Linear;
+  back.GetNode().SetActive(false);
+  return tip;
+}
+
+FlyTextPanel& BuildFlyTextPanel(engine::Node& canvasRoot) {
+  engine::RectTransform& rect = engine::MakeRect(canvasRoot, "FlyTextPanel", {1000, 160});
+  FlyTextPanel& panel = rect.GetNode().AddComponent<FlyTextPanel>();
+  panel.parentTsf = &rect.GetNode();
+  panel.textTemplate = [](engine::Node& parent) -> engine::Text& {
+    engine::Text& text =
+        engine::MakeText(parent, "FlyText", "", 64, look::kRisingText, {1000, 140});
+    text.resizeTextForBestFit = true;
+    text.resizeTextMaxSize = 64;
+    text.resizeTextMinSize = 32;
+    text.shadow = true;
+    text.shadowColor = {0, 0, 0, 0.75f};
+    text.shadowOffset = {3, -4};
+    return text;
+  };
+  return panel;
+}
+
+LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot) {
+  constexpr engine::Vec2 kCard{620, 400};
+  look::Frame frame = look::PanelFrame(canvasRoot, "LoadingPanel", kCard);
+  LoadingPanel& panel = frame.panel->AddComponent<LoadingPanel>();
+  panel.rootRect = frame.root;
+  engine::Node& card = frame.card->GetNode();
+  engine::RectTransform& spinnerRect = engine::MakeRect(card, "Spinner", {130, 130});
+  spinnerRect.SetAnchoredPosition({0, 60});
+  auto& spinner = spinnerRect.GetNode().AddComponent<BusySpinner>();
+  spinner.color = look::kTitle;
+  panel.loadingTip = &look::BodyText(card, "Tip", {kCard.x - 80, 110}, 44);
+  panel.loadingTip->GetRect().SetAnchoredPosition({0, -110});
+  return panel;
+}
+
+}  // namespace pellmire

@@ -1,0 +1,31 @@
+#pragma once
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace pellmire {
+
+class FlyTextPanel;
+class LoadingPanel;
+class MessageBoxUI;
+class MessageTipUI;
+class UIManager;
+
+// The templates of the interface service's panels, in the panels' look.
+
+// The root canvas "UIRootCanvas" (portrait reference, its width-or-height
+// match chosen by the screen's shape) carrying the UI service, with the
+// message box, the tip template and the loading panel under it.
+UIManager& BuildUIRoot(engine::Scene& scene);
+// The one- and two-button message box, hidden.
+MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot);
+// One tip panel (the template the tip queue copies), hidden.
+MessageTipUI& BuildMessageTip(engine::Node& parent);
+// The rising-notice panel at the canvas's centre.
+FlyTextPanel& BuildFlyTextPanel(engine::Node& canvasRoot);
+// The busy panel, hidden.
+LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot);
+
+}  // namespace pellmire
