@@ -19,7 +19,6 @@ PlaceholderPanel* MakePlaceholder(engine::Scene& scene, const char* name, const 
   PlaceholderPanel& panel = node.AddComponent<PlaceholderPanel>();
   panel.rootRect = &node.CreateChild("Root");
   panel.rootRect->SetActive(false);
-  panel.hasCloseBtn = true;
   panel.titleKey = titleKey;
   return &panel;
 }

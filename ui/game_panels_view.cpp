@@ -383,8 +383,9 @@ Rect PlaceDialog(const DialogView& view, engine::PixelSize screen, float& scale)
 
 void BuildPlaceholderView(engine::Scene& scene, PlaceholderPanel& panel) {
   DialogView view = BuildDialog(scene, "PlaceholderCanvas");
-  view.close.button->onClick.AddListener([&panel] { panel.closeBtn.Click(); });
-  view.dimButton->onClick.AddListener([&panel] { panel.closeBtn.Click(); });
+  view.close.button->onClick.AddListener([&panel] { panel.closeButton.Click(); });
+  view.dimButton->onClick.AddListener([&panel] { panel.closeButton.Click(); });
+  panel.popTarget = &view.card->GetNode();
   engine::Context& ctx = engine::Context::Current();
   view.sync->Add([&ctx, &panel, view] {
     SetActive(view.root->GetNode(), panel.IsShow());
@@ -462,6 +463,7 @@ void BuildUpgradesView(engine::Scene& scene, UpgradesPanel& panel) {
   DialogView view = BuildDialog(scene, "UpgradesCanvas");
   view.close.button->onClick.AddListener([&panel] { panel.btnClose.Click(); });
   view.dimButton->onClick.AddListener([&panel] { panel.bgClose.Click(); });
+  panel.popTarget = &view.card->GetNode();
   engine::Node& card = view.card->GetNode();
 
   std::vector<UpgradeRowView> rows;

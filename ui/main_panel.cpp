@@ -30,12 +30,12 @@ constexpr int kSkillsAbove = 100;
 }  // namespace
 
 void MainPanel::Start() {
-  PanelBase::Start();
+  BasePanelUI::Start();
   Ctx().Invoke(this, kCornerDelay, [this] { SetCornerPoint(); });
 }
 
 void MainPanel::Init() {
-  PanelBase::Init();
+  BasePanelUI::Init();
   const DataManager& store = DataManager::Instance();
   for (std::size_t i = 0; i < mainPanelPowerUpItem.size(); ++i) {
     MainPanelPowerUpItem& badge = mainPanelPowerUpItem[i];
@@ -59,14 +59,14 @@ void MainPanel::UpdateButtonLabels() {
   exitBossBtn.label = UiString("btn_exitBoss");
 }
 
-void MainPanel::OpenPanel(PanelBase* panel, GuideType guide) {
+void MainPanel::OpenPanel(BasePanelUI* panel, GuideType guide) {
   if (panel != nullptr) panel->Show();
   SoundManager::Instance().PlayAudio(SoundType::Click);
   if (guide != GuideType::None && hooks.guideHideGuide) hooks.guideHideGuide(guide);
 }
 
 void MainPanel::BtnEvent() {
-  PanelBase::BtnEvent();
+  BasePanelUI::BtnEvent();
   upgradesBtn.onClick.AddListener([this] { OpenPanel(upgradesPanel, GuideType::None); });
   powerUpsBtn.onClick.AddListener([this] { OpenPanel(powerUpPanel, GuideType::PowerUp); });
   achievementBtn.onClick.AddListener(

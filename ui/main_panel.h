@@ -8,8 +8,8 @@
 #include "engine/graphics/rect.h"
 #include "game/state/big_number.h"
 #include "game/state/game_types.h"
+#include "ui/base_panel_ui.h"
 #include "ui/main_panel_layout.h"
-#include "ui/panel_base.h"
 #include "ui/panel_controls.h"
 
 namespace pellmire {
@@ -30,7 +30,7 @@ struct MainPanelPowerUpItem {
 // banner; the buttons that open the other panels. It also lays out the play
 // area: 0.1 s after it starts it hands the field the world points of its
 // four corner markers, and again whenever the screen changes size.
-class MainPanel : public PanelBase {
+class MainPanel : public BasePanelUI {
  public:
   static constexpr double kCornerDelay = 0.1;
   static constexpr double kBannerSeconds = 2.0;
@@ -50,12 +50,12 @@ class MainPanel : public PanelBase {
   MainPanelBallInfo* ballInfo = nullptr;
 
   // The panels the buttons open (placeholders until those panels exist).
-  PanelBase* upgradesPanel = nullptr;
-  PanelBase* powerUpPanel = nullptr;
-  PanelBase* achievementPanel = nullptr;
-  PanelBase* prestigePanel = nullptr;
-  PanelBase* settingPanel = nullptr;
-  PanelBase* bossPanel = nullptr;
+  BasePanelUI* upgradesPanel = nullptr;
+  BasePanelUI* powerUpPanel = nullptr;
+  BasePanelUI* achievementPanel = nullptr;
+  BasePanelUI* prestigePanel = nullptr;
+  BasePanelUI* settingPanel = nullptr;
+  BasePanelUI* bossPanel = nullptr;
 
   // The screen the panel is laid out on, and the layout that follows from it.
   engine::PixelSize screenSize{1080, 1920};
@@ -110,7 +110,7 @@ class MainPanel : public PanelBase {
   void PackSystemButtons();
   engine::Vec3 ToWorld(engine::Vec2 screen) const;
   void AddKeptBalls(BallType kind, int count);
-  void OpenPanel(PanelBase* panel, GuideType guide);
+  void OpenPanel(BasePanelUI* panel, GuideType guide);
 
   bool cornersHandedOver_ = false;
 };

@@ -4,8 +4,13 @@
 
 namespace pellmire {
 
+void PlaceholderPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  closeButton.onClick.AddListener([this] { Hide(); });
+}
+
 void PlaceholderPanel::Show() {
-  PanelBase::Show();
+  BasePanelUI::Show();
   titleText.text = UiString(titleKey);
 }
 

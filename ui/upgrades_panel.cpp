@@ -10,7 +10,7 @@
 namespace pellmire {
 
 void UpgradesPanel::BtnEvent() {
-  PanelBase::BtnEvent();
+  BasePanelUI::BtnEvent();
   for (PanelButton* button : {&btnClose, &bgClose}) {
     button->onClick.AddListener([this] {
       Hide();
@@ -20,7 +20,7 @@ void UpgradesPanel::BtnEvent() {
 }
 
 void UpgradesPanel::Show() {
-  PanelBase::Show();
+  BasePanelUI::Show();
   UpdateItem();
   titleText.text = UiString("title_Upgrade");
 }

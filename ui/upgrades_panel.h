@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "ui/panel_base.h"
+#include "ui/base_panel_ui.h"
 #include "ui/panel_controls.h"
 
 namespace pellmire {
@@ -13,7 +13,7 @@ class UpgradePanelItem;
 // Where money buys lasting strength: per ball kind on the field its power and
 // second stat, and for the whole game the tap damage and the laser damage
 // (shown once a laser is unlocked). Every row is rebuilt when the panel shows.
-class UpgradesPanel : public PanelBase {
+class UpgradesPanel : public BasePanelUI {
  public:
   std::vector<UpgradePanelItem*> ballsUpgradeItems;
   UpgradePanelAttItem* clickXUpgrade = nullptr;

@@ -275,7 +275,7 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
   Start();
   struct Case {
     PanelButton* button;
-    PanelBase* panel;
+    BasePanelUI* panel;
   };
   const Case cases[] = {{&panel->powerUpsBtn, panel->powerUpPanel},
                         {&panel->achievementBtn, panel->achievementPanel},
@@ -290,7 +290,7 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     const auto* placeholder = dynamic_cast<PlaceholderPanel*>(c.panel);
     ASSERT_NE(placeholder, nullptr);
     EXPECT_FALSE(placeholder->titleText.text.empty());
-    c.panel->closeBtn.Click();
+    placeholder->closeButton.Click();
     EXPECT_FALSE(c.panel->IsShow());
   }
   panel->upgradesBtn.Click();
