@@ -6,7 +6,7 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/canvas_aspect_match.h"
+#include "engine/widgets/canvas_fit_match.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"

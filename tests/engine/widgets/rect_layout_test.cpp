@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/canvas_aspect_match.h"
+#include "engine/widgets/canvas_fit_match.h"
 #include "engine/widgets/layout_element.h"
 #include "engine/widgets/layout_group.h"
 #include "engine/widgets/text.h"

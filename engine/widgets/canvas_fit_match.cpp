@@ -1,4 +1,4 @@
-#include "engine/widgets/canvas_aspect_match.h"
+#include "engine/widgets/canvas_fit_match.h"
 
 #include "engine/core/node.h"
 #include "engine/widgets/canvas.h"
