@@ -224,7 +224,7 @@ void BuildMainView(engine::Scene& scene, MainPanel& panel) {
     balls.alignment = l.landscape ? TextAnchor::MiddleLeft : TextAnchor::MiddleRight;
     PlaceOnScreen(money.GetRect(), l.moneyText);
     FontSize(money, 66 * s);
-    ApplyText(money, panel.moneyText);
+    ApplyText(money, panel.MoneyText());
     money.color = kGold;
     PlaceOnScreen(blackBricks.GetRect(), l.blackBrickText);
     FontSize(blackBricks, 36 * s);

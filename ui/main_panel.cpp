@@ -147,7 +147,17 @@ void MainPanel::HideLevelText(bool hide) {
 }
 
 void MainPanel::UpdateMoneyText(const BigNumber& money) {
-  moneyText.text = "$:" + money.ToString();
+  shownMoney_ = money;
+  moneyTextStale_ = true;
+}
+
+const PanelText& MainPanel::MoneyText() {
+  if (moneyTextStale_) {
+    moneyTextStale_ = false;
+    moneyText_.text.assign("$:");  // refills the same buffer
+    shownMoney_.AppendTo(moneyText_.text);
+  }
+  return moneyText_;
 }
 
 void MainPanel::UpdateBlackBrickCount(const BigNumber& count) {

@@ -36,7 +36,9 @@ class MainPanel : public BasePanelUI {
   static constexpr double kBannerSeconds = 2.0;
 
   PanelText levelText;
-  PanelText moneyText;
+  // "$:{0}". Money changes on every ball hit, so the text is formatted only
+  // when it is read (once a drawn frame), never by the hit itself.
+  const PanelText& MoneyText();
   PanelText blackBrickCountText;
   PanelText totalBallCount;
   PanelButton settingBtn, upgradesBtn, powerUpsBtn, achievementBtn, presitigeBtn, skillsBtn,
@@ -113,6 +115,9 @@ class MainPanel : public BasePanelUI {
   void OpenPanel(BasePanelUI* panel, GuideType guide);
 
   bool cornersHandedOver_ = false;
+  PanelText moneyText_;
+  BigNumber shownMoney_;
+  bool moneyTextStale_ = true;
 };
 
 }  // namespace pellmire

@@ -36,7 +36,7 @@ TEST_F(MainPanelTest, BuyingABallSpendsItsPriceAddsItAndRaisesThePrice) {
   EXPECT_EQ(row.priceText.text, row.tbd->newBallCost.ToString());
   EXPECT_EQ(row.countText.text, "1");
   EXPECT_EQ(panel->totalBallCount.text, "BALLS\n1/30");
-  EXPECT_EQ(panel->moneyText.text, "$:" + Store().moneyCount.ToString());
+  EXPECT_EQ(panel->MoneyText().text, "$:" + Store().moneyCount.ToString());
   // The next kind of the shop comes up with the first ball of this one.
   EXPECT_TRUE(Row(BallType::PLASMA).Shown());
   EXPECT_FALSE(Row(BallType::SNIPER).Shown());

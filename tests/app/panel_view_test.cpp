@@ -94,7 +94,7 @@ TEST_F(PanelViewTest, TheMoneyTextReachesItsWidget) {
   for (const auto& root : world.ctx.CurrentScene().Roots())
     root->GetComponentsInChildren<engine::Text>(texts);
   for (const engine::Text* text : texts)
-    found |= text->text == panel->moneyText.text;
+    found |= text->text == panel->MoneyText().text;
   EXPECT_TRUE(found);
 }
 
