@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Context& Component::Ctx() const { return node_->Ctx(); }
+Context& Component::Ctx() const {
+  return node_->Ctx();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && !destroyed_ && node_->ActiveInHierarchy();
@@ -19,14 +21,28 @@ void Component::SetEnabled(bool enabled) {
     Activate();
   } else if (enableDelivered_) {
     enableDelivered_ = false;
+    SyncUpdateListing();
     OnDisable();
+  }
+}
+
+void Component::SyncUpdateListing() {
+  // Only components that take part in the frame are walked by it: a parked
+  // pool object or a hidden brick costs the frame nothing.
+  const bool wanted = wantsUpdates_ && enableDelivered_ && !destroyed_;
+  if (wanted == listedForUpdates_) return;
+  listedForUpdates_ = wanted;
+  if (wanted) {
+    Ctx().RegisterUpdates(*this);
+  } else {
+    Ctx().UnregisterUpdates(*this);
   }
 }
 
 void Component::WantUpdates() {
   if (wantsUpdates_) return;
   wantsUpdates_ = true;
-  Ctx().RegisterUpdates(*this);
+  SyncUpdateListing();
 }
 
 void Component::Activate() {
@@ -37,6 +53,7 @@ void Component::Activate() {
   }
   if (!enabled_ || enableDelivered_ || !node_->ActiveInHierarchy()) return;
   enableDelivered_ = true;
+  SyncUpdateListing();
   OnEnable();
   if (!started_ && !startQueued_) {
     startQueued_ = true;
@@ -47,6 +64,7 @@ void Component::Activate() {
 void Component::Deactivate() {
   if (!enableDelivered_) return;
   enableDelivered_ = false;
+  SyncUpdateListing();
   OnDisable();
 }
 

@@ -52,6 +52,9 @@ class Component {
   void Activate();    // node became active in hierarchy
   void Deactivate();  // node became inactive in hierarchy
   void RunStart();
+  // Keeps the context's update list to the components that want updates and
+  // are active and enabled now.
+  void SyncUpdateListing();
 
   Node* node_ = nullptr;
   bool enabled_ = true;
@@ -60,6 +63,7 @@ class Component {
   bool started_ = false;
   bool startQueued_ = false;
   bool wantsUpdates_ = false;
+  bool listedForUpdates_ = false;
   bool destroyed_ = false;
 };
 

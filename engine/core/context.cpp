@@ -132,6 +132,11 @@ void Context::RunPendingStarts() {
   }
 }
 
+void Context::UnregisterUpdates(Component& component) {
+  std::replace(updatables_.begin(), updatables_.end(), &component,
+               static_cast<Component*>(nullptr));
+}
+
 void Context::RunUpdates(bool late, float dt) {
   const std::size_t count = updatables_.size();
   for (std::size_t i = 0; i < count && i < updatables_.size(); ++i) {
@@ -147,6 +152,8 @@ void Context::RunUpdates(bool late, float dt) {
       component->Update(dt);
     }
   }
+  // Close the holes left by components that stopped taking part.
+  if (late) std::erase(updatables_, nullptr);
 }
 
 void Context::RunEndOfFrame() {
@@ -178,7 +185,7 @@ void Context::ForgetComponent(Component& component) {
                static_cast<Component*>(nullptr));
   // Destroys run after the updates of the frame, so erasing here never
   // disturbs a walk of the list.
-  EraseValue(updatables_, &component);
+  UnregisterUpdates(component);
   for (auto& [type, slot] : singletons_) {
     if (slot == &component) slot = nullptr;
   }
@@ -187,7 +194,8 @@ void Context::ForgetComponent(Component& component) {
 
 void Context::ForgetOwner(const void* owner) {
   scheduler_.CancelAll(owner);
-  for (std::size_t i = 0; i < services_.size(); ++i) services_[i]->ForgetOwner(owner);
+  for (std::size_t i = 0; i < services_.size(); ++i)
+    services_[i]->ForgetOwner(owner);
 }
 
 template <class Fn>

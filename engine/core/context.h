@@ -111,6 +111,9 @@ class Context {
   // Component bookkeeping driven by the lifecycle.
   void QueueStart(Component& component) { pendingStarts_.push_back(&component); }
   void RegisterUpdates(Component& component) { updatables_.push_back(&component); }
+  // Leaves a hole that the next update pass closes, so a walk of the list in
+  // progress never shifts.
+  void UnregisterUpdates(Component& component);
   void ForgetComponent(Component& component);
   // A destroyed node or component: its delayed calls and everything the
   // services hold on it go.
