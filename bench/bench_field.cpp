@@ -1,4 +1,4 @@
-// One physics frame of a playing field, beside a bare Box2D world holding the
+// One frame of a playing field, beside a bare Box2D world holding the
 // same bodies with the same settings, stepped in the same program. The field
 // runs the whole frame: physics, contact dispatch, bricks, balls, splashes,
 // layouts and the store.
@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "app/scene_assembly.h"
 #include "engine/core/context.h"
 #include "engine/core/memory_prefs.h"
 #include "engine/core/node.h"
+#include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -59,8 +59,15 @@ struct PlayingField {
     prefs->SetInt(UConst::Key(UConst::Key_ExtraBallLevel, ToInt(BallType::SCATTER)),
                   setup.extraBallLevel);
     ctx.SetPrefs(std::move(prefs));
-    ctx.RegisterScene(kGameSceneName, AssembleGameScene);
-    ctx.LoadScene(kGameSceneName);
+    // The field alone, as the game scene starts it: the store, then the field
+    // on the default corners. No panels and no drawing: this measures the field.
+    engine::Scene& scene = ctx.CurrentScene();
+    DataManager& store = scene.CreateNode("DataManager").AddComponent<DataManager>();
+    DataManager::SetInstance(&store);
+    store.Init();
+    GamePlayManager& field = BuildPlayField(scene);
+    const FieldCorners c = DefaultPortraitCorners();
+    field.SetCornerPoint(c.topLeft, c.topRight, c.bottomLeft, c.bottomRight);
     // 30 s: set up, spread out, and let the extra balls reach their steady number.
     for (int i = 0; i < 1500; ++i)
       ctx.Frame(kStep);
@@ -86,13 +93,12 @@ struct BareWorld {
     for (const Brick* brick : field.bricksList) {
       if (!brick->IsHide()) addBox(brick->GetNode().Position(), brick->size);
     }
-    // The four walls, as the field places them around its rectangle.
-    const FieldGeometry& g = field.geometry;
-    const float t = 2 * g.cellHeight;
-    addBox({g.center.x, g.topLeft.y + t / 2, 0}, {g.width + 2 * t, t});
-    addBox({g.center.x, g.bottomLeft.y - t / 2, 0}, {g.width + 2 * t, t});
-    addBox({g.topLeft.x - t / 2, g.center.y, 0}, {t, g.height + 2 * t});
-    addBox({g.topRight.x + t / 2, g.center.y, 0}, {t, g.height + 2 * t});
+    // The four walls, as the field placed and sized them.
+    for (const engine::Node* wall : field.walls) {
+      if (const auto* box = wall->GetComponent<engine::BoxCollider2D>()) {
+        addBox(wall->Position(), box->Size());
+      }
+    }
     // The bumps along the edges: static circles under the corner markers.
     for (const engine::Node* marker :
          {field.topLeft, field.topRight, field.bottomLeft, field.bottomRight}) {

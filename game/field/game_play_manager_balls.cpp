@@ -23,8 +23,12 @@ constexpr BallType kMainBallKinds[] = {BallType::BASIC,   BallType::PLASMA, Ball
 }  // namespace
 
 void GamePlayManager::MoveBallTo(BaseBall& ball, engine::Vec3 position) {
-  ball.GetNode().SetPosition(position);
-  if (ball.rb != nullptr) ball.rb->SetPosition(position.XY());
+  // The body moves its node with it; a ball without one is only a node.
+  if (ball.rb != nullptr) {
+    ball.rb->SetPosition(position.XY());
+  } else {
+    ball.GetNode().SetPosition(position);
+  }
 }
 
 void GamePlayManager::InitSpawnBalls() {
