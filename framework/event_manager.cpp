@@ -34,7 +34,8 @@ void EventManager::PushEvent(std::string_view type, const void* obj,
   // the map's list and take effect from the next push.
   const std::shared_ptr<const HandlerList> handlers = entry->second;
   const Event e{type, obj, MEventArgs{args}};
-  for (const EventHandler& handler : *handlers) handler(obj, e);
+  for (const EventHandler& handler : *handlers)
+    handler(obj, e);
 }
 
 std::size_t EventManager::HandlerCount(std::string_view type) const {

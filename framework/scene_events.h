@@ -25,7 +25,8 @@ class SceneEvent {
   void Invoke(Args... args) const {
     // A copy, so that a listener may add listeners without disturbing this call.
     const std::vector<Listener> snapshot = listeners_;
-    for (const Listener& listener : snapshot) listener(args...);
+    for (const Listener& listener : snapshot)
+      listener(args...);
   }
 
  private:

@@ -33,13 +33,9 @@ class Singleton : public engine::Component {
 
   static void SetInstance(T* instance) { Slot() = instance; }
 
-  static bool HasInstance() {
-    return engine::Context::HasCurrent() && Slot() != nullptr;
-  }
+  static bool HasInstance() { return engine::Context::HasCurrent() && Slot() != nullptr; }
 
-  static std::string ObjectName() {
-    return "Singleton of " + std::string(engine::TypeName<T>());
-  }
+  static std::string ObjectName() { return "Singleton of " + std::string(engine::TypeName<T>()); }
 
  private:
   static engine::Component*& Slot() {

@@ -17,6 +17,8 @@ void SetDebugLogging(bool enabled) {
   spdlog::set_level(enabled ? spdlog::level::debug : spdlog::level::info);
 }
 
-bool DebugLoggingEnabled() { return spdlog::should_log(spdlog::level::debug); }
+bool DebugLoggingEnabled() {
+  return spdlog::should_log(spdlog::level::debug);
+}
 
 }  // namespace engine

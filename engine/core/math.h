@@ -40,7 +40,9 @@ struct Vec3 {
 };
 
 // Component-wise product, used for scales.
-constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+constexpr Vec3 Scale(Vec3 a, Vec3 b) {
+  return {a.x * b.x, a.y * b.y, a.z * b.z};
+}
 
 struct Color {
   float r = 1;

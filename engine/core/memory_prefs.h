@@ -40,7 +40,9 @@ class MemoryPrefs : public PrefsStore {
   virtual void PersistDelete(std::string_view /*key*/) {}
   virtual void PersistDeleteAll() {}
   // Loading fills the map without counting or persisting.
-  void Load(std::string key, Value value) { values_.insert_or_assign(std::move(key), std::move(value)); }
+  void Load(std::string key, Value value) {
+    values_.insert_or_assign(std::move(key), std::move(value));
+  }
 
  private:
   void Put(std::string_view key, Value value);

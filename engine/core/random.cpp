@@ -9,7 +9,8 @@ int Random::Range(int min, int maxExclusive) {
   // Rejection sampling: drop the top sliver that would bias the modulo.
   const std::uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
   std::uint64_t draw = engine_();
-  while (draw >= limit) draw = engine_();
+  while (draw >= limit)
+    draw = engine_();
   return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(draw % span));
 }
 

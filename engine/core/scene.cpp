@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Scene::~Scene() { DestroyAll(); }
+Scene::~Scene() {
+  DestroyAll();
+}
 
 Node& Scene::CreateNode(std::string name) {
   roots_.push_back(std::make_unique<Node>(*ctx_, *this, std::move(name)));
@@ -21,7 +23,8 @@ Node* Scene::Find(std::string_view name) const {
 void Scene::DestroyAll() {
   // Index loop: an OnDestroy may still make a node (a singleton looked up on
   // the way out); it is torn down in the same pass.
-  for (std::size_t i = 0; i < roots_.size(); ++i) roots_[i]->DestroyNow();
+  for (std::size_t i = 0; i < roots_.size(); ++i)
+    roots_[i]->DestroyNow();
   roots_.clear();
 }
 

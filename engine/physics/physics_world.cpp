@@ -40,7 +40,6 @@ bool ActiveUpward(const Node& node) {
   return true;
 }
 
-
 Vec2 CenterOf(const Collider2D& collider, Vec3 scale, const Rigidbody2D* target) {
   Vec2 center{collider.Offset().x * scale.x, collider.Offset().y * scale.y};
   const Node& node = collider.GetNode();

@@ -18,7 +18,6 @@ bool IsFinite(Vec2 v) {
   return std::isfinite(v.x) && std::isfinite(v.y);
 }
 
-
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {

@@ -238,7 +238,10 @@ void BigNumber::AppendTo(std::string& out) const {
     AppendTwoDecimals(out, coefficient);
     return;
   }
-  if (std::abs(magnitude) == 1 && coefficient < 1) {
+  // Below 1K a value reads better in full ("500.00", not "0.5K"). Only for
+  // thousands: at magnitude -1 the same rule would print 0.0005 as "500.00",
+  // which reads back a million times too large.
+  if (magnitude == 1 && coefficient < 1) {
     AppendTwoDecimals(out, coefficient * 1000);
     return;
   }

@@ -183,8 +183,11 @@ void DataManager::InitPlayerValues() {
   demonCoreDamageX2 = ReadFlag(UConst::Key_DemonCoreDamageX2, -1);
   prestigeCount = prefs.GetInt(UConst::Key_PrestigeCount, 0);
 
-  moneyCount = BigNumber::Parse(prefs.GetString(UConst::Key_Money, "20"));
-  blackBricksCount = BigNumber::Parse(prefs.GetString(UConst::Key_BlackBricks, ""));
+  // A stored text that does not read as a number loads as zero and is
+  // marked unsaved, so that leaving the app repairs it.
+  moneyUnsaved_ = !BigNumber::TryParse(prefs.GetString(UConst::Key_Money, "20"), moneyCount);
+  blackBricksUnsaved_ =
+      !BigNumber::TryParse(prefs.GetString(UConst::Key_BlackBricks, "0"), blackBricksCount);
   CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
   CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
 
@@ -338,6 +341,7 @@ const TempBallData* DataManager::GetTempBallData(BallType bt) const {
 void DataManager::AddMoney(int money) {
   const double paid = static_cast<double>(money) * hooks.CashedUpAddition();
   moneyCount += BigNumber(paid);
+  moneyUnsaved_ = true;
   CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
   SaveMoney();
   UpdateMoneyEvent();
@@ -345,6 +349,7 @@ void DataManager::AddMoney(int money) {
 
 void DataManager::AddMoney(const BigNumber& money) {
   moneyCount += money;
+  moneyUnsaved_ = true;
   CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
   SaveMoney();
   UpdateMoneyEvent();
@@ -383,12 +388,14 @@ void DataManager::WriteMoney() {
   saveText_.clear();
   moneyCount.AppendTo(saveText_);
   Prefs().SetString(UConst::Key_Money, saveText_);
+  moneyUnsaved_ = false;
 }
 
 void DataManager::WriteBlackBricks() {
   saveText_.clear();
   blackBricksCount.AppendTo(saveText_);
   Prefs().SetString(UConst::Key_BlackBricks, saveText_);
+  blackBricksUnsaved_ = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -396,6 +403,7 @@ void DataManager::WriteBlackBricks() {
 
 void DataManager::AddBlackBrick(int count) {
   blackBricksCount += BigNumber(static_cast<double>(count));
+  blackBricksUnsaved_ = true;
   defeatBlackBrickCount = SaturatingAdd(defeatBlackBrickCount, count);
   CallHook(hooks.achievementUpdateBlackBrickCount, defeatBlackBrickCount);
   CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
@@ -692,8 +700,8 @@ void DataManager::SaveThrottledValues() {
   // Before Init the fields hold defaults, not the player's values: writing
   // them would overwrite the save.
   if (!initialized_) return;
-  WriteMoney();
-  WriteBlackBricks();
+  if (moneyUnsaved_) WriteMoney();
+  if (blackBricksUnsaved_) WriteBlackBricks();
 }
 
 void DataManager::OnApplicationPause(bool paused) {

@@ -206,7 +206,12 @@ class DataManager : public Singleton<DataManager> {
   float Now() const;
 
   bool initialized_ = false;
-  std::string saveText_;                // reused by the throttled writes
+  std::string saveText_;  // reused by the throttled writes
+  // Changes the throttles have not written yet. Leaving the app writes only
+  // these: the save form loses precision once per write, so writing an
+  // unchanged value at every exit would shrink it launch after launch.
+  bool moneyUnsaved_ = false;
+  bool blackBricksUnsaved_ = false;
   const std::vector<std::any> noArgs_;  // the events carry no payload
   SkillData noSkillData_;
 };

@@ -20,7 +20,8 @@ class TestWorld {
   // Advances the game clock by `seconds` in frames of 0.02 s.
   void Advance(double seconds) {
     const int frames = static_cast<int>(seconds / engine::GameTime::kFixedStep + 0.5);
-    for (int i = 0; i < frames; ++i) ctx.Frame(engine::GameTime::kFixedStep);
+    for (int i = 0; i < frames; ++i)
+      ctx.Frame(engine::GameTime::kFixedStep);
   }
 
   engine::Context ctx;

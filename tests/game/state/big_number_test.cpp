@@ -181,6 +181,29 @@ TEST(BigNumberParse, SaveRoundTripLosesWhatTheFormatLoses) {
   }
 }
 
+TEST(BigNumberParse, CoefficientsBelowOneKeepTheirSizeThroughTheSaveForm) {
+  struct Case {
+    BigNumber value;
+    const char* text;
+  };
+  // 0.0005 sits at magnitude -1 with a coefficient of 0.5; written as "500.00"
+  // it would read back a million times too large.
+  const Case cases[] = {
+      {BigNumber(0.5, -1), "0.5K\u1D57\u02B0"},
+      {BigNumber(0.0005), "0.5K\u1D57\u02B0"},
+      {BigNumber(0.25, -1), "0.25K\u1D57\u02B0"},
+      {BigNumber(0.5), "0.50"},
+      {BigNumber(0.5, 1), "500.00"},
+      {BigNumber(0.25, 1), "250.00"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.value.ToString(), c.text);
+    const BigNumber loaded = BigNumber::Parse(c.value.ToString());
+    EXPECT_NEAR(loaded.ToDouble(), c.value.ToDouble(), c.value.ToDouble() * 1e-6) << c.text;
+    EXPECT_EQ(loaded.ToString(), c.text);
+  }
+}
+
 TEST(BigNumberUtilities, TwoDigitNumbersAndClockTexts) {
   EXPECT_EQ(NumFormatting(7), "07");
   EXPECT_EQ(NumFormatting(0), "00");

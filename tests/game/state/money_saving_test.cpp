@@ -198,6 +198,43 @@ TEST_F(MoneySaving, LeavingTheAppSavesTheThrottledMoneyAndBlackBricks) {
   }
 }
 
+TEST_F(MoneySaving, OpeningAndLeavingWithoutChangesKeepsTheSavedStringsByteForByte) {
+  // The save form reads back through a single-precision float: "1.29K" loads
+  // as 1289.99..., which would be written back as "1.28K". Leaving without a
+  // change must therefore write nothing at all.
+  struct Leave {
+    const char* what;
+    std::function<void(engine::Context&)> send;
+  };
+  const Leave leaves[] = {
+      {"quit", [](engine::Context& c) { c.SendApplicationQuit(); }},
+      {"pause", [](engine::Context& c) { c.SendApplicationPause(true); }},
+      {"focus lost", [](engine::Context& c) { c.SendApplicationFocus(false); }},
+  };
+  for (const char* saved : {"1.29K", "2.12M", "999.99", "1.02K"}) {
+    for (const auto& leave : leaves) {
+      Prefs().SetString(UConst::Key_Money, saved);
+      Prefs().SetString(UConst::Key_BlackBricks, saved);
+      for (int launch = 0; launch < 20; ++launch) {
+        Restart();
+        World().Advance(1);
+        leave.send(World().ctx);
+      }
+      EXPECT_EQ(StringKey(UConst::Key_Money), saved) << leave.what;
+      EXPECT_EQ(StringKey(UConst::Key_BlackBricks), saved) << leave.what;
+    }
+  }
+}
+
+TEST_F(MoneySaving, AFractionOfMoneyLeftByASpendStaysAFractionAfterARestart) {
+  Prefs().SetString(UConst::Key_Money, "18.12");
+  DataManager& s = Started();
+  ASSERT_TRUE(s.UseMoney(s.moneyCount - BigNumber(0.0005)));
+  const DataManager& again = Restart();
+  EXPECT_LT(again.moneyCount, BigNumber(0.001));
+  EXPECT_GT(again.moneyCount, BigNumber(0.0001));
+}
+
 TEST_F(MoneySaving, GainsOfTheLastSecondsSurviveAQuitAndRestart) {
   DataManager& s = Started();
   World().Advance(2);
