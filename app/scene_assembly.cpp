@@ -3,6 +3,7 @@
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/widget_system.h"
+#include "game/field/click_frenzy_collider.h"
 #include "game/field/field_scene.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
@@ -78,6 +79,11 @@ void AssembleGameScene(engine::Scene& scene) {
 
   GamePlayManager& field = BuildPlayField(scene);
   BuildFieldView(scene);
+  // Click-frenzy taps are read through the camera the field is drawn with,
+  // as the bricks' and corners' are.
+  if (field.clickFrenzyCollider != nullptr) {
+    field.clickFrenzyCollider->mainCamera = &GameCamera::Instance().WorldCamera();
+  }
   // The main panel hands the field its corners 0.1 s after the scene starts.
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
