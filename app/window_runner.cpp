@@ -4,18 +4,16 @@
 #include <chrono>
 
 #include "app/scene_drawer.h"
+#include "app/screen_fit.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/graphics/frame_limiter.h"
 #include "engine/graphics/pointer_input.h"
-#include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
 #include "engine/graphics/sdl/window.h"
 #include "engine/widgets/sdl/sdl_text_input.h"
 #include "engine/widgets/widget_system.h"
 #include "engine/widgets/window_input.h"
-#include "game/field/view/game_camera.h"
-#include "ui/main_panel.h"
 
 namespace pellmire {
 
@@ -55,10 +53,7 @@ bool WindowRunner::Open(const WindowRunOptions& options, std::string* error) {
 }
 
 void WindowRunner::FitScreen(engine::PixelSize drawable) {
-  ctx_.GetService<engine::Screen>().SetSize(drawable);
-  if (GameCamera::HasInstance()) GameCamera::Instance().Refit();
-  // The panel lays itself out again and hands the field its new corners.
-  if (auto* panel = ctx_.FindObjectOfType<MainPanel>()) panel->OnScreenResize(drawable);
+  FitGameToScreen(ctx_, drawable);
 }
 
 void WindowRunner::SendQuit() {

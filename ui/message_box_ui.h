@@ -5,8 +5,9 @@
 #include "ui/base_panel_ui.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace pellmire {
 
@@ -20,6 +21,8 @@ class MessageBoxUI : public BasePanelUI {
   engine::Text* okText = nullptr;
   engine::Button* cancelButton = nullptr;
   engine::Text* cancelText = nullptr;
+  // The card the texts sit on; tips keep clear of it while the box is open.
+  engine::RectTransform* cardRect = nullptr;
 
   // Keeps callBack for OK (the cancel callback stays as it was), hides the
   // cancel button, sets the texts (an empty label keeps the one before) and

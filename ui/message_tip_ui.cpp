@@ -1,5 +1,6 @@
 #include "ui/message_tip_ui.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/context.h"
@@ -28,6 +29,8 @@ bool TweenPosition::IsPlaying(engine::Context& ctx) const {
 }
 
 void MessageTipUI::ShowTip(std::string_view tip, BtnEventCallBack onHideCallBack, float hideTime) {
+  shownAt_ = Ctx().Time().Now();
+  hideTime_ = hideTime;
   tweenPos.ResetToBeginning(Ctx());
   tweenPos.duration = hideTime;
   tweenPos.PlayForward(Ctx());
@@ -35,6 +38,19 @@ void MessageTipUI::ShowTip(std::string_view tip, BtnEventCallBack onHideCallBack
   if (content != nullptr) content->text = std::string(tip);
   Ctx().Calls().CancelAll(this);
   Ctx().Invoke(this, hideTime, [this] { Hide(); });
+}
+
+void MessageTipUI::Reroute(engine::Vec3 from, engine::Vec3 to) {
+  if (!IsShow() || hideTime_ <= 0) return;
+  const double elapsed = Ctx().Time().Now() - shownAt_;
+  const float done = std::clamp(static_cast<float>(elapsed / hideTime_), 0.0f, 1.0f);
+  const float left = hideTime_ * (1 - done);
+  tweenPos.from = from + (to - from) * done;
+  tweenPos.to = to;
+  tweenPos.ResetToBeginning(Ctx());
+  if (left <= 0) return;
+  tweenPos.duration = left;
+  tweenPos.PlayForward(Ctx());
 }
 
 }  // namespace pellmire

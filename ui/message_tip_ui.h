@@ -39,11 +39,23 @@ class MessageTipUI : public BasePanelUI {
   engine::UIImage* bgImage = nullptr;
   engine::Text* content = nullptr;
   TweenPosition tweenPos;
+  // The drift of a tip when nothing else is open; the interface service
+  // sends a tip along another path while a message box is open.
+  engine::Vec3 freeFrom{};
+  engine::Vec3 freeTo{};
 
   // Rewinds the animation and plays it over hideTime; shows the tip with the
   // hide callback; sets the text; hides it hideTime seconds later (a pending
   // hide of an earlier show is cancelled first).
   void ShowTip(std::string_view tip, BtnEventCallBack onHideCallBack, float hideTime);
+
+  // A tip in flight moves on along a new path, as far along it as it was
+  // along the old one, and still hides when it was due to.
+  void Reroute(engine::Vec3 from, engine::Vec3 to);
+
+ private:
+  double shownAt_ = 0;
+  float hideTime_ = 0;
 };
 
 }  // namespace pellmire

@@ -54,6 +54,7 @@ MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
   MessageBoxUI& box = frame.panel->AddComponent<MessageBoxUI>();
   box.rootRect = frame.root;
   box.popTarget = frame.cardHolder;
+  box.cardRect = &frame.card->GetRect();
   engine::Node& card = frame.card->GetNode();
 
   box.contentText = &look::BodyText(card, "Content", {kCard.x - 100, 360});
@@ -97,8 +98,10 @@ MessageTipUI& BuildMessageTip(engine::Node& parent) {
   // into a readable column: 900 units in 2 s keeps two tips 135 units apart,
   // clear of each other.
   tip.tweenPos.target = &back.GetNode();
-  tip.tweenPos.from = {0, -300, 0};
-  tip.tweenPos.to = {0, 600, 0};
+  tip.freeFrom = {0, -300, 0};
+  tip.freeTo = {0, 600, 0};
+  tip.tweenPos.from = tip.freeFrom;
+  tip.tweenPos.to = tip.freeTo;
   tip.tweenPos.ease = engine::Ease::Linear;
   back.GetNode().SetActive(false);
   return tip;

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_fit_match.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/widget_system.h"
@@ -40,10 +41,17 @@ void UIManager::ApplyReferenceResolution() {
   }
 }
 
+void UIManager::OnScreenResize() {
+  ApplyReferenceResolution();
+  if (rootCanvas == nullptr) return;
+  if (auto* match = rootCanvas->GetComponent<engine::CanvasAspectMatch>()) match->Fit();
+}
+
 void UIManager::ShowOneBtnBox(std::string_view content, std::string_view btnText,
                               BtnEventCallBack callBack) {
-  if (messageBoxUI != nullptr)
-    messageBoxUI->ShowMessageOneBtn(content, std::move(callBack), btnText);
+  if (messageBoxUI == nullptr) return;
+  messageBoxUI->ShowMessageOneBtn(content, std::move(callBack), btnText);
+  RerouteTipsAroundMessageBox();
 }
 
 void UIManager::ShowTwoBtnBox(std::string_view content, std::string_view okText,
@@ -52,6 +60,46 @@ void UIManager::ShowTwoBtnBox(std::string_view content, std::string_view okText,
   if (messageBoxUI == nullptr) return;
   messageBoxUI->ShowMessageTwoBtn(content, okText, cancelText, std::move(okCallBack),
                                   std::move(cancelCallBack));
+  RerouteTipsAroundMessageBox();
+}
+
+UIManager::TipPath UIManager::TipPathFor(const MessageTipUI& tip) const {
+  const TipPath free{tip.freeFrom, tip.freeTo};
+  if (messageBoxUI == nullptr || !messageBoxUI->IsShow() || messageBoxUI->cardRect == nullptr ||
+      tip.rootRect == nullptr || canvasFit == nullptr) {
+    return free;
+  }
+  const engine::RectTransform* tipRect = tip.rootRect->GetComponent<engine::RectTransform>();
+  if (tipRect == nullptr) return free;
+  // In canvas units from the canvas's centre, y up, as the tips' positions are.
+  const engine::PixelSize screen = engine::WidgetSystem::Of(Ctx()).ScreenSize();
+  const float scale = canvasFit->ScaleFactorFor(screen);
+  const float canvasHalf = static_cast<float>(screen.height) / (scale > 0 ? scale : 1) / 2;
+  const engine::RectTransform& card = *messageBoxUI->cardRect;
+  // Both are fixed-size rectangles centred on their anchors: their size is
+  // known before the first layout.
+  const float cardTop = card.GetNode().localPosition.y + card.sizeDelta.y / 2;
+  const float cardBottom = card.GetNode().localPosition.y - card.sizeDelta.y / 2;
+  const float tipHalf = tipRect->sizeDelta.y / 2;
+  constexpr float kGap = 12;
+  // Centres from the lowest to the highest a tip can take in each room.
+  const float aboveLow = cardTop + kGap + tipHalf;
+  const float aboveHigh = canvasHalf - kGap - tipHalf;
+  const float belowLow = -canvasHalf + kGap + tipHalf;
+  const float belowHigh = cardBottom - kGap - tipHalf;
+  const bool above = aboveHigh - aboveLow >= belowHigh - belowLow;
+  const float low = above ? aboveLow : belowLow;
+  const float high = above ? aboveHigh : belowHigh;
+  if (high < low) return free;  // no room beside the box: a tip is better than none
+  return {{tip.freeFrom.x, low, tip.freeFrom.z}, {tip.freeTo.x, high, tip.freeTo.z}};
+}
+
+void UIManager::RerouteTipsAroundMessageBox() {
+  for (MessageTipUI* tip : tipPanels_) {
+    if (!tip->IsShow()) continue;
+    const TipPath path = TipPathFor(*tip);
+    tip->Reroute(path.from, path.to);
+  }
 }
 
 void UIManager::ShowFlyTip(std::string_view tip, float durTime) {
@@ -68,6 +116,9 @@ void UIManager::ShowFlyTipRepeat() {
   const FlyTipData entry = std::move(tipDataQueue.front());
   tipDataQueue.pop_front();
   if (MessageTipUI* panel = TakeTipPanel()) {
+    const TipPath path = TipPathFor(*panel);
+    panel->tweenPos.from = path.from;
+    panel->tweenPos.to = path.to;
     panel->ShowTip(
         entry.tip,
         [this, panel] {
@@ -95,7 +146,9 @@ MessageTipUI* UIManager::TakeTipPanel() {
     return nullptr;
   }
   ++tipPanelCount_;
-  return &messageTipUI(*rootCanvas);
+  MessageTipUI& panel = messageTipUI(*rootCanvas);
+  tipPanels_.push_back(&panel);
+  return &panel;
 }
 
 std::shared_ptr<const engine::Sprite> UIManager::GetGameIcon(std::string_view iconName) const {

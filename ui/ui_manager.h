@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "framework/singleton.h"
 #include "ui/base_panel_ui.h"
 
@@ -62,6 +63,9 @@ class UIManager : public Singleton<UIManager> {
   // Reference resolution of the canvas for a screen: portrait (narrower
   // than tall) 1080 x 1920, otherwise 1920 x 1080.
   void ApplyReferenceResolution();
+  // The screen changed size: the root canvas (message box, tips, rising
+  // text) takes the reference resolution and the match of the new shape.
+  void OnScreenResize();
 
   void ShowOneBtnBox(std::string_view content, std::string_view btnText, BtnEventCallBack callBack);
   void ShowTwoBtnBox(std::string_view content, std::string_view okText, std::string_view cancelText,
@@ -84,6 +88,7 @@ class UIManager : public Singleton<UIManager> {
   bool IsShowingFlyTips() const { return isShowFlyTip; }
   const std::vector<MessageTipUI*>& FreeTipPanels() const { return messageTipList; }
   std::size_t TipPanelCount() const { return tipPanelCount_; }
+  const std::vector<MessageTipUI*>& AllTipPanels() const { return tipPanels_; }
 
  protected:
   void Awake() override;
@@ -92,6 +97,18 @@ class UIManager : public Singleton<UIManager> {
  private:
   void ShowFlyTipRepeat();
   MessageTipUI* TakeTipPanel();
+  // Where a tip drifts now: its free path, or while the message box is open
+  // a path in the room above the box's card (below it when there is more
+  // room there), so that no tip hides a line of the box.
+  struct TipPath {
+    engine::Vec3 from;
+    engine::Vec3 to;
+  };
+  TipPath TipPathFor(const MessageTipUI& tip) const;
+  // The box just opened: tips in flight move over to the room beside it.
+  void RerouteTipsAroundMessageBox();
+
+  std::vector<MessageTipUI*> tipPanels_;  // every tip panel made, free or showing
 
   std::vector<MessageTipUI*> messageTipList;
   std::deque<FlyTipData> tipDataQueue;

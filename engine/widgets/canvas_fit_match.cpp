@@ -27,6 +27,10 @@ float CanvasAspectMatch::CanvasHeight() const {
 void CanvasAspectMatch::Start() {
   canvasFit = GetNode().GetComponent<CanvasScaler>();
   canvasArea = &GetRect();
+  Fit();
+}
+
+void CanvasAspectMatch::Fit() {
   if (canvasFit == nullptr) return;
   if (const std::optional<float> match = MatchFor(Widgets().ScreenSize(), ScreenMiddleRate)) {
     canvasFit->matchWidthOrHeight = *match;

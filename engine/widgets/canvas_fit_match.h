@@ -10,7 +10,7 @@ namespace engine {
 class CanvasScaler;
 
 // Chooses whether the canvas scales with the screen's width or its height
-// from the screen's shape, when it starts: a portrait screen scales by width
+// from the screen's shape, when it starts and at every Fit: a portrait screen scales by width
 // unless it is wider than 16:9 (height / width below ScreenMiddleRate, a
 // tablet), a landscape one by height only when it is at least 16:9 wide. A
 // square screen leaves the match as it is.
@@ -25,6 +25,9 @@ class CanvasAspectMatch : public UIBehaviour {
 
   // The match for a screen, or nothing for a square one.
   static std::optional<float> MatchFor(PixelSize screen, float middleRate);
+
+  // Chooses the match again for the screen as it is now (after a resize).
+  void Fit();
 
  protected:
   void Start() override;
