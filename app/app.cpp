@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/auto_player.h"
+#include "app/exit_code.h"
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
@@ -25,6 +26,7 @@
 #include "engine/prefs/sqlite_prefs.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/game_types.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
 #include "ui/localization_config.h"
@@ -73,7 +75,7 @@ std::unique_ptr<WindowRunner> OpenWindow(engine::Context& ctx, const AppOptions&
   return runner;
 }
 
-bool WriteReport(const std::string& path, const nlohmann::json& report) {
+bool WriteReportFile(const std::string& path, const nlohmann::json& report) {
   const std::string text = report.dump(2) + "\n";
   if (path == "-") {
     std::fwrite(text.data(), 1, text.size(), stdout);
@@ -84,28 +86,24 @@ bool WriteReport(const std::string& path, const nlohmann::json& report) {
   return static_cast<bool>(out);
 }
 
-}  // namespace
-
-int RunApp(int argc, char** argv) {
-  AppOptions options;
-  if (const auto exitCode = ParseOptions(argc, argv, options)) return *exitCode;
-  engine::InitLogging(options.debug);
-
-  engine::Context ctx(options.seed);
+// Opens the save in the data folder and makes it the context's store; false
+// (with what to do about it on standard error) when the folder cannot hold it.
+bool OpenSave(engine::Context& ctx, const AppOptions& options, std::string& savePath) {
   auto opened = engine::SqlitePrefs::Open(options.dataDir);
   if (!opened.prefs) {
     std::fprintf(stderr, "pellmire: %s\n", opened.error.c_str());
     std::fprintf(stderr, "pellmire: choose a folder the game may write with --data-dir DIR\n");
-    return 2;
+    return false;
   }
-  const std::string savePath = opened.prefs->Path().string();
+  savePath = opened.prefs->Path().string();
   ctx.SetPrefs(std::move(opened.prefs));
-  if (!options.language.empty()) {
-    LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
-  }
+  return true;
+}
 
-  // The window (and with it the screen's size) and the speakers come before
-  // the scene, whose camera fits the screen and whose sounds open channels.
+// The window (and with it the screen's size) and the speakers come before
+// the scene, whose camera fits the screen and whose sounds open channels.
+// Without a window the screen is the size a screenshot would have.
+std::unique_ptr<WindowRunner> OpenScreen(engine::Context& ctx, const AppOptions& options) {
   std::unique_ptr<WindowRunner> window;
   if (!options.headless) window = OpenWindow(ctx, options);
   if (window) {
@@ -113,73 +111,106 @@ int RunApp(int argc, char** argv) {
   } else {
     ctx.GetService<engine::Screen>().SetSize(options.window);
   }
+  return window;
+}
 
+// The game scene, with the simple player on it when asked for.
+AutoPlayer* StartGame(engine::Context& ctx, const AppOptions& options) {
   ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   ctx.LoadScene(kGameSceneName);
-  AutoPlayer* autoPlayer = nullptr;
-  if (options.autoplay) {
-    autoPlayer = &ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
-  }
+  if (!options.autoplay) return nullptr;
+  return &ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+}
 
-  double wallSeconds = 0;
-  if (window) {
+// Plays until the window closes or the game clock has run its seconds, then
+// sends the app's quit; the wall seconds it took.
+double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* window) {
+  if (window != nullptr) {
     const auto start = std::chrono::steady_clock::now();
     window->Run(options.simSeconds);
-    wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  } else {
-    const double seconds = options.simSeconds > 0 ? options.simSeconds : kDefaultSessionSeconds;
-    HeadlessRunner runner(ctx);
-    if (!options.quiet) {
-      runner.SetProgress(
-          [&ctx] {
-            const DataManager& store = DataManager::Instance();
-            char line[128];
-            std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s  balls %d   ",
-                          ctx.Time().Now(), store.curLevel, store.moneyCount.ToString().c_str(),
-                          store.totalBallCount);
-            return std::string(line);
-          },
-          stderr);
-    }
-    runner.Run(seconds);
-    ctx.SendApplicationQuit();
-    wallSeconds = runner.WallSeconds();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
+  const double seconds = options.simSeconds > 0 ? options.simSeconds : kDefaultSessionSeconds;
+  HeadlessRunner runner(ctx);
+  if (!options.quiet) {
+    runner.SetProgress(
+        [&ctx] {
+          const DataManager& store = DataManager::Instance();
+          char line[128];
+          std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s  balls %d   ",
+                        ctx.Time().Now(), store.curLevel, store.moneyCount.ToString().c_str(),
+                        store.totalBallCount);
+          return std::string(line);
+        },
+        stderr);
+  }
+  runner.Run(seconds);
+  ctx.SendApplicationQuit();
+  return runner.WallSeconds();
+}
 
+bool SaveScreenshot(engine::Context& ctx, const AppOptions& options) {
+  std::string error;
+  if (WriteScreenshot(ctx, options.window, options.screenshotPath, &error)) return true;
+  std::fprintf(stderr, "pellmire: cannot write the screenshot %s: %s\n",
+               options.screenshotPath.c_str(), error.c_str());
+  return false;
+}
+
+// One JSON object: the run, then an object per subsystem that exists.
+nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
+                           const AutoPlayer* autoPlayer) {
+  nlohmann::json report;
+  report["run"] = {{"gameSeconds", ctx.Time().Now()},
+                   {"frames", ctx.Time().FrameCount()},
+                   {"fixedSteps", ctx.Time().FixedStepCount()},
+                   {"seed", options.seed}};
+  if (GamePlayManager::HasInstance()) {
+    report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
+  }
+  if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
+  if (autoPlayer != nullptr) report["autoplay"] = autoPlayer->Report();
+  if (Localization::HasInstance()) {
+    report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
+  }
+  return report;
+}
+
+bool SaveReport(engine::Context& ctx, const AppOptions& options, const AutoPlayer* autoPlayer) {
+  if (WriteReportFile(options.reportPath, BuildReport(ctx, options, autoPlayer))) return true;
+  std::fprintf(stderr, "pellmire: cannot write the report to %s\n", options.reportPath.c_str());
+  return false;
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  AppOptions options;
+  if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
+  engine::InitLogging(options.debug);
+
+  engine::Context ctx(options.seed);
+  std::string savePath;
+  if (!OpenSave(ctx, options, savePath)) return ToInt(ExitCode::SaveFolderUnusable);
+  if (!options.language.empty()) {
+    LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
+  }
+  const std::unique_ptr<WindowRunner> window = OpenScreen(ctx, options);
+  const AutoPlayer* autoPlayer = StartGame(ctx, options);
+  const double wallSeconds = Play(ctx, options, window.get());
   spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
                ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(), wallSeconds,
                savePath);
 
-  int exitCode = 0;
-  if (!options.screenshotPath.empty()) {
-    std::string error;
-    if (!WriteScreenshot(ctx, options.window, options.screenshotPath, &error)) {
-      std::fprintf(stderr, "pellmire: cannot write the screenshot %s: %s\n",
-                   options.screenshotPath.c_str(), error.c_str());
-      exitCode = 4;
-    }
+  // A screenshot that fails still lets the report be written.
+  ExitCode exitCode = ExitCode::Ok;
+  if (!options.screenshotPath.empty() && !SaveScreenshot(ctx, options)) {
+    exitCode = ExitCode::ScreenshotNotWritten;
   }
-
-  if (!options.reportPath.empty()) {
-    nlohmann::json report;
-    report["run"] = {{"gameSeconds", ctx.Time().Now()},
-                     {"frames", ctx.Time().FrameCount()},
-                     {"fixedSteps", ctx.Time().FixedStepCount()},
-                     {"seed", options.seed}};
-    if (GamePlayManager::HasInstance()) {
-      report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
-    }
-    if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
-    if (autoPlayer != nullptr) report["autoplay"] = autoPlayer->Report();
-    if (Localization::HasInstance()) {
-      report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
-    }
-    if (!WriteReport(options.reportPath, report)) {
-      std::fprintf(stderr, "pellmire: cannot write the report to %s\n", options.reportPath.c_str());
-      return 3;
-    }
+  if (!options.reportPath.empty() && !SaveReport(ctx, options, autoPlayer)) {
+    return ToInt(ExitCode::ReportNotWritten);
   }
-  return exitCode;
+  return ToInt(exitCode);
 }
 
 }  // namespace pellmire

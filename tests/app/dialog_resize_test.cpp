@@ -163,8 +163,8 @@ TEST_F(DialogResizeTest, TipsStayOnTheScreenAndClearOfAnOpenBoxAfterAResize) {
         ++framesWithTips;
         const Rect r = tip->rootRect->GetComponent<engine::RectTransform>()->ScreenRect();
         ASSERT_TRUE(Inside(r, size)) << "frame " << frame << ": " << Text(r);
-        ASSERT_FALSE(Overlap(r, card)) << "frame " << frame << ": " << Text(r) << " over "
-                                       << Text(card);
+        ASSERT_FALSE(Overlap(r, card))
+            << "frame " << frame << ": " << Text(r) << " over " << Text(card);
       }
     }
     EXPECT_GT(framesWithTips, 40) << "the tips were shown";

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace pellmire {
+
+// What the program's exit status tells a script. A command line that does not
+// parse exits with the command-line library's own code (105 for a value that
+// does not convert or is out of range, 109 for an unknown option; --help and
+// --version exit 0).
+enum class ExitCode : int {
+  Ok = 0,
+  SaveFolderUnusable = 2,    // the data folder cannot hold the save
+  ReportNotWritten = 3,      // --report FILE could not be written
+  ScreenshotNotWritten = 4,  // --screenshot FILE.png could not be written
+};
+
+
+}  // namespace pellmire
