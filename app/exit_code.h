@@ -13,5 +13,4 @@ enum class ExitCode : int {
   ScreenshotNotWritten = 4,  // --screenshot FILE.png could not be written
 };
 
-
 }  // namespace pellmire

@@ -11,6 +11,7 @@
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/unlock_levels.h"
 #include "ui/localization.h"
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
@@ -18,16 +19,6 @@
 #include "ui/panel_notice.h"
 
 namespace pellmire {
-
-namespace {
-
-// Levels above which each system button shows, before level 101 was ever reached.
-constexpr int kPowerUpsAbove = 6;
-constexpr int kAchievementsAbove = 10;
-constexpr int kPrestigeAbove = 20;
-constexpr int kSkillsAbove = 100;
-
-}  // namespace
 
 void MainPanel::Start() {
   BasePanelUI::Start();
@@ -249,10 +240,10 @@ void MainPanel::UpdateSystemBtnShow() {
   const DataManager& store = DataManager::Instance();
   const bool all = store.reach101Level;
   const int level = store.curLevel;
-  powerUpsBtn.shown = all || level > kPowerUpsAbove;
-  achievementBtn.shown = all || level > kAchievementsAbove;
-  presitigeBtn.shown = all || level > kPrestigeAbove;
-  skillsBtn.shown = all || level > kSkillsAbove;
+  powerUpsBtn.shown = all || level >= kPowerUpsUnlockLevel;
+  achievementBtn.shown = all || level >= kAchievementsUnlockLevel;
+  presitigeBtn.shown = all || level >= kPrestigeUnlockLevel;
+  skillsBtn.shown = all || level >= kBossUnlockLevel;
   PackSystemButtons();
 }
 

@@ -9,11 +9,6 @@
 
 namespace pellmire {
 
-namespace {
-// The first ten minutes away never count.
-constexpr std::int64_t kFreeAwaySeconds = 599;
-}  // namespace
-
 void GameManager::Start() {
   DataManager::Instance().Init();
   if (hooks.achievementInit) hooks.achievementInit();
@@ -33,7 +28,8 @@ void GameManager::GetOfflineStartTime() {
   if (error != std::errc() || end != saved.data() + saved.size()) return;  // not a timestamp
   offlineStartTime = parsed;
   const std::int64_t elapsed = Ctx().Clock().NowSecondsSinceYear1() - offlineStartTime;
-  if (elapsed > kFreeAwaySeconds && hooks.offlinePanelShow) {
+  // The first ten minutes away never count: only the time beyond them is paid.
+  if (elapsed >= UConst::Value_BeginOfflineTime && hooks.offlinePanelShow) {
     hooks.offlinePanelShow(elapsed - UConst::Value_BeginOfflineTime);
   }
 }

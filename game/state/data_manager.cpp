@@ -9,6 +9,7 @@
 #include "framework/event_manager.h"
 #include "framework/uconst.h"
 #include "game/state/ball_formulas.h"
+#include "game/state/unlock_levels.h"
 
 namespace pellmire {
 
@@ -218,16 +219,16 @@ void DataManager::UpdateCurLevel(int level) {
       CallHook(hooks.mainPanelUpdateSystemBtnShow);
     };
     switch (curLevel) {
-      case 7:
+      case kPowerUpsUnlockLevel:
         showStep(GuideType::PowerUp);
         break;
-      case 11:
+      case kAchievementsUnlockLevel:
         showStep(GuideType::Achievement);
         break;
-      case 21:
+      case kPrestigeUnlockLevel:
         showStep(GuideType::Prestige);
         break;
-      case 101:
+      case kBossUnlockLevel:
         CallHook(hooks.guideShowGuide, GuideType::Boss);
         UpdateReach101Level();
         CallHook(hooks.mainPanelUpdateSystemBtnShow);
