@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/rect.h"
+#include "game/field/reference_screen.h"
 #include "game/state/big_number.h"
 #include "game/state/game_types.h"
 #include "ui/base_panel_ui.h"
@@ -60,8 +61,8 @@ class MainPanel : public BasePanelUI {
   BasePanelUI* bossPanel = nullptr;
 
   // The screen the panel is laid out on, and the layout that follows from it.
-  engine::PixelSize screenSize{1080, 1920};
-  MainPanelLayout layout = MainPanelLayout::For({1080, 1920});
+  engine::PixelSize screenSize = kReferenceScreen;
+  MainPanelLayout layout = MainPanelLayout::For(kReferenceScreen);
 
   // Calls into the parts around the panel; the scene assembly fills them.
   struct Hooks {

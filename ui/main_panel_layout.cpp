@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/field/reference_screen.h"
+
 namespace pellmire {
 
 namespace {
@@ -33,8 +35,8 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
   const float sw = std::max(1.0f, static_cast<float>(screen.width));
   const float sh = std::max(1.0f, static_cast<float>(screen.height));
   out.landscape = sw > sh;
-  const float refW = out.landscape ? 1920.0f : 1080.0f;
-  const float refH = out.landscape ? 1080.0f : 1920.0f;
+  const float refW = out.landscape ? kReferenceLongSide : kReferenceShortSide;
+  const float refH = out.landscape ? kReferenceShortSide : kReferenceLongSide;
   const float s = std::min(sw / refW, sh / refH);
   out.canvasScale = s;
   const float w = sw / s;  // canvas units across the whole screen

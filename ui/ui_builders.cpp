@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
+#include "game/field/reference_screen.h"
 #include "ui/fly_text_panel.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
@@ -36,7 +37,8 @@ std::string Label(std::string_view key, std::string_view fallback) {
 }  // namespace
 
 UIManager& BuildUIRoot(engine::Scene& scene) {
-  engine::Canvas& canvas = engine::MakeCanvas(scene, "UIRootCanvas", kRootCanvasOrder);
+  engine::Canvas& canvas = engine::MakeCanvas(scene, "UIRootCanvas", kRootCanvasOrder,
+                                              {kReferenceShortSide, kReferenceLongSide});
   engine::Node& node = canvas.GetNode();
   node.AddComponent<engine::CanvasAspectMatch>();
   UIManager& ui = node.AddComponent<UIManager>();

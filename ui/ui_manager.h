@@ -10,6 +10,7 @@
 
 #include "engine/core/math.h"
 #include "framework/singleton.h"
+#include "game/field/reference_screen.h"
 #include "ui/base_panel_ui.h"
 
 namespace engine {
@@ -45,8 +46,8 @@ class UIManager : public Singleton<UIManager> {
  public:
   using BtnEventCallBack = BasePanelUI::BtnEventCallBack;
 
-  int screenBig = 1920;
-  int screenSmall = 1080;
+  int screenBig = kReferenceScreen.height;
+  int screenSmall = kReferenceScreen.width;
   engine::CanvasScaler* canvasFit = nullptr;
   engine::Node* rootCanvas = nullptr;
   MessageBoxUI* messageBoxUI = nullptr;

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 #include "engine/graphics/rect.h"
+#include "engine/graphics/screen.h"
 
 namespace engine {
 
@@ -54,7 +55,8 @@ class Camera2D {
  private:
   Vec2 center_;
   float orthographicSize_ = 5;
-  Rect viewport_{0, 0, 1080, 1920};
+  Rect viewport_{0, 0, static_cast<float>(kDefaultScreenSize.width),
+                 static_cast<float>(kDefaultScreenSize.height)};
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/screen.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ struct RenderCounts {
 // text with the real font so that layouts come out as in the window.
 class NullRenderer final : public Renderer {
  public:
-  explicit NullRenderer(PixelSize outputSize = {1080, 1920}) : size_(outputSize) {}
+  explicit NullRenderer(PixelSize outputSize = kDefaultScreenSize) : size_(outputSize) {}
 
   void SetOutputSize(PixelSize size) { size_ = size; }
   const RenderCounts& Counts() const { return counts_; }

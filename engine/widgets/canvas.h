@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/graphics/rect.h"
+#include "engine/graphics/screen.h"
 #include "engine/widgets/ui_behaviour.h"
 
 namespace engine {
@@ -48,7 +49,8 @@ class CanvasScaler : public UIBehaviour {
   enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
   ScaleMode uiScaleMode = ScaleMode::ScaleWithScreenSize;
-  Vec2 referenceResolution{1080, 1920};
+  Vec2 referenceResolution{static_cast<float>(kDefaultScreenSize.width),
+                           static_cast<float>(kDefaultScreenSize.height)};
   float matchWidthOrHeight = 0;
   float scaleFactor = 1;  // ConstantPixelSize: pixels per unit
 

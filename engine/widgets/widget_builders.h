@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/math.h"
+#include "engine/graphics/screen.h"
 #include "engine/widgets/text.h"
 
 namespace engine {
@@ -22,9 +23,11 @@ class VerticalLayoutGroup;
 // functions). Every node they make has a RectTransform, anchored at the
 // parent's centre unless said otherwise.
 
-// A top-level canvas with a scaler for the portrait reference resolution.
+// A top-level canvas with a scaler for a reference resolution (the engine's
+// default screen unless the game gives its own).
 Canvas& MakeCanvas(Scene& scene, std::string name, int sortingOrder = 0,
-                   Vec2 referenceResolution = {1080, 1920});
+                   Vec2 referenceResolution = {static_cast<float>(kDefaultScreenSize.width),
+                                               static_cast<float>(kDefaultScreenSize.height)});
 RectTransform& MakeRect(Node& parent, std::string name, Vec2 size = {100, 100});
 // A rectangle filling its parent.
 RectTransform& MakeStretched(Node& parent, std::string name);

@@ -56,7 +56,7 @@ WidgetSystem::WidgetSystem(Context& ctx)
       // widgets read them.
       pointer_(&ctx.GetService<PointerInput>()),
       screen_(&ctx.GetService<Screen>()),
-      measuring_(std::make_unique<NullRenderer>(PixelSize{1080, 1920})) {}
+      measuring_(std::make_unique<NullRenderer>(kDefaultScreenSize)) {}
 
 WidgetSystem::~WidgetSystem() = default;
 

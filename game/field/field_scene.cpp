@@ -1,4 +1,5 @@
 #include "game/field/field_scene.h"
+#include "game/field/reference_screen.h"
 
 #include "engine/core/context.h"
 #include "engine/core/node.h"
@@ -135,10 +136,8 @@ FieldCorners DefaultPortraitCorners() {
 }
 
 engine::Camera2D ReferenceCamera() {
-  constexpr float kWidth = 1080;
-  constexpr float kHeight = 1920;
-  constexpr float kPixelsPerUnit = 100;
-  return engine::Camera2D({0, 0}, kHeight / 2 / kPixelsPerUnit, {0, 0, kWidth, kHeight});
+  return engine::Camera2D({0, 0}, kReferenceLongSide / 2 / kReferencePixelsPerUnit,
+                          {0, 0, kReferenceShortSide, kReferenceLongSide});
 }
 
 GamePlayManager& BuildPlayField(engine::Scene& scene) {

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "engine/core/scene.h"
+#include "game/field/reference_screen.h"
 
 namespace pellmire {
 
 class GameCamera;
 
-// The reference screen: 1080 x 1920 pixels seen at 100 pixels a world unit.
-inline constexpr float kReferenceHalfHeight = 9.6f;
-inline constexpr float kReferenceRate = 1920.0f / 1080.0f;
+// The reference screen's half height in world units, and its aspect ratio.
+inline constexpr float kReferenceHalfHeight = kReferenceLongSide / 2 / kReferencePixelsPerUnit;
+inline constexpr float kReferenceRate = kReferenceLongSide / kReferenceShortSide;
 // The field's margin inside the screen when the height is what binds, in
 // cell heights.
 inline constexpr float kFieldMarginCells = 1.0f;
