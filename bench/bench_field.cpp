@@ -5,21 +5,27 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/core/context.h"
 #include "engine/core/memory_prefs.h"
 #include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/physics/box2d_types.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/uconst.h"
-#include "game/field/base_ball.h"
-#include "game/field/brick.h"
 #include "game/field/field_scene.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
@@ -29,12 +35,18 @@ namespace {
 using namespace pellmire;
 
 constexpr double kStep = engine::GameTime::kFixedStep;
+constexpr int kRepetitions = 5;
 
+// Both worlds of a setup are timed over the same frames: measuredFrames after
+// the warm-up, from the moment of the copy. A field plays on while it is timed
+// (extra balls end at bricks, levels break and are laid out again), so a
+// window chosen by the timer would time another field at every run.
 struct Setup {
   const char* name;
   int level;
   std::map<BallType, int> balls;
   int extraBallLevel = 1;
+  int measuredFrames = 250;
 };
 
 const Setup kMidGame{"mid-game (30 mixed balls, level 150)",
@@ -44,9 +56,11 @@ const Setup kMidGame{"mid-game (30 mixed balls, level 150)",
                       {BallType::SNIPER, 5},
                       {BallType::SCATTER, 5},
                       {BallType::CANNON, 5},
-                      {BallType::POISON, 5}}};
+                      {BallType::POISON, 5}},
+                     1,
+                     1000};
 const Setup kCrowded{
-    "crowded (160 scatter balls and their extra balls)", 150, {{BallType::SCATTER, 160}}, 8};
+    "crowded (160 scatter balls and their extra balls)", 150, {{BallType::SCATTER, 160}}, 8, 250};
 
 // A field on its own engine context, warmed up until its balls have spread.
 struct PlayingField {
@@ -75,101 +89,152 @@ struct PlayingField {
   engine::Context ctx;
 };
 
-// The same bodies in a bare Box2D world: standing bricks, walls and bumps as
-// static bodies, every live ball a dynamic circle with its velocity (and the
-// cannon's trigger). Balls do not collide with balls; continuous collision as
-// Box2D does it by default. What the bare world lacks is the game: bricks that
-// break and levels laid out again, splashes that come and go.
+// The same bodies in a bare Box2D world: a copy of every body the field's
+// physics world holds at the moment of the copy, whatever made it (bricks, the
+// gold or boss brick, walls, bumps, balls with the cannon's trigger, splashes
+// that are growing). Each gets its type, place and velocity; each of its
+// fixtures the shape, material and sensor flag of its collider and the
+// category and mask bits of its node's layer, as the engine builds them. What
+// the bare world lacks is the game: bricks that break and levels laid out
+// again, balls that come and go, splashes that grow.
 struct BareWorld {
-  explicit BareWorld(const GamePlayManager& field) : world(b2Vec2(0, 0)) {
-    const auto addBox = [&](engine::Vec3 at, engine::Vec2 size) {
-      b2BodyDef def;
-      def.position.Set(at.x, at.y);
-      b2Body* body = world.CreateBody(&def);
-      b2PolygonShape box;
-      box.SetAsBox(size.x / 2, size.y / 2);
-      body->CreateFixture(&box, 0);
-    };
-    for (const Brick* brick : field.bricksList) {
-      if (!brick->IsHide()) addBox(brick->GetNode().Position(), brick->size);
-    }
-    // The four walls, as the field placed and sized them.
-    for (const engine::Node* wall : field.walls) {
-      if (const auto* box = wall->GetComponent<engine::BoxCollider2D>()) {
-        addBox(wall->Position(), box->Size());
-      }
-    }
-    // The bumps along the edges: static circles under the corner markers.
-    for (const engine::Node* marker :
-         {field.topLeft, field.topRight, field.bottomLeft, field.bottomRight}) {
-      for (const auto& child : marker->Children()) {
-        const auto* circle = child->GetComponent<engine::CircleCollider2D>();
-        if (circle == nullptr) continue;
+  explicit BareWorld(const engine::Scene& scene, const engine::PhysicsWorld& physics)
+      : world(b2Vec2(0, 0)) {
+    world.SetAllowSleeping(false);  // as the engine's world
+    std::map<const engine::Rigidbody2D*, b2Body*> bodies;
+    // First the bodies of the rigidbodies, then the fixtures: a collider rides
+    // on a rigidbody of its node or above it, or has a static body of its own.
+    Walk(scene, [&](const engine::Node& node) {
+      for (const auto& component : node.Components()) {
+        const auto* rb = dynamic_cast<const engine::Rigidbody2D*>(component.get());
+        if (rb == nullptr || !rb->HasBody()) continue;
         b2BodyDef def;
-        def.position.Set(child->Position().x, child->Position().y);
-        b2CircleShape shape;
-        shape.m_radius = circle->Radius();
-        world.CreateBody(&def)->CreateFixture(&shape, 0);
+        def.type = rb->IsFrozen() ? b2_staticBody : engine::ToBox2D(rb->Type());
+        const engine::Vec2 at = rb->Position();
+        def.position.Set(at.x, at.y);
+        const engine::Vec2 v = rb->Velocity();
+        if (def.type != b2_staticBody) def.linearVelocity.Set(v.x, v.y);
+        def.fixedRotation = rb->FixedRotation();
+        def.bullet = rb->IsBullet();
+        bodies[rb] = world.CreateBody(&def);
       }
-    }
-    const auto addBall = [&](const BaseBall& ball) {
-      b2BodyDef def;
-      def.type = b2_dynamicBody;
-      def.fixedRotation = true;
-      const engine::Vec3 at = ball.GetNode().Position();
-      def.position.Set(at.x, at.y);
-      const engine::Vec2 v = ball.Velocity();
-      def.linearVelocity.Set(v.x, v.y);
-      b2Body* body = world.CreateBody(&def);
-      b2CircleShape circle;
-      circle.m_radius = kBallRadiusCells * field.cellHeight;
-      b2FixtureDef fixture;
-      fixture.shape = &circle;
-      fixture.density = 1;
-      fixture.friction = 0;
-      fixture.restitution = 1;
-      fixture.restitutionThreshold = 0;
-      fixture.filter.groupIndex = -1;  // balls never touch balls
-      body->CreateFixture(&fixture);
-      if (ball.cannonTrigger != nullptr && ball.cannonTrigger->ActiveSelf()) {
-        b2CircleShape reach;
-        reach.m_radius = circle.m_radius * kCannonTriggerScale;
-        b2FixtureDef trigger;
-        trigger.shape = &reach;
-        trigger.isSensor = true;
-        trigger.filter.groupIndex = -1;
-        body->CreateFixture(&trigger);
+    });
+    Walk(scene, [&](const engine::Node& node) {
+      for (const auto& component : node.Components()) {
+        const auto* collider = dynamic_cast<const engine::Collider2D*>(component.get());
+        if (collider == nullptr || !collider->HasFixture()) continue;
+        const engine::Vec3 scale = node.LossyScale();
+        engine::Vec2 center{collider->Offset().x * scale.x, collider->Offset().y * scale.y};
+        b2Body* body = nullptr;
+        if (const engine::Rigidbody2D* rb = collider->AttachedRigidbody()) {
+          body = bodies.at(rb);
+          center += (node.Position() - rb->GetNode().Position()).XY();
+        } else {
+          b2BodyDef def;
+          def.position.Set(node.Position().x, node.Position().y);
+          body = world.CreateBody(&def);
+        }
+        const int layer = engine::PhysicsLayers::Clamp(node.Layer());
+        b2FixtureDef fixture;
+        fixture.friction = collider->Friction();
+        fixture.restitution = collider->Restitution();
+        fixture.restitutionThreshold = engine::PhysicsWorld::kRestitutionThreshold;
+        fixture.density = collider->Density();
+        fixture.isSensor = collider->IsTrigger();
+        fixture.filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
+        fixture.filter.maskBits = 0;
+        for (int other = 0; other < engine::PhysicsLayers::kCount; ++other) {
+          if (physics.LayersCollide(layer, other)) {
+            fixture.filter.maskBits |= static_cast<std::uint16_t>(1u << other);
+          }
+        }
+        const float minExtent = engine::PhysicsWorld::kMinShapeExtent;
+        b2CircleShape circleShape;
+        b2PolygonShape boxShape;
+        if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(collider)) {
+          circleShape.m_p.Set(center.x, center.y);
+          circleShape.m_radius =
+              std::max(std::abs(circle->Radius()) * std::max(std::abs(scale.x), std::abs(scale.y)),
+                       minExtent);
+          fixture.shape = &circleShape;
+        } else if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(collider)) {
+          boxShape.SetAsBox(std::max(std::abs(box->Size().x * scale.x) / 2, minExtent),
+                            std::max(std::abs(box->Size().y * scale.y) / 2, minExtent),
+                            b2Vec2(center.x, center.y), 0.0f);
+          fixture.shape = &boxShape;
+        } else {
+          continue;
+        }
+        body->CreateFixture(&fixture);
       }
-      ++balls;
-    };
-    for (const BaseBall* ball : field.ballList) {
-      addBall(*ball);
-      for (const BaseBall* extra : ball->extraBallList)
-        addBall(*extra);
-    }
+    });
   }
+
+  static void Walk(const engine::Scene& scene, const std::function<void(const engine::Node&)>& f) {
+    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
+      f(node);
+      for (const auto& child : node.Children())
+        visit(*child);
+    };
+    for (const auto& root : scene.Roots())
+      visit(*root);
+  }
+
   b2World world;
-  int balls = 0;
 };
+
+// Body counts of both worlds at the moment of the copy; the field's measured
+// run starts from the same moment (same seed, same warm-up), and its mean over
+// the measured frames shows how its bodies come and go as it plays.
+struct BodyCounts {
+  int field = 0;  // at the copy
+  int bare = 0;   // at the copy
+  int fieldRunStart = 0;
+  int fieldRunEnd = 0;
+  double fieldRunMean = 0;
+};
+std::map<std::string, BodyCounts> gBodies;
 
 void RunField(benchmark::State& state, const Setup& setup) {
   PlayingField playing(setup);
-  for (auto _ : state)
+  const engine::PhysicsWorld& physics = playing.ctx.GetService<engine::PhysicsWorld>();
+  const int atStart = physics.BodyCount();
+  double bodyFrames = 0;
+  for (auto _ : state) {
     playing.ctx.Frame(kStep);
+    bodyFrames += physics.BodyCount();
+  }
   state.counters["game_s_per_wall_s"] = benchmark::Counter(
       kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["balls"] = static_cast<double>(GamePlayManager::Instance().ballList.size() +
-                                                GamePlayManager::Instance().LiveExtraBallCount());
+  state.counters["bodies"] = atStart;
+  const double mean =
+      bodyFrames / static_cast<double>(std::max<std::int64_t>(state.iterations(), 1));
+  state.counters["bodies_mean"] = mean;
+  gBodies[setup.name].fieldRunStart = atStart;
+  gBodies[setup.name].fieldRunEnd = physics.BodyCount();
+  gBodies[setup.name].fieldRunMean = mean;
 }
 
 void RunBare(benchmark::State& state, const Setup& setup) {
   PlayingField playing(setup);
-  BareWorld bare(GamePlayManager::Instance());
+  const engine::PhysicsWorld& physics = playing.ctx.GetService<engine::PhysicsWorld>();
+  BareWorld bare(playing.ctx.CurrentScene(), physics);
+  const int fieldBodies = physics.BodyCount();
+  const int bareBodies = bare.world.GetBodyCount();
+  gBodies[setup.name].field = fieldBodies;
+  gBodies[setup.name].bare = bareBodies;
+  if (bareBodies != fieldBodies) {
+    state.SkipWithError(("the bare world holds " + std::to_string(bareBodies) +
+                         " bodies, the field " + std::to_string(fieldBodies))
+                            .c_str());
+    return;
+  }
   for (auto _ : state)
-    bare.world.Step(static_cast<float>(kStep), 8, 3);
+    bare.world.Step(static_cast<float>(kStep), engine::PhysicsWorld::kVelocityIterations,
+                    engine::PhysicsWorld::kPositionIterations);
   state.counters["game_s_per_wall_s"] = benchmark::Counter(
       kStep * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-  state.counters["balls"] = bare.balls;
+  state.counters["bodies"] = bareBodies;
 }
 
 void BM_FieldMidGame(benchmark::State& state) {
@@ -184,35 +249,69 @@ void BM_FieldCrowded(benchmark::State& state) {
 void BM_BareBox2DCrowded(benchmark::State& state) {
   RunBare(state, kCrowded);
 }
-BENCHMARK(BM_FieldMidGame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DMidGame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_FieldCrowded)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BareBox2DCrowded)->Unit(benchmark::kMicrosecond);
+// Each repetition starts a new field from the same seed and times the same
+// frames; the ratio takes the medians.
+BENCHMARK(BM_FieldMidGame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMidGame.measuredFrames)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_BareBox2DMidGame)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kMidGame.measuredFrames)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_FieldCrowded)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kCrowded.measuredFrames)
+    ->Repetitions(kRepetitions);
+BENCHMARK(BM_BareBox2DCrowded)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(kCrowded.measuredFrames)
+    ->Repetitions(kRepetitions);
 
 // Prints the console table, then the field's cost as a multiple of bare Box2D.
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      perStep_[run.benchmark_name()] = run.GetAdjustedRealTime();
+    for (const Run& run : runs) {
+      if (run.error_occurred) {
+        failed = true;
+        continue;
+      }
+      // With --benchmark_repetitions the median of the repetitions counts.
+      const std::string name = run.run_name.function_name;
+      if (run.run_type == Run::RT_Aggregate) {
+        if (run.aggregate_name == "median") median_[name] = run.GetAdjustedRealTime();
+      } else {
+        perStep_[name] = run.GetAdjustedRealTime();
+      }
+    }
   }
   void Finalize() override {
     ConsoleReporter::Finalize();
-    for (const auto& [field, bare, label] :
-         {std::tuple{"BM_FieldMidGame", "BM_BareBox2DMidGame", kMidGame.name},
-          std::tuple{"BM_FieldCrowded", "BM_BareBox2DCrowded", kCrowded.name}}) {
+    for (const auto& [field, bare, label, frames] :
+         {std::tuple{"BM_FieldMidGame", "BM_BareBox2DMidGame", kMidGame.name,
+                     kMidGame.measuredFrames},
+          std::tuple{"BM_FieldCrowded", "BM_BareBox2DCrowded", kCrowded.name,
+                     kCrowded.measuredFrames}}) {
       if (!perStep_.contains(field) || !perStep_.contains(bare)) continue;
-      const double f = perStep_[field];
-      const double b = perStep_[bare];
+      const double f = median_.contains(field) ? median_[field] : perStep_[field];
+      const double b = median_.contains(bare) ? median_[bare] : perStep_[bare];
+      const BodyCounts& n = gBodies[label];
       std::printf(
-          "%s: field %.0f x real time, bare Box2D %.0f x real time, field costs %.2f x bare\n",
-          label, kStep * 1e6 / f, kStep * 1e6 / b, f / b);
+          "%s: field %.0f x real time, bare Box2D %.0f x real time, field costs %.2f x bare; "
+          "bodies at the copy: field %d, bare %d; the field over its %d timed frames: %d to %d, "
+          "%.0f on average\n",
+          label, kStep * 1e6 / f, kStep * 1e6 / b, f / b, n.field, n.bare, frames, n.fieldRunStart,
+          n.fieldRunEnd, n.fieldRunMean);
     }
   }
 
+  bool failed = false;
+
  private:
   std::map<std::string, double> perStep_;
+  std::map<std::string, double> median_;
 };
 
 }  // namespace
@@ -222,5 +321,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return reporter.failed ? 1 : 0;
 }

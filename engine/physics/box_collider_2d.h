@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider_2d.h"
 
+class b2PolygonShape;
+
 namespace engine {
 
 // An axis-aligned box; its world size is the size times the node's world scale.
@@ -15,6 +17,8 @@ class BoxCollider2D : public Collider2D {
  private:
   b2Fixture* BuildFixture(b2Body& body, const b2FixtureDef& def, Vec2 center,
                           Vec3 scale) const override;
+  void ReshapeFixture(b2Fixture& fixture, Vec2 center, Vec3 scale) const override;
+  void FillShape(b2PolygonShape& shape, Vec2 center, Vec3 scale) const;
 
   Vec2 size_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/physics/collider_2d.h"
 
+class b2CircleShape;
+
 namespace engine {
 
 // A circle; its world radius is the radius times the larger of the node's
@@ -17,6 +19,8 @@ class CircleCollider2D : public Collider2D {
  private:
   b2Fixture* BuildFixture(b2Body& body, const b2FixtureDef& def, Vec2 center,
                           Vec3 scale) const override;
+  void ReshapeFixture(b2Fixture& fixture, Vec2 center, Vec3 scale) const override;
+  void FillShape(b2CircleShape& shape, Vec2 center, Vec3 scale) const;
 
   float radius_;
 };

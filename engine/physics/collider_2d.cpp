@@ -27,6 +27,11 @@ void Collider2D::ShapeChanged() {
   if (world_ != nullptr) world_->Refresh(*this);
 }
 
+void Collider2D::MaterialChanged() {
+  materialDirty_ = true;
+  if (world_ != nullptr) world_->Refresh(*this);
+}
+
 void Collider2D::SetOffset(Vec2 offset) {
   if (offset == offset_) return;
   offset_ = offset;
@@ -36,25 +41,27 @@ void Collider2D::SetOffset(Vec2 offset) {
 void Collider2D::SetTrigger(bool isTrigger) {
   if (isTrigger == isTrigger_) return;
   isTrigger_ = isTrigger;
-  ShapeChanged();
+  // A solid touch and a trigger touch are different touches: a new fixture.
+  rebuildDirty_ = true;
+  if (world_ != nullptr) world_->Refresh(*this);
 }
 
 void Collider2D::SetRestitution(float restitution) {
   if (restitution == restitution_) return;
   restitution_ = restitution;
-  ShapeChanged();
+  MaterialChanged();
 }
 
 void Collider2D::SetFriction(float friction) {
   if (friction == friction_) return;
   friction_ = friction;
-  ShapeChanged();
+  MaterialChanged();
 }
 
 void Collider2D::SetDensity(float density) {
   if (density == density_) return;
   density_ = density;
-  ShapeChanged();
+  MaterialChanged();
 }
 
 }  // namespace engine

@@ -19,6 +19,11 @@ class Rigidbody2D;
 // own at its node. Shapes follow the node's world scale. The ball material is
 // restitution 1 and friction 0; Box2D mixes restitution by the larger and
 // friction by the geometric mean, so a ball's material wins against anything.
+//
+// A collider keeps its fixture, and so its contacts, through every change of
+// size, scale, offset, position and material: the shape is changed in place.
+// Only a change of trigger flag or of the body it rides on makes a new fixture
+// (a new touch of the new kind, or of the new body).
 class Collider2D : public Component {
  public:
   ~Collider2D() override;
@@ -48,7 +53,7 @@ class Collider2D : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
-  // A shape parameter changed: rebuild the fixture.
+  // The size or offset changed: the shape is changed in place.
   void ShapeChanged();
 
  private:
@@ -58,6 +63,11 @@ class Collider2D : public Component {
   // the shape's centre in body coordinates, scale the node's world scale.
   virtual b2Fixture* BuildFixture(b2Body& body, const b2FixtureDef& def, Vec2 center,
                                   Vec3 scale) const = 0;
+  // Gives the fixture BuildFixture made the shape it would make now; the
+  // number of vertices stays, as Box2D requires of a shape changed in place.
+  virtual void ReshapeFixture(b2Fixture& fixture, Vec2 center, Vec3 scale) const = 0;
+  // Friction, restitution or density changed: set on the fixture in place.
+  void MaterialChanged();
 
   PhysicsWorld& World();
 
@@ -79,7 +89,9 @@ class Collider2D : public Component {
   Vec3 builtLocalScale_{};
   Vec3 builtScale_{};
   Vec2 builtCenter_{};
-  bool shapeDirty_ = false;
+  bool shapeDirty_ = false;     // size or offset: reshape in place
+  bool materialDirty_ = false;  // friction, restitution, density: set in place
+  bool rebuildDirty_ = false;   // trigger flag: a new fixture
   bool refreshQueued_ = false;
 };
 

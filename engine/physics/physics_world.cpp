@@ -309,7 +309,9 @@ void PhysicsWorld::ApplyRefresh(Collider2D& collider) {
     if (collider.fixture_ != nullptr && collider.attached_ == target) return;
     if (target->body_ == nullptr) target = nullptr;
   }
-  if (collider.fixture_ != nullptr && collider.attached_ == target && !collider.shapeDirty_) {
+  // The same body and the same kind of touch: the fixture stays, and with it
+  // every contact it has.
+  if (collider.fixture_ != nullptr && collider.attached_ == target && !collider.rebuildDirty_) {
     SyncCollider(collider);
     return;
   }
@@ -356,6 +358,8 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
   collider.builtScale_ = scale;
   collider.builtCenter_ = center;
   collider.shapeDirty_ = false;
+  collider.materialDirty_ = false;
+  collider.rebuildDirty_ = false;
 }
 
 void PhysicsWorld::RemoveFixture(Collider2D& collider) {
@@ -376,23 +380,59 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
     collider.builtLayer_ = node.Layer();
     Refilter(collider);
   }
+  if (collider.materialDirty_) SetMaterial(collider);
   const Vec3 scale = node.LossyScale();
   const Vec2 center = CenterOf(collider, scale, collider.attached_);
-  if (!(scale == collider.builtScale_) || !(center == collider.builtCenter_)) {
-    Rigidbody2D* const target = collider.attached_;
-    RemoveFixture(collider);
-    BuildCollider(collider, target);
-    return;
-  }
+  const bool reshape = collider.shapeDirty_ || !(scale == collider.builtScale_) ||
+                       !(center == collider.builtCenter_);
+  if (reshape) Reshape(collider, center, scale);
+  b2Body& body = *collider.fixture_->GetBody();
+  const b2Vec2 current = body.GetPosition();
+  b2Vec2 target = current;
   if (collider.ownBody_ != nullptr) {
     const Vec3 position = node.Position();
-    const b2Vec2 current = collider.ownBody_->GetPosition();
-    if (current.x != position.x || current.y != position.y) {
-      collider.ownBody_->SetTransform(b2Vec2(position.x, position.y), 0.0f);
-    }
+    target.Set(position.x, position.y);
+  }
+  // Moving a body is SetTransform, which keeps its contacts. It also hands the
+  // broad phase the new bounds of a reshaped fixture: Box2D refreshes those of
+  // a moving body only after its next step and a static one's never, so
+  // without it a grown shape would meet what it reached late or not at all.
+  if (reshape || target.x != current.x || target.y != current.y) {
+    body.SetTransform(target, body.GetAngle());
   }
   collider.builtLocal_ = node.localPosition;
   collider.builtLocalScale_ = node.localScale;
+}
+
+void PhysicsWorld::Reshape(Collider2D& collider, Vec2 center, Vec3 scale) {
+  b2Fixture& fixture = *collider.fixture_;
+  collider.ReshapeFixture(fixture, center, scale);
+  // The mass follows the shape, as it does for a new fixture.
+  if (fixture.GetDensity() > 0.0f) fixture.GetBody()->ResetMassData();
+  collider.builtScale_ = scale;
+  collider.builtCenter_ = center;
+  collider.shapeDirty_ = false;
+}
+
+void PhysicsWorld::SetMaterial(Collider2D& collider) {
+  b2Fixture& fixture = *collider.fixture_;
+  b2Body& body = *fixture.GetBody();
+  fixture.SetFriction(collider.friction_);
+  fixture.SetRestitution(collider.restitution_);
+  if (fixture.GetDensity() != collider.density_) {
+    fixture.SetDensity(collider.density_);
+    body.ResetMassData();
+  }
+  // A contact mixes the two materials when it begins; the ones going on now
+  // take the new material too.
+  for (b2ContactEdge* edge = body.GetContactList(); edge != nullptr; edge = edge->next) {
+    b2Contact& contact = *edge->contact;
+    if (contact.GetFixtureA() == &fixture || contact.GetFixtureB() == &fixture) {
+      contact.ResetFriction();
+      contact.ResetRestitution();
+    }
+  }
+  collider.materialDirty_ = false;
 }
 
 // ---- ids -------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/frame_system.h"
+#include "engine/core/math.h"
 #include "engine/physics/physics_layers.h"
 
 class b2World;
@@ -29,6 +30,10 @@ class Rigidbody2D;
 //  4. dispatches the begin-touch contacts of the step: once per pair of nodes
 //     and kind (solid or trigger), to every enabled component of both nodes,
 //     as OnCollisionEnter2D(other) or OnTriggerEnter2D(other).
+//
+// A touch begins once: a collider resized or moved keeps its fixture and its
+// contacts (the shape is changed in place), so only a pair that was apart, or
+// whose collider was disabled or destroyed meanwhile, begins again.
 //
 // Bodies and fixtures are made and removed outside the Box2D step. Requests
 // made while contacts are dispatched wait until the dispatch ends. A node that
@@ -98,6 +103,8 @@ class PhysicsWorld final : public Service {
   void BuildCollider(Collider2D& collider, Rigidbody2D* target);
   void RemoveFixture(Collider2D& collider);
   void SyncCollider(Collider2D& collider);
+  void Reshape(Collider2D& collider, Vec2 center, Vec3 scale);
+  void SetMaterial(Collider2D& collider);
   void Refilter(Collider2D& collider);
   void Teleport(Rigidbody2D& body);
   void SyncSubtree(Node& node);

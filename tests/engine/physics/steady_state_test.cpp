@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
 #include "tests/engine/physics/physics_test_scene.h"
 
@@ -41,7 +42,9 @@ using engine::Vec2;
 class HitCounter : public engine::Component {
  public:
   void OnCollisionEnter2D(Node&) override { ++hits; }
+  void OnTriggerEnter2D(Node&) override { ++triggers; }
   long hits = 0;
+  long triggers = 0;
 };
 
 // Once the field runs, a step with its contacts and their dispatch makes no
@@ -73,6 +76,53 @@ TEST(SteadyState, SteppingAndDispatchingAllocateNothing) {
   countAllocations = false;
 
   EXPECT_GT(world.ContactsDispatched() - contactsBefore, 1000u);
+  EXPECT_EQ(allocations, 0);
+}
+
+// Splashes growing over bricks again and again: a shape changed in place
+// every step, its contacts kept and new ones begun, allocates nothing either.
+TEST(SteadyState, GrowingTriggersAllocateNothing) {
+  testing_support::TestWorld tw;
+  engine::Scene& scene = tw.ctx.CurrentScene();
+  engine::PhysicsWorld& world = physics_test::World(tw);
+  std::vector<HitCounter*> bricks;
+  for (int i = 0; i < 100; ++i) {
+    Node& brick = physics_test::MakeBox(
+        scene, "Brick", {-3.85f + 0.855f * (i % 10), -6.3f + 1.4f * (i / 10)}, {0.4f, 0.2f});
+    bricks.push_back(&brick.AddComponent<HitCounter>());
+  }
+  std::vector<Node*> splashes;
+  for (int i = 0; i < 10; ++i) {
+    Node& splash = scene.CreateNode("Splash");
+    splash.localPosition = {-3.4f + 0.75f * i, -6.3f + 1.4f * i, 0};
+    splash.AddComponent<engine::Rigidbody2D>();
+    splash.AddComponent<engine::CircleCollider2D>(1.5f).SetTrigger(true);
+    splashes.push_back(&splash);
+  }
+  // Each splash grows from nothing in 25 steps, then starts again.
+  const auto grow = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      const float scale = static_cast<float>(i % 26) / 25.0f;
+      for (Node* splash : splashes)
+        splash->localScale = {scale, scale, 1};
+      world.FixedStep(0.02);
+    }
+  };
+  const auto triggers = [&] {
+    long n = 0;
+    for (const HitCounter* brick : bricks)
+      n += brick->triggers;
+    return n;
+  };
+  grow(26 * 4);
+
+  const long before = triggers();
+  allocations = 0;
+  countAllocations = true;
+  grow(26 * 20);
+  countAllocations = false;
+
+  EXPECT_GT(triggers() - before, 200);
   EXPECT_EQ(allocations, 0);
 }
 
