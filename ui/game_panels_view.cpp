@@ -435,8 +435,11 @@ AttView BuildAtt(engine::Node& parent, UpgradePanelAttItem& item) {
 // the price button below.
 void PlaceAtt(const AttView& view, const UpgradePanelAttItem& item, const Rect& r, float s) {
   const float textH = r.height * 0.5f;
-  PlaceOnScreen(view.name->GetRect(), {r.x, r.y, r.width * 0.5f, textH});
-  PlaceOnScreen(view.change->GetRect(), {r.x + r.width * 0.42f, r.y, r.width * 0.58f, textH});
+  // The name ends where the value begins: a longer name (the speed limit's
+  // mark on it) wraps or shrinks in its own box instead of running under it.
+  const float nameW = r.width * 0.42f;
+  PlaceOnScreen(view.name->GetRect(), {r.x, r.y, nameW, textH});
+  PlaceOnScreen(view.change->GetRect(), {r.x + nameW, r.y, r.width - nameW, textH});
   PlaceOnScreen(view.button.background->GetRect(),
                 {r.x, r.y + textH, r.width, r.height - textH - 4 * s});
   FontSize(*view.name, 28 * s);

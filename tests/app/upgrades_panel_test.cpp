@@ -2,6 +2,15 @@
 // bars, maximum levels, tap damage and lasers, and removing balls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/graphics/font_library.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/widget_system.h"
 #include "tests/app/panel_fixture.h"
 #include "ui/panel_colors.h"
 
@@ -145,12 +154,77 @@ TEST_F(UpgradesPanelTest, AnUnlockedLaserOffersFiftyMoreLaserDamage) {
   EXPECT_EQ(lasers.attChange.text, "100>>150");
 }
 
-TEST_F(UpgradesPanelTest, TheSpeedLimitSkillMarksTheSpeedName) {
+// The drawn extent, in screen pixels, of what a text widget lays out.
+struct DrawnSpan {
+  float left;
+  float right;
+};
+DrawnSpan Drawn(engine::Text& text) {
+  const engine::TextLayout& layout = text.CurrentLayout();
+  const engine::RectTransform& rect = text.GetRect();
+  const engine::Rect screen = rect.ScreenRect();
+  // Layout pixels are canvas units at the canvas's scale.
+  const float toScreen = screen.width / (rect.Size().x * rect.CanvasScale());
+  DrawnSpan span{screen.Right(), screen.x};
+  for (const engine::LaidOutLine& line : layout.lines) {
+    span.left = std::min(span.left, screen.x + line.left * toScreen);
+    span.right = std::max(span.right, screen.x + (line.left + line.width) * toScreen);
+  }
+  return span;
+}
+
+TEST_F(UpgradesPanelTest, TheSpeedLimitMarkIsDrawnSmallAfterTheNameAndClearOfTheValue) {
   Prefs().SetInt("ballCount1", 1);
   Start();
+  if (engine::WidgetSystem::Of(world.ctx).Fonts().Atlas(28) == nullptr) {
+    GTEST_SKIP() << "the game's font is not installed";
+  }
   Store().speedLimit = true;
   panel->upgradesBtn.Click();
-  EXPECT_EQ(UpgradeRow(BallType::BASIC).att1->attName.text, "Speed<size=20>ML+2</size>");
+  world.Advance(0.6);  // past the card's pop-in
+  const UpgradePanelAttItem& speed = *UpgradeRow(BallType::BASIC).att1;
+  ASSERT_EQ(speed.btnType, UpgradeBtnType::SpeedUp);
+
+  // The widget that draws the speed name, and beside it the one that draws
+  // the speed's value (made right after it).
+  std::vector<engine::Text*> texts;
+  for (const auto& root : world.ctx.CurrentScene().Roots())
+    root->GetComponentsInChildren<engine::Text>(texts);
+  engine::Text* name = nullptr;
+  for (engine::Text* text : texts) {
+    if (text->GetNode().Name() == "AttName" && text->text == speed.attName.text) name = text;
+  }
+  ASSERT_NE(name, nullptr) << "no widget draws the speed name";
+  const auto& siblings = name->GetNode().Parent()->Children();
+  const auto at = std::find_if(siblings.begin(), siblings.end(),
+                               [name](const auto& node) { return node.get() == &name->GetNode(); });
+  ASSERT_NE(at + 1, siblings.end());
+  engine::Text* value = (*(at + 1))->GetComponent<engine::Text>();
+  ASSERT_NE(value, nullptr);
+  ASSERT_EQ(value->text, speed.attChange.text);
+
+  // What the player reads: the name at the text's size, then the mark,
+  // whole and smaller; no tag shows as text.
+  const engine::TextLayout& layout = name->CurrentLayout();
+  std::vector<std::pair<std::string, int>> runs;
+  for (const engine::LaidOutLine& line : layout.lines) {
+    for (const engine::LaidOutRun& run : line.runs) {
+      std::string words = run.text;
+      std::erase(words, ' ');
+      if (!words.empty()) runs.emplace_back(words, run.pixelSize);
+    }
+  }
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].first, "Speed");
+  EXPECT_EQ(runs[1].first, "ML+2");
+  EXPECT_LT(runs[1].second, runs[0].second) << "the mark is drawn smaller than the name";
+
+  // Seen, inside its own box, and clear of the value beside it.
+  EXPECT_TRUE(name->GetNode().ActiveInHierarchy());
+  EXPECT_GT(name->color.a, 0);
+  EXPECT_FALSE(layout.overflows);
+  EXPECT_FALSE(layout.truncated);
+  EXPECT_LE(Drawn(*name).right, Drawn(*value).left) << "the name runs under its value";
 }
 
 TEST_F(UpgradesPanelTest, RemovingABallTakesTwoPresses) {

@@ -57,7 +57,11 @@ TEST_F(EventBus, PushCallsHandlersInTheOrderTheyRegistered) {
   bus.Register(money, a.Money());
   bus.Register(money, a.Brick());
   EXPECT_THAT(Push(money), ElementsAre("b.OnMoney", "a.OnMoney", "a.OnBrick"));
-  EXPECT_TRUE(bus.Init());
+  // A handler that leaves and registers again takes its place at the end,
+  // behind the handlers registered before it came back.
+  bus.UnRegister(money, b.Money());
+  bus.Register(money, b.Money());
+  EXPECT_THAT(Push(money), ElementsAre("a.OnMoney", "a.OnBrick", "b.OnMoney"));
 }
 
 TEST_F(EventBus, UnknownOrEmptiedNamePushesNothing) {

@@ -3,12 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/audio/audio_service.h"
+#include "framework/sound_manager.h"
 #include "framework/sound_type.h"
+#include "tests/support/enumerator_name.h"
 #include "tests/support/test_context.h"
 
 namespace {
@@ -29,15 +36,31 @@ double Rms(const engine::AudioClip& clip) {
   return std::sqrt(sum / static_cast<double>(clip.samples.size()));
 }
 
+// What the compiler calls each value of the enumeration, by value.
+template <std::size_t... Values>
+constexpr std::array<std::string_view, sizeof...(Values)> SpelledNames(
+    std::index_sequence<Values...>) {
+  return {testing_support::EnumeratorName<static_cast<SoundType>(Values)>()...};
+}
+constexpr auto kSpelled = SpelledNames(std::make_index_sequence<pellmire::kAllSoundTypes.size()>());
+
+std::string_view Spelled(SoundType type) {
+  return kSpelled[static_cast<std::size_t>(type)];
+}
+
 TEST(SoundType, ValuesAndNamesAreInTheGamesOrder) {
-  const std::array<const char*, 15> names = {
+  // The game's sounds in the order the game numbers them.
+  const std::array<std::string_view, 15> order = {
       "None",   "Click", "Upgrade1", "NewBall",    "Error1", "Error2",   "Laser1",    "Laser2",
       "Laser3", "Tap1",  "Tap2",     "TapNewBall", "Delete", "CashedUp", "DemonCore2"};
-  for (std::size_t i = 0; i < names.size(); ++i) {
+  EXPECT_EQ(kSpelled, order);
+  for (std::size_t i = 0; i < pellmire::kAllSoundTypes.size(); ++i) {
     const SoundType type = pellmire::kAllSoundTypes[i];
     EXPECT_EQ(static_cast<std::size_t>(type), i);
-    EXPECT_EQ(pellmire::Name(type), names[i]);
+    // Each value's name is its identifier as written, letter for letter.
+    EXPECT_EQ(pellmire::Name(type), Spelled(type));
   }
+  EXPECT_EQ(testing_support::EnumeratorName<static_cast<SoundType>(99)>(), "");
   EXPECT_EQ(pellmire::Name(static_cast<SoundType>(99)), "");
 }
 
@@ -76,6 +99,30 @@ TEST_F(GameSoundsTest, EverySoundButNoneHasAShortAudibleClip) {
     EXPECT_LT(std::abs(clip->samples.front()), 32767 / 50) << clip->name;
     EXPECT_LT(std::abs(clip->samples.back()), 32767 / 50) << clip->name;
   }
+}
+
+TEST_F(GameSoundsTest, EachSoundsClipIsMadeForItUnderItsOwnName) {
+  pellmire::SoundManager& sound = pellmire::SoundManager::Instance();
+  std::set<const engine::AudioClip*> clips;
+  for (const SoundType type : pellmire::kAllSoundTypes) {
+    const std::string path = "Sound/" + std::string(Spelled(type));
+    if (type == SoundType::None) {
+      EXPECT_FALSE(audio.HasClip(path)) << "None is never heard";
+      continue;
+    }
+    const auto clip = audio.LoadClip(path);
+    ASSERT_NE(clip, nullptr) << path << " was never made";
+    EXPECT_EQ(clip->name, Spelled(type));
+    EXPECT_EQ(clip->samples, engine::SynthesizeClip(pellmire::SoundRecipe(type)).samples)
+        << path << " holds another sound's clip";
+    clips.insert(clip.get());
+    // Playing the type puts that very clip on a channel.
+    const engine::AudioChannel* channel = sound.PlayAudio(type);
+    ASSERT_NE(channel, nullptr);
+    EXPECT_EQ(channel->Clip().get(), clip.get()) << path;
+    sound.ClearAllAudioClip();
+  }
+  EXPECT_EQ(clips.size(), pellmire::kAllSoundTypes.size() - 1) << "one clip per sound";
 }
 
 TEST_F(GameSoundsTest, EverySoundIsDifferent) {

@@ -15,8 +15,27 @@ namespace {
 using engine::Node;
 using engine::Vec3;
 
+// Counts the OnDestroy calls of the nodes it rides on.
+struct DestroyProbe : engine::Component {
+  int* count = nullptr;
+  void OnDestroy() override { ++*count; }
+};
+
 class ScenePoolTest : public ::testing::Test {
  protected:
+  // Every node of the current scene, at any depth.
+  int NodesInScene() {
+    int count = 0;
+    const auto walk = [&count](const auto& self, const Node& node) -> void {
+      ++count;
+      for (const auto& child : node.Children())
+        self(self, *child);
+    };
+    for (const auto& top : world.ctx.CurrentScene().Roots())
+      walk(walk, *top);
+    return count;
+  }
+
   std::vector<Node*> MakeNodes(int count) {
     std::vector<Node*> nodes;
     for (int i = 0; i < count; ++i) {
@@ -225,11 +244,37 @@ TEST_F(ScenePoolTest, TearingDownTheSceneWithLivePoolsIsSafe) {
   Node& root = world.ctx.CurrentScene().CreateNode("PoolManager");
   PoolManager& manager = root.AddComponent<PoolManager>();
   manager.Init();
+  ASSERT_EQ(&PoolManager::Instance(), &manager);
   ScenePool* pool = manager.EffectControler->GetPool("Sparks");
-  for (Node* node : MakeNodes(3))
+  int destroyed = 0;
+  for (Node* node : MakeNodes(3)) {
+    node->AddComponent<DestroyProbe>().count = &destroyed;
     pool->Recycle(node);
+  }
+  ASSERT_EQ(pool->FreeCount(), 3u);
+  ASSERT_EQ(NodesInScene(), 9);  // holder, manager, three controllers, the pool, its three
+
   root.Destroy();
   world.Advance(0.02);  // everything goes, the controllers with their component
+
+  // The waiting objects went with the scene, told of it, and nothing of the
+  // pools is left behind; the service no longer names the destroyed manager.
+  EXPECT_EQ(destroyed, 3);
+  EXPECT_EQ(NodesInScene(), 1);
+  EXPECT_FALSE(PoolManager::HasInstance());
+
+  // A new manager starts from nothing and pools as before.
+  Node& again = world.ctx.CurrentScene().CreateNode("PoolManager");
+  PoolManager& fresh = again.AddComponent<PoolManager>();
+  fresh.Init();
+  EXPECT_EQ(&PoolManager::Instance(), &fresh);
+  ScenePool* sparks = fresh.EffectControler->GetPool("Sparks");
+  ASSERT_NE(sparks, nullptr);
+  EXPECT_EQ(sparks->FreeCount(), 0u);
+  Node* spark = MakeNodes(1)[0];
+  sparks->Recycle(spark);
+  EXPECT_EQ(sparks->Get(), spark);
+  world.Advance(0.02);
 }
 
 }  // namespace

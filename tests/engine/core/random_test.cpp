@@ -29,10 +29,19 @@ TEST(Random, SameSeedGivesTheSameSequence) {
   EXPECT_EQ(Draws(a, 1000), first) << "reseeding starts the sequence again";
 }
 
-TEST(Random, ContextsWithTheSameSeedDrawAlike) {
+TEST(Random, AContextDrawsTheSequenceOfItsOwnSeed) {
   testing_support::TestWorld one(99);
-  testing_support::TestWorld two(99);
-  EXPECT_EQ(Draws(one.ctx.Rand(), 200), Draws(two.ctx.Rand(), 200));
+  testing_support::TestWorld same(99);
+  testing_support::TestWorld other(100);
+  const auto first = Draws(one.ctx.Rand(), 200);
+  const auto second = Draws(other.ctx.Rand(), 200);
+  EXPECT_EQ(Draws(same.ctx.Rand(), 200), first);
+  EXPECT_NE(second, first) << "another seed, another sequence";
+  // The seed given to the context is the one its source runs from.
+  engine::Random from99(99);
+  engine::Random from100(100);
+  EXPECT_EQ(first, Draws(from99, 200));
+  EXPECT_EQ(second, Draws(from100, 200));
 }
 
 TEST(Random, IntegerRangeStaysInsideAndCoversIt) {

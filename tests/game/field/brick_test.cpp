@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "framework/event_manager.h"
 #include "framework/uconst.h"
 #include "game/field/plasma_ball.h"
@@ -217,17 +219,20 @@ TEST_F(BrickTest, SnowBallGrowsOnEveryBrick) {
   Store().snowBallData.finalPower = 1;
   Store().snowBallData.finalSpeed = 1;
   Brick& brick = *field->bricksList[40];
-  brick.hp = 1000;
-  brick.OnCollisionEnter2D(TaggedNode("SNOW"));
-  EXPECT_EQ(brick.hp, 1000 - 11);
-  int speeds = 0;
-  for (int i = 0; i < 20; ++i) {
+  engine::Node& snow = TaggedNode("SNOW");
+  const TempBallData& grown = Store().snowBallData;
+  // Every brick adds 10 to the power before the hit lands, so the n-th brick
+  // takes 1 + 10n; the speed climbs by 2 a brick from 1 until it passes the
+  // limit of 20 at 21, and holds there.
+  for (int n = 1; n <= 20; ++n) {
     brick.hp = 100000;
-    brick.OnCollisionEnter2D(TaggedNode("SNOW"));
-    ++speeds;
+    brick.OnCollisionEnter2D(snow);
+    const int speed = std::min(1 + 2 * n, 21);
+    EXPECT_EQ(100000 - brick.hp, 1 + 10 * n) << "brick " << n;
+    EXPECT_EQ(grown.finalPower, 1 + 10 * n) << "brick " << n;
+    EXPECT_EQ(grown.finalSpeed, speed) << "brick " << n;
+    EXPECT_EQ(grown.finalSpeedSqr, speed * speed) << "brick " << n;
   }
-  EXPECT_EQ(Store().snowBallData.finalSpeed, 21);  // 1, 3, ... 21, then the limit holds
-  EXPECT_EQ(speeds, 20);
 }
 
 TEST_F(BrickTest, HeldPressRepeatsTapsOnlyWithTheSkill) {
