@@ -37,6 +37,7 @@ nlohmann::json BuildFieldReport(const GamePlayManager& field, engine::Context& c
       // Found outside by the speed checks during the run, and at its end.
       {"escapedBalls", field.escapedBalls + field.CountEscapedBalls()},
       {"invalidVelocities", field.invalidVelocities},
+      {"trappedBallTurns", field.trappedBallTurns},
   };
 }
 

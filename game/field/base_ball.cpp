@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/context.h"
 #include "engine/core/node.h"
+#include "engine/core/random.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/uconst.h"
 #include "game/field/brick.h"
@@ -44,6 +46,7 @@ void BaseBall::Init(TempBallData* data) {
   startSpeed =
       engine::Vec2{std::cos(radians), std::sin(radians)} * static_cast<float>(data->finalSpeed);
   SetVelocity(startSpeed);
+  lastBrickHitTime = Ctx().Time().Now();
   usesExtraBallPicture = isExtraBall || isClickFrenzyBall;
   UpdateTrail();
 }
@@ -62,6 +65,27 @@ void BaseBall::CorrectSpeed() {
   const engine::Vec2 direction =
       velocity.SqrLength() <= kStoppedSpeedSqr ? startSpeed.Normalized() : velocity.Normalized();
   SetVelocity(direction * static_cast<float>(tempBallData->finalSpeed));
+}
+
+void BaseBall::NoteBrickHit() {
+  lastBrickHitTime = Ctx().Time().Now();
+}
+
+bool BaseBall::TurnIfTrapped(double now) {
+  if (now - lastBrickHitTime < kTrappedBallSeconds) return false;
+  // Drawn only for a trapped ball, so a ball that meets bricks leaves the
+  // seeded draws of the run as they were.
+  engine::Random& rand = Ctx().Rand();
+  const float degrees = rand.Range(kTrappedTurnMinDegrees, kTrappedTurnMaxDegrees);
+  const float radians =
+      (rand.Range(0, 2) == 0 ? -degrees : degrees) * (std::numbers::pi_v<float> / 180.0f);
+  const float c = std::cos(radians);
+  const float s = std::sin(radians);
+  const engine::Vec2 v = Velocity();
+  // A rotation keeps the speed.
+  SetVelocity({v.x * c - v.y * s, v.x * s + v.y * c});
+  lastBrickHitTime = now;
+  return true;
 }
 
 void BaseBall::FreezesBall(bool freeze) {

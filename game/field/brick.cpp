@@ -215,7 +215,13 @@ void Brick::OnCollisionEnter2D(engine::Node& other) {
                  ? damage * 2
                  : static_cast<int>(std::ceil(static_cast<float>(damage) * 0.5f));
   }
-  RecivceDamage(damage, false, data);
+  // The speed check turns a ball that goes on hurting no brick; an extra ball
+  // ends here and needs no note.
+  if (RecivceDamage(damage, false, data) > 0 && !isExtraBallDamage) NoteHitBy(other);
+}
+
+void Brick::NoteHitBy(engine::Node& ballNode) {
+  if (auto* ball = ballNode.GetComponent<BaseBall>()) ball->NoteBrickHit();
 }
 
 void Brick::OnTriggerEnter2D(engine::Node& other) {
@@ -230,7 +236,11 @@ void Brick::OnTriggerEnter2D(engine::Node& other) {
     RecivceDamage(damage, false, plasma);
   } else if (other.CompareTag(kTagCannon)) {
     TempBallData* cannon = store.GetTempBallData(BallType::CANNON);
-    if (cannon != nullptr) RecivceDamage(cannon->finalPower, false, cannon);
+    // The trigger is a child of the cannon ball it reaches out from.
+    if (cannon != nullptr && RecivceDamage(cannon->finalPower, false, cannon) > 0 &&
+        other.Parent() != nullptr) {
+      NoteHitBy(*other.Parent());
+    }
   }
 }
 

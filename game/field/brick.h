@@ -54,6 +54,8 @@ class Brick : public engine::Component {
 
  private:
   void Break();
+  // Tells the ball on this node, if any, that it has just hurt a brick.
+  static void NoteHitBy(engine::Node& ballNode);
 };
 
 }  // namespace pellmire

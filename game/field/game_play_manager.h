@@ -100,6 +100,9 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   // not a number (both must stay 0); such a ball is put back on a free cell.
   int escapedBalls = 0;
   int invalidVelocities = 0;
+  // Main balls the speed check turned because they had hurt no brick for
+  // kTrappedBallSeconds while bricks stood.
+  int trappedBallTurns = 0;
 
   FieldHooks hooks;
 

@@ -103,9 +103,13 @@ void GamePlayManager::ScheduleCheckSpeed(double delay) {
 }
 
 void GamePlayManager::CheckSpeed() {
+  // A ball is trapped only where there are bricks it misses.
+  const bool bricksStand = activeBrickCount > 0 || IsBossLevel();
+  const double now = Ctx().Time().Now();
   for (BaseBall* ball : ballList) {
     Recover(*ball);
     ball->CheckSpeed();
+    if (bricksStand && ball->TurnIfTrapped(now)) ++trappedBallTurns;
     if (ball->tempBallData != nullptr && ball->tempBallData->ballType == BallType::SCATTER) {
       for (BaseBall* extra : ball->extraBallList) {
         Recover(*extra);

@@ -95,5 +95,17 @@ TEST_F(HeadlessPlayTest, SavedBallsPlayThroughLevelsAndStayInTheField) {
   EXPECT_GT(field.at("contactsHandled").get<int>(), 100);
 }
 
+// With seed 1 a single basic ball from a new save flies, from about 2400 s,
+// back and forth between two walls with a bump beside each, meeting no brick,
+// for over an hour; turned at the speed checks it reaches level 5 by about
+// 8400 s. Left in its orbit it gets there only after 13,000 s.
+TEST_F(HeadlessPlayTest, ASingleBallCaughtInAnOrbitStillReachesLevelFive) {
+  const fs::path save = SaveWith("save", {{"ballCount1", 1}});
+  ASSERT_EQ(Run(save, root / "r.json", 11000, 1), 0);
+  const nlohmann::json report = nlohmann::json::parse(Slurp(root / "r.json"));
+  EXPECT_GE(report.at("state").at("curLevel").get<int>(), 5);
+  EXPECT_GT(report.at("field").at("trappedBallTurns").get<int>(), 0);
+}
+
 }  // namespace
 }  // namespace pellmire
