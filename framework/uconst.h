@@ -9,10 +9,10 @@ namespace pellmire {
 // format takes the enumeration's number in decimal in place of {0} (and {1}).
 struct UConst {
   // Event names of the bus.
-  static constexpr std::string_view Event_MoneyChange = "evemtMoneyChange";
+  static constexpr std::string_view Event_MoneyChange = "eventMoneyChange";
   static constexpr std::string_view Event_OnDefeatBrick = "eventOnDb";
   static constexpr std::string_view Event_OnPowerUpChange = "eventOnPUC";
-  static constexpr std::string_view Event_LanguageChanage = "language_change";
+  static constexpr std::string_view Event_LanguageChange = "language_change";
   static constexpr std::string_view Event_HYKBLogicFinish = "HYKB_LogicFinish";
 
   // Save keys of the store.

@@ -43,10 +43,10 @@ void BasePanelUI::Hide() {
 
 void BasePanelUI::OnClose() {
   if (rootRect != nullptr) rootRect->SetActive(false);
-  OnRealse();
+  OnRelease();
 }
 
-void BasePanelUI::OnRealse() {
+void BasePanelUI::OnRelease() {
   GetNode().Destroy();
 }
 

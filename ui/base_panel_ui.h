@@ -39,7 +39,7 @@ class BasePanelUI : public engine::Component {
   virtual void Hide();
   // Hides the root and releases the panel (the base destroys its object).
   virtual void OnClose();
-  virtual void OnRealse();
+  virtual void OnRelease();
 
   // Moves the panel's own area behind or in front of its siblings.
   void SetAsFirst();

@@ -165,8 +165,8 @@ void BuildMainView(engine::Scene& scene, MainPanel& panel) {
 
   std::array<ButtonView, MainPanelLayout::kCount> systemButtons{};
   const std::array<const PanelButton*, MainPanelLayout::kCount> models = {
-      &panel.upgradesBtn,  &panel.powerUpsBtn, &panel.achievementBtn,
-      &panel.presitigeBtn, &panel.skillsBtn,   &panel.settingBtn};
+      &panel.upgradesBtn, &panel.powerUpsBtn, &panel.achievementBtn,
+      &panel.prestigeBtn, &panel.bossBtn,     &panel.settingBtn};
   for (std::size_t i = 0; i < systemButtons.size(); ++i) {
     ButtonView& view = systemButtons[i];
     view.model = models[i];

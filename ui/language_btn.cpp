@@ -11,13 +11,13 @@ void LanguageBtn::Start() {
 }
 
 void LanguageBtn::OnEnable() {
-  EventManager::Instance().Register(UConst::Event_LanguageChanage,
+  EventManager::Instance().Register(UConst::Event_LanguageChange,
                                     EventHandler::Of<&LanguageBtn::OnLanguageChange>(this));
 }
 
 void LanguageBtn::OnDisable() {
   if (!EventManager::HasInstance()) return;
-  EventManager::Instance().UnRegister(UConst::Event_LanguageChanage,
+  EventManager::Instance().UnRegister(UConst::Event_LanguageChange,
                                       EventHandler::Of<&LanguageBtn::OnLanguageChange>(this));
 }
 
@@ -34,7 +34,7 @@ void LanguageBtn::OnLanguageBtnClick() {
   Localization& localization = Localization::Instance();
   localization.UpdateSystemLanguage(curSystemLanguage);
   localization.SetLanguage(curSystemLanguage);
-  EventManager::Instance().PushEvent(UConst::Event_LanguageChanage);
+  EventManager::Instance().PushEvent(UConst::Event_LanguageChange);
 }
 
 }  // namespace pellmire

@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/graphics/camera_2d.h"
 #include "engine/graphics/screen.h"
+#include "framework/call_hook.h"
 #include "framework/sound_manager.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
@@ -44,8 +45,8 @@ void MainPanel::UpdateButtonLabels() {
   upgradesBtn.label = UiString("title_Upgrade");
   powerUpsBtn.label = UiString("title_PowerUp");
   achievementBtn.label = UiString("title_Ach");
-  presitigeBtn.label = UiString("title_prestige");
-  skillsBtn.label = UiString("title_boss");
+  prestigeBtn.label = UiString("title_prestige");
+  bossBtn.label = UiString("title_boss");
   settingBtn.label = UiString("title_setting");
   exitBossBtn.label = UiString("btn_exitBoss");
 }
@@ -53,7 +54,7 @@ void MainPanel::UpdateButtonLabels() {
 void MainPanel::OpenPanel(BasePanelUI* panel, GuideType guide) {
   if (panel != nullptr) panel->Show();
   SoundManager::Instance().PlayAudio(SoundType::Click);
-  if (guide != GuideType::None && hooks.guideHideGuide) hooks.guideHideGuide(guide);
+  if (guide != GuideType::None) CallHook(hooks.guideHideGuide, guide);
 }
 
 void MainPanel::BtnEvent() {
@@ -62,11 +63,11 @@ void MainPanel::BtnEvent() {
   powerUpsBtn.onClick.AddListener([this] { OpenPanel(powerUpPanel, GuideType::PowerUp); });
   achievementBtn.onClick.AddListener(
       [this] { OpenPanel(achievementPanel, GuideType::Achievement); });
-  presitigeBtn.onClick.AddListener([this] { OpenPanel(prestigePanel, GuideType::Prestige); });
+  prestigeBtn.onClick.AddListener([this] { OpenPanel(prestigePanel, GuideType::Prestige); });
   settingBtn.onClick.AddListener([this] { OpenPanel(settingPanel, GuideType::None); });
-  skillsBtn.onClick.AddListener([this] { OpenPanel(bossPanel, GuideType::Boss); });
+  bossBtn.onClick.AddListener([this] { OpenPanel(bossPanel, GuideType::Boss); });
   exitBossBtn.onClick.AddListener([this] {
-    if (hooks.exitBossFight) hooks.exitBossFight();
+    CallHook(hooks.exitBossFight);
     SoundManager::Instance().PlayAudio(SoundType::Click);
   });
 }
@@ -112,12 +113,12 @@ void MainPanel::SetCornerPoint() {
   UpdateShowBall();
   UpdateSystemBtnShow();
   const DataManager& store = DataManager::Instance();
-  if (store.prestigeCount == 0 && field.ballList.empty() && hooks.guideShowGuide) {
-    hooks.guideShowGuide(GuideType::ClickBrick);
+  if (store.prestigeCount == 0 && field.ballList.empty()) {
+    CallHook(hooks.guideShowGuide, GuideType::ClickBrick);
   }
-  if (hooks.loadRewardVideo) hooks.loadRewardVideo();
+  CallHook(hooks.loadRewardVideo);
   Show();
-  if (GameManager::HasInstance()) GameManager::Instance().GetOfflineStartTime();
+  if (GameManager::HasInstance()) GameManager::Instance().ShowOfflineEarningsIfAwayLong();
 }
 
 void MainPanel::OnScreenResize(engine::PixelSize size) {
@@ -242,14 +243,14 @@ void MainPanel::UpdateSystemBtnShow() {
   const int level = store.curLevel;
   powerUpsBtn.shown = all || level >= kPowerUpsUnlockLevel;
   achievementBtn.shown = all || level >= kAchievementsUnlockLevel;
-  presitigeBtn.shown = all || level >= kPrestigeUnlockLevel;
-  skillsBtn.shown = all || level >= kBossUnlockLevel;
+  prestigeBtn.shown = all || level >= kPrestigeUnlockLevel;
+  bossBtn.shown = all || level >= kBossUnlockLevel;
   PackSystemButtons();
 }
 
 void MainPanel::PackSystemButtons() {
   layout.PackSystemButtons({upgradesBtn.shown, powerUpsBtn.shown, achievementBtn.shown,
-                            presitigeBtn.shown, skillsBtn.shown, settingBtn.shown});
+                            prestigeBtn.shown, bossBtn.shown, settingBtn.shown});
 }
 
 void MainPanel::AddKeptBalls(BallType kind, int count) {
@@ -286,12 +287,12 @@ void MainPanel::OnLanguageChange() {
 }
 
 void MainPanel::UpdateEachBallAchievement() {
-  if (hooks.achievementUpdateEachBallCount) hooks.achievementUpdateEachBallCount();
+  CallHook(hooks.achievementUpdateEachBallCount);
 }
 
 engine::Rect MainPanel::ButtonRect(const PanelButton& button) const {
-  const PanelButton* order[] = {&upgradesBtn,  &powerUpsBtn, &achievementBtn,
-                                &presitigeBtn, &skillsBtn,   &settingBtn};
+  const PanelButton* order[] = {&upgradesBtn, &powerUpsBtn, &achievementBtn,
+                                &prestigeBtn, &bossBtn,     &settingBtn};
   for (std::size_t i = 0; i < std::size(order); ++i) {
     if (order[i] == &button) return layout.systemButtons[i];
   }

@@ -42,7 +42,7 @@ class MainPanel : public BasePanelUI {
   const PanelText& MoneyText();
   PanelText blackBrickCountText;
   PanelText totalBallCount;
-  PanelButton settingBtn, upgradesBtn, powerUpsBtn, achievementBtn, presitigeBtn, skillsBtn,
+  PanelButton settingBtn, upgradesBtn, powerUpsBtn, achievementBtn, prestigeBtn, bossBtn,
       exitBossBtn;
   std::vector<MainPanelBallItem*> ballItemList;
   // The corner markers of the play area, screen pixels.

@@ -57,8 +57,8 @@ void MessageBoxUI::Pressed(const BtnEventCallBack& callBack) {
   Hide();
 }
 
-void MessageBoxUI::OnRealse() {
-  BasePanelUI::OnRealse();
+void MessageBoxUI::OnRelease() {
+  BasePanelUI::OnRelease();
   OKCallBack = nullptr;
   CancelCallBack = nullptr;
 }

@@ -36,7 +36,7 @@ class MessageBoxUI : public BasePanelUI {
   // OK: its callback, then hide; Cancel: its callback, then hide. A callback
   // that opens the box again with a new message keeps it open.
   void BtnEvent() override;
-  void OnRealse() override;
+  void OnRelease() override;
 
  private:
   void Pressed(const BtnEventCallBack& callBack);

@@ -6,6 +6,7 @@
 
 #include "engine/core/node.h"
 #include "engine/physics/box_collider_2d.h"
+#include "framework/call_hook.h"
 #include "framework/event_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
@@ -90,12 +91,12 @@ void Brick::UpdateHpText() {
   GamePlayManager& field = GamePlayManager::Instance();
   if (brickType == BrickType::Boss) {
     if (bossHp > BigNumber()) {
-      if (field.hooks.bossUiUpdateHpBar) field.hooks.bossUiUpdateHpBar(bossHp);
+      CallHook(field.hooks.bossUiUpdateHpBar, bossHp);
     } else if (!isHide) {
       HideBrick();
       EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
       DataManager::Instance().UpdateDefeatBrickCount(1);
-      if (field.hooks.bossDefeated) field.hooks.bossDefeated();
+      CallHook(field.hooks.bossDefeated);
     }
     return;
   }
@@ -133,7 +134,7 @@ void Brick::HideBrick() {
   GetNode().SetActive(false);
 }
 
-int Brick::RecivceDamage(int damage, bool getMoneyNow, TempBallData* ballData) {
+int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballData) {
   GamePlayManager& field = GamePlayManager::Instance();
   DataManager& store = DataManager::Instance();
   // Black bricks shrug off balls while normal bricks stand, unless a skill says otherwise.
@@ -157,11 +158,11 @@ int Brick::RecivceDamage(int damage, bool getMoneyNow, TempBallData* ballData) {
     bossHp -= BigNumber(static_cast<double>(damage));
   } else {
     if (hp < damage) damage = std::max(hp, 0);
-    if (!getMoneyNow) store.AddMoney(damage);
+    if (payment == DamagePayment::BrickPays) store.AddMoney(damage);
     hp -= damage;
   }
-  if (ballData != nullptr && field.hooks.achievementAddBallDamage) {
-    field.hooks.achievementAddBallDamage(ballData->ballType, damage);
+  if (ballData != nullptr) {
+    CallHook(field.hooks.achievementAddBallDamage, ballData->ballType, damage);
   }
   UpdateHpText();
   return damage;
@@ -169,8 +170,8 @@ int Brick::RecivceDamage(int damage, bool getMoneyNow, TempBallData* ballData) {
 
 void Brick::OnTap() {
   GamePlayManager& field = GamePlayManager::Instance();
-  if (field.hooks.guideHideGuide) field.hooks.guideHideGuide(GuideType::ClickBrick);
-  RecivceDamage(DataManager::Instance().clickDamage, false, nullptr);
+  CallHook(field.hooks.guideHideGuide, GuideType::ClickBrick);
+  ReceiveDamage(DataManager::Instance().clickDamage, DamagePayment::BrickPays, nullptr);
   SoundManager::Instance().PlayAudio(SoundType::Tap2);
 }
 
@@ -217,7 +218,8 @@ void Brick::OnCollisionEnter2D(engine::Node& other) {
   }
   // The speed check turns a ball that goes on hurting no brick; an extra ball
   // ends here and needs no note.
-  if (RecivceDamage(damage, false, data) > 0 && !isExtraBallDamage) NoteHitBy(other);
+  if (ReceiveDamage(damage, DamagePayment::BrickPays, data) > 0 && !isExtraBallDamage)
+    NoteHitBy(other);
 }
 
 void Brick::NoteHitBy(engine::Node& ballNode) {
@@ -233,11 +235,12 @@ void Brick::OnTriggerEnter2D(engine::Node& other) {
         store.splashDamage4X
             ? plasma->finalPower * 4
             : static_cast<int>(std::ceil(static_cast<float>(plasma->finalPower) * 0.25f));
-    RecivceDamage(damage, false, plasma);
+    ReceiveDamage(damage, DamagePayment::BrickPays, plasma);
   } else if (other.CompareTag(kTagCannon)) {
     TempBallData* cannon = store.GetTempBallData(BallType::CANNON);
     // The trigger is a child of the cannon ball it reaches out from.
-    if (cannon != nullptr && RecivceDamage(cannon->finalPower, false, cannon) > 0 &&
+    if (cannon != nullptr &&
+        ReceiveDamage(cannon->finalPower, DamagePayment::BrickPays, cannon) > 0 &&
         other.Parent() != nullptr) {
       NoteHitBy(*other.Parent());
     }

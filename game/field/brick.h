@@ -42,9 +42,14 @@ class Brick : public engine::Component {
   void UpdateBrick(int level, BrickType type);
   void UpdateHpText();
   void HideBrick();
+  // Who pays the money for the damage a brick takes.
+  enum class DamagePayment {
+    BrickPays,   // the brick pays what it took at once (balls, taps)
+    CallerPays,  // the caller sums several hits and pays once (a laser beam)
+  };
   // Applies damage and returns what was taken. ballData: the kind that dealt it,
-  // null for taps, lasers and the demon core. getMoneyNow: the caller pays the sum.
-  int RecivceDamage(int damage, bool getMoneyNow, TempBallData* ballData);
+  // null for taps, lasers and the demon core.
+  int ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballData);
   void OnTap();
   // Once per frame while the pointer stays down on the brick.
   void OnPress(float frameSeconds);

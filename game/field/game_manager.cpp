@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/context.h"
+#include "framework/call_hook.h"
 #include "framework/uconst.h"
 #include "game/state/data_manager.h"
 
@@ -11,7 +12,7 @@ namespace pellmire {
 
 void GameManager::Start() {
   DataManager::Instance().Init();
-  if (hooks.achievementInit) hooks.achievementInit();
+  CallHook(hooks.achievementInit);
 }
 
 void GameManager::SetOfflineStartTime() {
@@ -19,7 +20,7 @@ void GameManager::SetOfflineStartTime() {
   Ctx().Prefs().SetString(UConst::Key_OfflineStartTime, std::to_string(offlineStartTime));
 }
 
-void GameManager::GetOfflineStartTime() {
+void GameManager::ShowOfflineEarningsIfAwayLong() {
   if (DataManager::Instance().curLevel < 2) return;
   const std::string saved = Ctx().Prefs().GetString(UConst::Key_OfflineStartTime, "");
   if (saved.empty()) return;
@@ -29,14 +30,14 @@ void GameManager::GetOfflineStartTime() {
   offlineStartTime = parsed;
   const std::int64_t elapsed = Ctx().Clock().NowSecondsSinceYear1() - offlineStartTime;
   // The first ten minutes away never count: only the time beyond them is paid.
-  if (elapsed >= UConst::Value_BeginOfflineTime && hooks.offlinePanelShow) {
-    hooks.offlinePanelShow(elapsed - UConst::Value_BeginOfflineTime);
+  if (elapsed >= UConst::Value_BeginOfflineTime) {
+    CallHook(hooks.offlinePanelShow, elapsed - UConst::Value_BeginOfflineTime);
   }
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
   if (focused) {
-    GetOfflineStartTime();
+    ShowOfflineEarningsIfAwayLong();
   } else {
     SetOfflineStartTime();
   }

@@ -25,7 +25,9 @@ class GameManager : public Singleton<GameManager> {
   } hooks;
 
   void SetOfflineStartTime();
-  void GetOfflineStartTime();
+  // Back in the game: from level 2, after ten minutes or more away, the
+  // offline earnings screen opens for the time beyond those ten minutes.
+  void ShowOfflineEarningsIfAwayLong();
 
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;

@@ -4,6 +4,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/physics/physics_world.h"
+#include "framework/call_hook.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/field_pool.h"
@@ -33,10 +34,8 @@ void GamePlayManager::SetCornerPoint(engine::Vec3 topLeftPoint, engine::Vec3 top
 
   InitSpawnBalls();
   CreateOffsetCollider(geometry.width, geometry.height);
-  if (hooks.laserInitLaser) {
-    hooks.laserInitLaser(cellWidth, cellHeight, topLeftPoint, topRightPoint, bottomLeftPoint,
-                         bottomRightPoint);
-  }
+  CallHook(hooks.laserInitLaser, cellWidth, cellHeight, topLeftPoint, topRightPoint,
+           bottomLeftPoint, bottomRightPoint);
   ScheduleCheckSpeed(3.0);
 }
 
@@ -63,12 +62,8 @@ void GamePlayManager::ApplyGeometry(engine::Vec3 topLeftPoint, engine::Vec3 topR
     bossBrick->GetNode().SetPosition(bossBrickPos);
     bossBrick->SetSize(bossBrickScale);
   }
-  if (hooks.laserInitGoldBrickInfo) {
-    hooks.laserInitGoldBrickInfo(goldBrickPos, goldBrickScale.x, goldBrickScale.y);
-  }
-  if (hooks.laserInitBossBrickInfo) {
-    hooks.laserInitBossBrickInfo(bossBrickPos, bossBrickScale.x, bossBrickScale.y);
-  }
+  CallHook(hooks.laserInitGoldBrickInfo, goldBrickPos, goldBrickScale.x, goldBrickScale.y);
+  CallHook(hooks.laserInitBossBrickInfo, bossBrickPos, bossBrickScale.x, bossBrickScale.y);
   PlaceWalls();
 
   cellPosList.assign(geometry.cellPosList.begin(), geometry.cellPosList.end());
@@ -116,15 +111,15 @@ void GamePlayManager::CreateBricksList() {
 void GamePlayManager::UpdateLevelBricks() {
   const int level = DataManager::Instance().curLevel;
   cellIndexBrickDic.clear();
-  if (hooks.mainPanelSetLevelText) hooks.mainPanelSetLevelText(level);
-  if (level <= 199 && level % 2 == 0 && hooks.adRewardShowBtn) hooks.adRewardShowBtn();
+  CallHook(hooks.mainPanelSetLevelText, level);
+  if (level <= 199 && level % 2 == 0) CallHook(hooks.adRewardShowBtn);
   if (IsGoldLevelNumber(level)) {
     activeBrickCount = 1;
     if (goldBrick != nullptr) {
       goldBrick->GetNode().SetActive(true);
       goldBrick->UpdateBrick(level, BrickType::Gold);
     }
-    if (hooks.adRewardShowBtn) hooks.adRewardShowBtn();
+    CallHook(hooks.adRewardShowBtn);
   } else {
     const int black = BlackBrickCount(level);
     activeBrickCount = static_cast<int>(kBricksPerLevel);
@@ -162,9 +157,7 @@ void GamePlayManager::OnBrickHide(BrickType type) {
   if (before != 1) return;
   // The last brick of the level: pay the bonus, advance, lay out the next level now.
   DataManager& store = DataManager::Instance();
-  if (hooks.mainPanelShowLevelCompleteReward) {
-    hooks.mainPanelShowLevelCompleteReward(store.prestigeLevelCompleteCashBonus);
-  }
+  CallHook(hooks.mainPanelShowLevelCompleteReward, store.prestigeLevelCompleteCashBonus);
   ++levelsCompleted;
   store.UpdateCurLevel(store.curLevel + 1);
   UpdateLevelBricks();

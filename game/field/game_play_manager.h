@@ -130,7 +130,7 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
   // Balls.
   void InitSpawnBalls();
-  void InitSpwanBalls(TempBallData* data, int count);
+  void InitSpawnBalls(TempBallData* data, int count);
   BaseBall* AddBall(TempBallData* data, bool isInit);
   void RemoveBall(BallType kind);
   void ResetBallPosition();

@@ -35,11 +35,11 @@ void GamePlayManager::InitSpawnBalls() {
   DataManager& store = DataManager::Instance();
   for (const BallType kind : kMainBallKinds) {
     TempBallData* data = store.GetTempBallData(kind);
-    if (data != nullptr) InitSpwanBalls(data, store.GetBallCount(kind));
+    if (data != nullptr) InitSpawnBalls(data, store.GetBallCount(kind));
   }
 }
 
-void GamePlayManager::InitSpwanBalls(TempBallData* data, int count) {
+void GamePlayManager::InitSpawnBalls(TempBallData* data, int count) {
   for (int i = 0; i < count; ++i)
     AddBall(data, true);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
+#include "framework/call_hook.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/field_pool.h"
@@ -74,10 +75,8 @@ void GamePlayManager::RefitCorners(engine::Vec3 topLeftPoint, engine::Vec3 topRi
   if (snowBall != nullptr && snowBall->GetNode().ActiveInHierarchy()) {
     MoveBallTo(*snowBall, {geometry.center.x, geometry.center.y, 0});
   }
-  if (hooks.laserInitLaser) {
-    hooks.laserInitLaser(cellWidth, cellHeight, topLeftPoint, topRightPoint, bottomLeftPoint,
-                         bottomRightPoint);
-  }
+  CallHook(hooks.laserInitLaser, cellWidth, cellHeight, topLeftPoint, topRightPoint,
+           bottomLeftPoint, bottomRightPoint);
 }
 
 }  // namespace pellmire

@@ -120,11 +120,13 @@ bool LaserManager::ShootBigBrick(float at, float goldLow, float goldHigh, float 
   const int damage = DataManager::Instance().laserDamage;
   if (field.IsBossLevel()) {
     // The boss pays no money.
-    if (Between(at, bossLow, bossHigh)) field.bossBrick->RecivceDamage(damage, true, nullptr);
+    if (Between(at, bossLow, bossHigh))
+      field.bossBrick->ReceiveDamage(damage, Brick::DamagePayment::CallerPays, nullptr);
     return true;
   }
   if (field.IsGoldLevel()) {
-    if (Between(at, goldLow, goldHigh)) Pay(field.goldBrick->RecivceDamage(damage, true, nullptr));
+    if (Between(at, goldLow, goldHigh))
+      Pay(field.goldBrick->ReceiveDamage(damage, Brick::DamagePayment::CallerPays, nullptr));
     return true;
   }
   return false;
@@ -145,7 +147,7 @@ std::int64_t LaserManager::ShootCell(int cell) const {
       !store.laserAlwaysDamageBlackBrick) {
     return 0;
   }
-  return brick.RecivceDamage(store.laserDamage, true, nullptr);
+  return brick.ReceiveDamage(store.laserDamage, Brick::DamagePayment::CallerPays, nullptr);
 }
 
 void LaserManager::Pay(std::int64_t sum) {

@@ -98,7 +98,7 @@ void DataManager::Init() {
   InitPlayerValues();        // 7
   InitSkillData();           // 8
   for (TempBallData& ball : tempBallDataList)
-    ball.UpdateFinialPower();
+    ball.UpdateFinalPower();
   initialized_ = true;
 }
 
@@ -408,11 +408,11 @@ void DataManager::AddBlackBrick(int count) {
   defeatBlackBrickCount = SaturatingAdd(defeatBlackBrickCount, count);
   CallHook(hooks.achievementUpdateBlackBrickCount, defeatBlackBrickCount);
   CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
-  if (updateBrickBricksCount < 0) {
+  if (updateBlackBricksCount < 0) {
     WriteBlackBricks();
-    updateBrickBricksCount = kBlackBrickWriteCountdown;
+    updateBlackBricksCount = kBlackBrickWriteCountdown;
   } else {
-    --updateBrickBricksCount;
+    --updateBlackBricksCount;
   }
   CallHook(hooks.bossPanelUpdateCostBar);
 }
@@ -596,7 +596,7 @@ void DataManager::PowerUpAddDur(bool add) {
   WriteFlag(UConst::Key_PowerUpAddDur, add);
 }
 
-void DataManager::DemoneCoreDamagex2(bool x2) {
+void DataManager::DemonCoreDamagex2(bool x2) {
   demonCoreDamageX2 = x2;
   WriteFlag(UConst::Key_DemonCoreDamageX2, x2);
 }
@@ -627,7 +627,7 @@ void DataManager::PrestigeClaim() {
   const PrestigeAdType adType = hooks.CurrentPrestigeAdType();
   ResetMoneyOnClaim();
   PowerUpAddDur(false);
-  DemoneCoreDamagex2(false);
+  DemonCoreDamagex2(false);
 
   std::int64_t paid = goldCount;
   if (adType == PrestigeAdType::MoreGold) {

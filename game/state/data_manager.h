@@ -23,8 +23,9 @@ namespace pellmire {
 // bonus, loaded from the preferences when the game scene starts and written
 // back by the operation that changes it. Two writes are throttled because they
 // happen on every hit: money at most once per 5 s of game clock, black bricks
-// once per 52 additions. Both are also written when the app is paused, loses
-// focus or quits, so a normal exit loses nothing.
+// on the second addition and then on every 52nd (a countdown from
+// kBlackBrickWriteCountdown that writes when it has passed zero). Both are also written when the
+// app is paused, loses focus or quits, so a normal exit loses nothing.
 //
 // Fields are public: the field and the panels read them directly. Calls into
 // the parts above the store go through `hooks`.
@@ -97,7 +98,7 @@ class DataManager : public Singleton<DataManager> {
   // Throttle bookkeeping, on the game clock.
   float saveMoneyTime = 0;
   float updateMoneyEventTime = 0;
-  int updateBrickBricksCount = 0;
+  int updateBlackBricksCount = 0;
 
   // Start-up, in eight steps: prestige records, derived prestige values,
   // power-ups, ball catalogue, ball counts, live ball records, player values,
@@ -167,7 +168,7 @@ class DataManager : public Singleton<DataManager> {
   void AddPowerUpsCount(int count);
   void ResetPowerUpState();
   void PowerUpAddDur(bool add);
-  void DemoneCoreDamagex2(bool x2);
+  void DemonCoreDamagex2(bool x2);
   // 30 s, doubled by the skill, then 60 s more with the bought bonus.
   int PowerUpDuration() const;
   // The offering rules of the power-up panel.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "framework/call_hook.h"
 #include "game/state/big_number.h"
 #include "game/state/game_types.h"
 
@@ -64,11 +65,5 @@ struct DataManagerHooks {
     return getFormatString ? getFormatString(key, args) : std::string(key);
   }
 };
-
-// Calls a slot when it is filled.
-template <class Fn, class... Args>
-void CallHook(const Fn& slot, Args&&... args) {
-  if (slot) slot(std::forward<Args>(args)...);
-}
 
 }  // namespace pellmire

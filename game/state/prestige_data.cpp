@@ -90,11 +90,11 @@ void PrestigeData::LevelUp() {
   switch (pType) {
     case PrestigeType::BallSpeed:
       for (TempBallData& ball : store_->tempBallDataList)
-        ball.UpdateFinialSpeed();
+        ball.UpdateFinalSpeed();
       break;
     case PrestigeType::BallPower:
       for (TempBallData& ball : store_->tempBallDataList)
-        ball.UpdateFinialPower();
+        ball.UpdateFinalPower();
       break;
     case PrestigeType::UnlockVausLaser:
       store_->laserCount = curLevel;

@@ -25,7 +25,7 @@ void SkillData::GetSkill() {
   store_->Prefs().SetInt(UConst::Key(UConst::Key_IsGetSkill, id, treeId), 1);
   Apply();
   if (skillType == SkillType::BasicBallsPowerMultiplies) {
-    if (TempBallData* basic = store_->GetTempBallData(BallType::BASIC)) basic->UpdateFinialPower();
+    if (TempBallData* basic = store_->GetTempBallData(BallType::BASIC)) basic->UpdateFinalPower();
   }
 }
 

@@ -32,9 +32,9 @@ TempBallData::TempBallData(DataManager& store, const BaseBallData& row, int inde
   speedLevel = prefs.GetInt(UConst::Key(UConst::Key_SpeedLevel, kind), 1);
   powerLevel = prefs.GetInt(UConst::Key(UConst::Key_PowerLevel, kind), 1);
   ComputeSpeed();
-  UpdateFinialSpeed();
+  UpdateFinalSpeed();
   ComputePower();
-  UpdateFinialPower();
+  UpdateFinalPower();
   if (ballType == BallType::SCATTER) {
     extraBallLevel = prefs.GetInt(UConst::Key(UConst::Key_ExtraBallLevel, kind), 1);
     ComputeExtraBall();
@@ -88,7 +88,7 @@ void TempBallData::SpeedUp() {
   nextSpeed = ball_formulas::BallSpeed(ballType, NextLevel(speedLevel), baseBallData->baseSpeed);
   speedUpgradeCost =
       store_->SpeedUpgradeCost(ballType, speedLevel, baseBallData->baseSpeedUpgradeCost);
-  UpdateFinialSpeed();
+  UpdateFinalSpeed();
 }
 
 void TempBallData::PowerUp() {
@@ -99,7 +99,7 @@ void TempBallData::PowerUp() {
   nextPower = ball_formulas::BallPower(ballType, NextLevel(powerLevel), baseBallData->basePower);
   powerUpgradeCost =
       store_->PowerUpgradeCost(ballType, powerLevel, baseBallData->basePowerUpgradeCost);
-  UpdateFinialPower();
+  UpdateFinalPower();
 }
 
 void TempBallData::RangeUp() {
@@ -125,7 +125,7 @@ void TempBallData::ExtraCountUp() {
       extraBallLevel, baseBallData->baseExtraBallUpgreadeCost);
 }
 
-void TempBallData::UpdateFinialSpeed() {
+void TempBallData::UpdateFinalSpeed() {
   if (store_ == nullptr) return;
   const int factor = store_->prestigeBallSpeedIncrease;
   uiShowSpeed = Product(speed, factor);
@@ -133,7 +133,7 @@ void TempBallData::UpdateFinialSpeed() {
   finalSpeedSqr = Product(finalSpeed, finalSpeed);
 }
 
-void TempBallData::UpdateFinialPower() {
+void TempBallData::UpdateFinalPower() {
   if (store_ == nullptr) return;
   finalPower = Product(power, store_->prestigeBallPowerMultiplier);
   if (ballType == BallType::BASIC && store_->basicBallPowerx2) finalPower = Product(finalPower, 2);
@@ -163,8 +163,8 @@ void TempBallData::ResetTempBallData() {
     ComputeRange();
   }
   UpdateNewBallCost();
-  UpdateFinialPower();
-  UpdateFinialSpeed();
+  UpdateFinalPower();
+  UpdateFinalSpeed();
 }
 
 }  // namespace pellmire

@@ -64,8 +64,8 @@ class TempBallData {
   void PowerUp();
   void RangeUp();
   void ExtraCountUp();
-  void UpdateFinialSpeed();
-  void UpdateFinialPower();
+  void UpdateFinalSpeed();
+  void UpdateFinalPower();
   void UpdateNewBallCost();
   // Back to level 1 in everything (a claim).
   void ResetTempBallData();

@@ -110,8 +110,8 @@ TEST_P(SystemButtonTest, EachButtonShowsAboveItsLevelOrOnceLevel101WasReached) {
   Start();
   EXPECT_EQ(panel->powerUpsBtn.shown, c.powerUps);
   EXPECT_EQ(panel->achievementBtn.shown, c.achievements);
-  EXPECT_EQ(panel->presitigeBtn.shown, c.prestige);
-  EXPECT_EQ(panel->skillsBtn.shown, c.skills);
+  EXPECT_EQ(panel->prestigeBtn.shown, c.prestige);
+  EXPECT_EQ(panel->bossBtn.shown, c.skills);
   EXPECT_TRUE(panel->upgradesBtn.shown);
   EXPECT_TRUE(panel->settingBtn.shown);
 }
@@ -173,7 +173,7 @@ TEST_F(MainPanelTest, ClearingALevelWithTheBonusShowsTheBannerAndAdvances) {
   ASSERT_GT(Store().prestigeLevelCompleteCashBonus, 0);
   SetMoney(0);
   for (Brick* brick : Field().bricksList) {
-    if (!brick->IsHide()) brick->RecivceDamage(brick->hp, false, nullptr);
+    if (!brick->IsHide()) brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
   }
   EXPECT_EQ(Store().curLevel, 2);
   EXPECT_EQ(panel->levelText.text, "Level 2");
@@ -279,8 +279,8 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
   };
   const Case cases[] = {{&panel->powerUpsBtn, panel->powerUpPanel},
                         {&panel->achievementBtn, panel->achievementPanel},
-                        {&panel->presitigeBtn, panel->prestigePanel},
-                        {&panel->skillsBtn, panel->bossPanel},
+                        {&panel->prestigeBtn, panel->prestigePanel},
+                        {&panel->bossBtn, panel->bossPanel},
                         {&panel->settingBtn, panel->settingPanel}};
   for (const Case& c : cases) {
     ASSERT_NE(c.panel, nullptr);

@@ -192,7 +192,7 @@ TEST_F(EventBus, EveryHandlerOfAPushGetsTheSameEventWithTypeSenderAndArgs) {
   const Catcher::Seen& got = first.seen[0];
   EXPECT_EQ(got.sender, &sender);
   EXPECT_EQ(got.obj, &sender);
-  EXPECT_EQ(got.type, "evemtMoneyChange");
+  EXPECT_EQ(got.type, "eventMoneyChange");
   EXPECT_EQ(got.args, &args);
   EXPECT_EQ(std::any_cast<int>(got.args->at(0)), 3);
   EXPECT_EQ(second.seen[0].event, got.event) << "one Event object per push";
@@ -200,7 +200,7 @@ TEST_F(EventBus, EveryHandlerOfAPushGetsTheSameEventWithTypeSenderAndArgs) {
   EXPECT_EQ(first.seen[1].sender, nullptr);
   EXPECT_EQ(first.seen[1].obj, nullptr);
   EXPECT_EQ(first.seen[1].args, nullptr) << "a push may carry no arguments";
-  EXPECT_EQ(first.seen[1].type, "evemtMoneyChange");
+  EXPECT_EQ(first.seen[1].type, "eventMoneyChange");
 }
 
 TEST_F(EventBus, TheBusIsOneServicePerWorld) {

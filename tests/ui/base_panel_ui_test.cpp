@@ -21,9 +21,9 @@ class RecordingPanel : public BasePanelUI {
     log->push_back("Init");
     BasePanelUI::Init();
   }
-  void OnRealse() override {
-    log->push_back("OnRealse");
-    BasePanelUI::OnRealse();
+  void OnRelease() override {
+    log->push_back("OnRelease");
+    BasePanelUI::OnRelease();
   }
 };
 
@@ -100,7 +100,7 @@ TEST_F(PanelBase, OnCloseHidesAndReleasesThePanel) {
   engine::Node* node = &panel.GetNode();
   panel.OnClose();
   EXPECT_FALSE(panel.IsShow());
-  EXPECT_EQ(log.back(), "OnRealse");
+  EXPECT_EQ(log.back(), "OnRelease");
   EXPECT_TRUE(node->IsDestroyed());
   Frame();
   EXPECT_EQ(canvasRoot().FindChild("Panel"), nullptr);

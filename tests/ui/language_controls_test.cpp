@@ -67,7 +67,7 @@ TEST_F(LanguageControlsTest, PressingTheCurrentLanguageSavesLoadsNothingAndStill
   LanguageBtn& english = MakeButton(LanguageId::English);
   RunStarts();
   ChangeCounter counter;
-  EventManager::Instance().Register(UConst::Event_LanguageChanage,
+  EventManager::Instance().Register(UConst::Event_LanguageChange,
                                     EventHandler::Of<&ChangeCounter::OnChange>(&counter));
   world.prefs->DeleteKey(UConst::Key_SystemLanguage);
   loc.curLanguageDic["marker"] = "kept";
@@ -81,10 +81,10 @@ TEST_F(LanguageControlsTest, ADestroyedButtonStopsListening) {
   Start();
   LanguageBtn& button = MakeButton(LanguageId::English);
   RunStarts();
-  EXPECT_EQ(EventManager::Instance().HandlerCount(UConst::Event_LanguageChanage), 1u);
+  EXPECT_EQ(EventManager::Instance().HandlerCount(UConst::Event_LanguageChange), 1u);
   button.GetNode().Destroy();
   RunStarts();
-  EXPECT_EQ(EventManager::Instance().HandlerCount(UConst::Event_LanguageChanage), 0u);
+  EXPECT_EQ(EventManager::Instance().HandlerCount(UConst::Event_LanguageChange), 0u);
 }
 
 TEST_F(LanguageControlsTest, ThePanelStartsAtTheLastPlaceOfTheCurrentLanguage) {
@@ -106,7 +106,7 @@ TEST_F(LanguageControlsTest, APressWithChangeNowWrapsAppliesAndRaisesThePanelEve
   int raised = 0;
   panel.languageChangeEvent.AddListener([&raised] { ++raised; });
   ChangeCounter bus;
-  EventManager::Instance().Register(UConst::Event_LanguageChanage,
+  EventManager::Instance().Register(UConst::Event_LanguageChange,
                                     EventHandler::Of<&ChangeCounter::OnChange>(&bus));
   RunStarts();
   ASSERT_EQ(panel.curLanguageIndex, 1);

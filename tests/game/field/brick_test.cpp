@@ -43,11 +43,11 @@ TEST_F(BrickTest, DamageIsCappedByHitPointsAndPaysExactlyWhatWasTaken) {
   Brick& brick = *field->bricksList[0];
   brick.hp = 5;
   const BigNumber before = Store().moneyCount;
-  EXPECT_EQ(brick.RecivceDamage(50, false, nullptr), 5);
+  EXPECT_EQ(brick.ReceiveDamage(50, Brick::DamagePayment::BrickPays, nullptr), 5);
   EXPECT_TRUE(brick.IsHide());
   EXPECT_DOUBLE_EQ((Store().moneyCount - before).ToDouble(), 5);
   // A broken brick takes nothing more and pays nothing.
-  EXPECT_EQ(brick.RecivceDamage(50, false, nullptr), 0);
+  EXPECT_EQ(brick.ReceiveDamage(50, Brick::DamagePayment::BrickPays, nullptr), 0);
   EXPECT_DOUBLE_EQ((Store().moneyCount - before).ToDouble(), 5);
 }
 
@@ -57,7 +57,7 @@ TEST_F(BrickTest, CashUpDoublesThePayButNotTheDamage) {
   brick.hp = 5;
   field->powerCashedUp = true;
   const BigNumber before = Store().moneyCount;
-  EXPECT_EQ(brick.RecivceDamage(50, false, nullptr), 5);
+  EXPECT_EQ(brick.ReceiveDamage(50, Brick::DamagePayment::BrickPays, nullptr), 5);
   EXPECT_DOUBLE_EQ((Store().moneyCount - before).ToDouble(), 10);
 }
 
@@ -66,7 +66,7 @@ TEST_F(BrickTest, GetMoneyNowLeavesThePayToTheCaller) {
   Brick& brick = *field->bricksList[0];
   const BigNumber before = Store().moneyCount;
   brick.hp = 9;
-  EXPECT_EQ(brick.RecivceDamage(4, true, nullptr), 4);
+  EXPECT_EQ(brick.ReceiveDamage(4, Brick::DamagePayment::CallerPays, nullptr), 4);
   EXPECT_EQ(brick.hp, 5);
   EXPECT_TRUE(Store().moneyCount == before);
 }
@@ -81,16 +81,16 @@ TEST_F(BrickTest, BlackBricksShrugOffBallsWhileNormalBricksStand) {
   TempBallData* basic = Store().GetTempBallData(BallType::BASIC);
   // No skill: the kind is marked false and the hit does nothing.
   Store().BallAlwaysDamageBlackBrickDic[BallType::BASIC] = false;
-  EXPECT_EQ(black.RecivceDamage(10, false, basic), 0);
+  EXPECT_EQ(black.ReceiveDamage(10, Brick::DamagePayment::BrickPays, basic), 0);
   EXPECT_EQ(black.hp, 202);
   // A tap (no ball kind) always damages.
   black.OnTap();
   EXPECT_EQ(black.hp, 202 - Store().clickDamage);
   // The skill marks the kind true; a kind missing from the map also deals damage.
   Store().BallAlwaysDamageBlackBrickDic[BallType::BASIC] = true;
-  EXPECT_EQ(black.RecivceDamage(10, false, basic), 10);
+  EXPECT_EQ(black.ReceiveDamage(10, Brick::DamagePayment::BrickPays, basic), 10);
   Store().BallAlwaysDamageBlackBrickDic.erase(BallType::BASIC);
-  EXPECT_EQ(black.RecivceDamage(10, false, basic), 10);
+  EXPECT_EQ(black.ReceiveDamage(10, Brick::DamagePayment::BrickPays, basic), 10);
 }
 
 TEST_F(BrickTest, BreakingCountsPushesTheEventAndPaysBlackBricks) {
@@ -104,7 +104,7 @@ TEST_F(BrickTest, BreakingCountsPushesTheEventAndPaysBlackBricks) {
                                     EventHandler::Of<&Listener::OnBroken>(&listener));
   const int countBefore = Store().defeatBrickCount;
   Brick& black = *field->bricksList[0];
-  black.RecivceDamage(black.hp, false, nullptr);
+  black.ReceiveDamage(black.hp, Brick::DamagePayment::BrickPays, nullptr);
   EXPECT_EQ(listener.heard, 1);
   EXPECT_EQ(Store().defeatBrickCount, countBefore + 1);
   EXPECT_DOUBLE_EQ(Store().blackBricksCount.ToDouble(), 1);
@@ -145,7 +145,7 @@ TEST_F(BrickTest, ContactRulesByTag) {
   for (const auto& k : kinds) {
     Brick& brick = *field->bricksList[10];
     brick.hp = 1000;
-    brick.RecivceDamage(0, false, nullptr);
+    brick.ReceiveDamage(0, Brick::DamagePayment::BrickPays, nullptr);
     brick.OnCollisionEnter2D(TaggedNode(k.tag));
     EXPECT_EQ(brick.hp, 1000 - Store().GetTempBallData(k.kind)->finalPower) << k.tag;
   }

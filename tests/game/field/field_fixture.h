@@ -32,11 +32,13 @@ class FieldTest : public ::testing::Test {
   // Breaks every standing brick of the level with taps' worth of damage.
   void ClearLevel() {
     if (field->IsGoldLevel()) {
-      field->goldBrick->RecivceDamage(field->goldBrick->hp, false, nullptr);
+      field->goldBrick->ReceiveDamage(field->goldBrick->hp, Brick::DamagePayment::BrickPays,
+                                      nullptr);
       return;
     }
     for (Brick* brick : field->bricksList) {
-      if (!brick->IsHide()) brick->RecivceDamage(brick->hp, false, nullptr);
+      if (!brick->IsHide())
+        brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
     }
   }
 

@@ -203,7 +203,8 @@ TEST_F(LaserTest, BreakingTheLastBrickMidShotGoesOnOverTheNextLayout) {
   const std::map<int, Brick*> layout(field->cellIndexBrickDic.begin(),
                                      field->cellIndexBrickDic.end());
   for (const auto& [cell, brick] : layout) {
-    if (cell != CellIndex(5, 5)) brick->RecivceDamage(brick->hp, false, nullptr);
+    if (cell != CellIndex(5, 5))
+      brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
   }
   ASSERT_EQ(field->activeBrickCount, 1);
   const double before = Money();

@@ -84,7 +84,7 @@ TEST_F(LevelFlowTest, BlackBricksHoldTheLevelUntilTheyBreakToo) {
   // With no normal brick left, balls hurt black bricks and snipers may aim at them.
   TempBallData* basic = Store().GetTempBallData(BallType::BASIC);
   Store().BallAlwaysDamageBlackBrickDic[BallType::BASIC] = false;
-  EXPECT_EQ(field->bricksList[0]->RecivceDamage(5, false, basic), 5);
+  EXPECT_EQ(field->bricksList[0]->ReceiveDamage(5, Brick::DamagePayment::BrickPays, basic), 5);
   EXPECT_NE(field->GetNearestBrick({0, 0}), nullptr);
 }
 

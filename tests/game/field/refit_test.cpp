@@ -26,7 +26,7 @@ TEST_F(RefitTest, BricksKeepTheirHitPointsAndCellsInTheNewArea) {
   int damaged = 0;
   for (Brick* brick : field->bricksList) {
     if (!brick->IsHide() && brick->hp > 1 && damaged < 5) {
-      brick->RecivceDamage(1, false, nullptr);
+      brick->ReceiveDamage(1, Brick::DamagePayment::BrickPays, nullptr);
       ++damaged;
     }
   }

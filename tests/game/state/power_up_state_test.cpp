@@ -86,12 +86,12 @@ TEST_F(PowerUpState, BonusesAreWrittenAsFlagsAndOfferedOnlyWhileMissing) {
   EXPECT_TRUE(s.CanOfferDurationBonus());
   EXPECT_TRUE(s.CanOfferDemonCoreBonus());
   s.PowerUpAddDur(true);
-  s.DemoneCoreDamagex2(true);
+  s.DemonCoreDamagex2(true);
   EXPECT_EQ(IntKey(UConst::Key_PowerUpAddDur), 1);
   EXPECT_EQ(IntKey(UConst::Key_DemonCoreDamageX2), 1);
   EXPECT_FALSE(s.CanOfferDurationBonus());
   EXPECT_FALSE(s.CanOfferDemonCoreBonus());
-  s.DemoneCoreDamagex2(false);
+  s.DemonCoreDamagex2(false);
   EXPECT_EQ(IntKey(UConst::Key_DemonCoreDamageX2), -1);
   EXPECT_TRUE(s.CanOfferDemonCoreBonus());
   // Once the demon core has run this run, its bonus is no longer offered.

@@ -144,7 +144,7 @@ TEST_F(FieldPointerTest, TheLastBrickBrokenUnderAHeldFingerLeavesTheNextLevelAlo
   Store().longPressDamage = true;
   Brick& last = *field->bricksList[99];
   for (Brick* brick : field->bricksList) {
-    if (brick != &last) brick->RecivceDamage(brick->hp, false, nullptr);
+    if (brick != &last) brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
   }
   last.hp = 1;
   const int level = Store().curLevel;
