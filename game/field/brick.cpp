@@ -13,6 +13,7 @@
 #include "game/field/base_ball.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
+#include "game/state/damage_rules.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -149,11 +150,11 @@ int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballDa
       const auto has = [&](const std::vector<BallType>& list) {
         return std::find(list.begin(), list.end(), ballData->ballType) != list.end();
       };
-      if (has(field.bossHalfDamageBallList)) {
-        damage = static_cast<int>(static_cast<float>(damage) * 0.5f);
-      } else if (has(field.bossDoubleDamageBallList)) {
-        damage *= 2;
-      }
+      const damage_rules::BossModifier modifier =
+          has(field.bossHalfDamageBallList)     ? damage_rules::BossModifier::Half
+          : has(field.bossDoubleDamageBallList) ? damage_rules::BossModifier::Double
+                                                : damage_rules::BossModifier::None;
+      damage = damage_rules::BossDamage(damage, modifier);
     }
     bossHp -= BigNumber(static_cast<double>(damage));
   } else {
@@ -202,20 +203,19 @@ void Brick::OnCollisionEnter2D(engine::Node& other) {
     }
   } else if (other.CompareTag(kTagSnow)) {
     data = &store.snowBallData;
-    data->finalPower += 10;
-    if (data->finalSpeed < UConst::Value_SnowBallMaxSpeed) {
-      data->finalSpeed += 2;
+    const damage_rules::SnowBallGrowth grown = damage_rules::SnowBallAfterHit(
+        data->finalPower, data->finalSpeed, UConst::Value_SnowBallMaxSpeed);
+    data->finalPower = grown.power;
+    if (grown.speed != data->finalSpeed) {
+      data->finalSpeed = grown.speed;
       data->finalSpeedSqr = data->finalSpeed * data->finalSpeed;
       if (auto* ball = other.GetComponent<BaseBall>()) ball->CorrectSpeed();
     }
   }
   if (data == nullptr) return;
-  int damage = data->finalPower;
-  if (isExtraBallDamage) {
-    damage = store.extraBallDamage2X
-                 ? damage * 2
-                 : static_cast<int>(std::ceil(static_cast<float>(damage) * 0.5f));
-  }
+  const int damage = isExtraBallDamage
+                         ? damage_rules::ExtraBallDamage(data->finalPower, store.extraBallDamage2X)
+                         : data->finalPower;
   // The speed check turns a ball that goes on hurting no brick; an extra ball
   // ends here and needs no note.
   if (ReceiveDamage(damage, DamagePayment::BrickPays, data) > 0 && !isExtraBallDamage)
@@ -231,11 +231,8 @@ void Brick::OnTriggerEnter2D(engine::Node& other) {
   if (other.CompareTag(kTagPlasmaRange)) {
     TempBallData* plasma = store.GetTempBallData(BallType::PLASMA);
     if (plasma == nullptr) return;
-    const int damage =
-        store.splashDamage4X
-            ? plasma->finalPower * 4
-            : static_cast<int>(std::ceil(static_cast<float>(plasma->finalPower) * 0.25f));
-    ReceiveDamage(damage, DamagePayment::BrickPays, plasma);
+    ReceiveDamage(damage_rules::SplashDamage(plasma->finalPower, store.splashDamage4X),
+                  DamagePayment::BrickPays, plasma);
   } else if (other.CompareTag(kTagCannon)) {
     TempBallData* cannon = store.GetTempBallData(BallType::CANNON);
     // The trigger is a child of the cannon ball it reaches out from.
