@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "engine/core/type_name.h"
+
 namespace testing_support {
 
 // The identifier of an enumerator as the compiler spells it ("Tap2" for
@@ -11,11 +13,7 @@ namespace testing_support {
 // names no enumerator.
 template <auto Value>
 constexpr std::string_view EnumeratorName() {
-  constexpr std::string_view signature = __PRETTY_FUNCTION__;
-  constexpr std::string_view marker = "Value = ";
-  constexpr auto start = signature.find(marker) + marker.size();
-  constexpr auto end = signature.find_first_of(";]", start);
-  constexpr std::string_view spelled = signature.substr(start, end - start);
+  constexpr std::string_view spelled = engine::SignatureArgument(__PRETTY_FUNCTION__, "Value = ");
   // A value without an enumerator comes out as a cast, "(ns::Type)99".
   if constexpr (spelled.starts_with("(")) return {};
   return spelled.substr(spelled.rfind("::") + 2);
