@@ -76,7 +76,8 @@ TEST_P(TrappedLaneTest, ABallInAnEmptyLaneIsTurnedAtItsSpeedAndThenEarns) {
   EXPECT_LE(off, kTrappedTurnMaxDegrees + 0.01f);
   EXPECT_NEAR(ball.Velocity().Length(), speed, speed * 1e-4f);
   world.Advance(5 * kTrappedBallSeconds);
-  EXPECT_GT(Store().moneyCount, start) << "the turned ball should find the bricks";
+  EXPECT_GT(Store().moneyCount, start)
+      << "the turned ball should find the bricks; money " << Store().moneyCount.ToString();
 }
 
 // A sniper re-aims at a brick from every wall and so never stays in an empty
@@ -92,7 +93,7 @@ TEST_P(BrickLaneTest, ABallThatKeepsHittingTheGoldBrickIsNeverTurned) {
   // Ten times as long as a trapped ball waits: any turn would have shown.
   world.Advance(10 * kTrappedBallSeconds);
   ASSERT_TRUE(field->IsGoldLevel()) << "the gold brick should still stand in the lane";
-  EXPECT_GT(Store().moneyCount, start);
+  EXPECT_GT(Store().moneyCount, start) << "money " << Store().moneyCount.ToString();
   EXPECT_EQ(field->trappedBallTurns, 0);
   // Still straight up and down the column: a turn is at least 5 degrees.
   EXPECT_LT(DegreesOffTheColumn(ball), 0.01f);
@@ -117,8 +118,9 @@ TEST_P(OneBallIncomeTest, MoneyRisesInEveryHalfHourOfTwoHours) {
     const BigNumber before = Store().moneyCount;
     world.Advance(kHalfHour);
     EXPECT_GT(Store().moneyCount, before)
-        << "no money from " << window * 30 << " to " << (window + 1) * 30 << " min, level "
-        << Store().curLevel << ", turns " << field->trappedBallTurns;
+        << "money " << Store().moneyCount.ToString() << " the same from " << window * 30 << " to "
+        << (window + 1) * 30 << " min, level " << Store().curLevel << ", turns "
+        << field->trappedBallTurns;
   }
 }
 
