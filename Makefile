@@ -6,18 +6,20 @@ ARGS ?=
 
 .PHONY: run test deps build asan format bench clean
 
+# The build talks on standard error, so that `make run ARGS="... --report -"`
+# leaves the report alone on standard output.
 run: build
-	$(BUILD)/pellmire $(ARGS)
+	@$(BUILD)/pellmire $(ARGS)
 
 test: build
 	ctest --preset $(PRESET)
 
 deps:
-	@scripts/setup-deps
+	@scripts/setup-deps >&2
 
 build: deps
 	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET)
+	@cmake --build --preset $(PRESET) >&2
 
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:

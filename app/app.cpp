@@ -1,8 +1,10 @@
 #include "app/app.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "app/state_report.h"
+#include "app/stop_signals.h"
 #include "app/window_runner.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
@@ -78,11 +81,13 @@ std::unique_ptr<WindowRunner> OpenWindow(engine::Context& ctx, const AppOptions&
 bool WriteReportFile(const std::string& path, const nlohmann::json& report) {
   const std::string text = report.dump(2) + "\n";
   if (path == "-") {
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    return true;
+    // A full or closed output must not pass for a report written.
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    return std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0;
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << text;
+  out.close();
   return static_cast<bool>(out);
 }
 
@@ -125,12 +130,14 @@ AutoPlayer* StartGame(engine::Context& ctx, const AppOptions& options) {
 // Plays until the window closes or the game clock has run its seconds, then
 // sends the app's quit; the wall seconds it took.
 double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* window) {
+  // --sim-seconds 0 asks for no frame at all.
+  if (options.simSeconds && *options.simSeconds == 0) return 0;
   if (window != nullptr) {
     const auto start = std::chrono::steady_clock::now();
-    window->Run(options.simSeconds);
+    window->Run(options.simSeconds.value_or(0));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  const double seconds = options.simSeconds > 0 ? options.simSeconds : kDefaultSessionSeconds;
+  const double seconds = options.simSeconds.value_or(kDefaultSessionSeconds);
   HeadlessRunner runner(ctx);
   if (!options.quiet) {
     runner.SetProgress(
@@ -144,7 +151,16 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
         },
         stderr);
   }
-  runner.Run(seconds);
+  {
+    // Ctrl-C or SIGTERM ends the run as a quit does: saved, summed up, reported.
+    const StopSignals stopSignals;
+    runner.SetStopAsked(&StopSignals::Requested);
+    runner.Run(seconds);
+    if (StopSignals::Requested()) {
+      spdlog::info("stopped by signal {} at {:.1f} s of game clock", StopSignals::Signal(),
+                   ctx.Time().Now());
+    }
+  }
   ctx.SendApplicationQuit();
   return runner.WallSeconds();
 }
@@ -160,6 +176,11 @@ bool SaveScreenshot(engine::Context& ctx, const AppOptions& options) {
 // One JSON object: the run, then an object per subsystem that exists.
 nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
                            const AutoPlayer* autoPlayer) {
+  // A run too short for its first frame never started the scene; the report
+  // still shows the save it was given, not the defaults. Loading only reads.
+  if (DataManager::HasInstance() && !DataManager::Instance().IsInitialized()) {
+    DataManager::Instance().Init();
+  }
   nlohmann::json report;
   report["run"] = {{"gameSeconds", ctx.Time().Now()},
                    {"frames", ctx.Time().FrameCount()},
@@ -178,7 +199,9 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
 
 bool SaveReport(engine::Context& ctx, const AppOptions& options, const AutoPlayer* autoPlayer) {
   if (WriteReportFile(options.reportPath, BuildReport(ctx, options, autoPlayer))) return true;
-  std::fprintf(stderr, "pellmire: cannot write the report to %s\n", options.reportPath.c_str());
+  std::fprintf(stderr, "pellmire: cannot write the report to %s: %s\n",
+               options.reportPath == "-" ? "standard output" : options.reportPath.c_str(),
+               std::strerror(errno));
   return false;
 }
 
@@ -198,9 +221,11 @@ int RunApp(int argc, char** argv) {
   const std::unique_ptr<WindowRunner> window = OpenScreen(ctx, options);
   const AutoPlayer* autoPlayer = StartGame(ctx, options);
   const double wallSeconds = Play(ctx, options, window.get());
-  spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
-               ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(), wallSeconds,
-               savePath);
+  if (!options.quiet) {
+    spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
+                 ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(),
+                 wallSeconds, savePath);
+  }
 
   // A screenshot that fails still lets the report be written.
   ExitCode exitCode = ExitCode::Ok;

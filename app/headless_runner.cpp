@@ -1,8 +1,16 @@
 #include "app/headless_runner.h"
 
+#include <unistd.h>
+
 #include <chrono>
 
 namespace pellmire {
+
+void HeadlessRunner::SetProgress(ProgressLine line, std::FILE* out) {
+  progress_ = std::move(line);
+  progressOut_ = out;
+  progressInPlace_ = out != nullptr && isatty(fileno(out)) != 0;
+}
 
 void HeadlessRunner::Run(double seconds) {
   using Clock = std::chrono::steady_clock;
@@ -11,18 +19,19 @@ void HeadlessRunner::Run(double seconds) {
   const std::uint64_t frames =
       static_cast<std::uint64_t>(seconds / engine::GameTime::kFixedStep + 0.5);
   for (std::uint64_t i = 0; i < frames; ++i) {
+    if (stopAsked_ != nullptr && stopAsked_()) break;
     ctx_.Frame(engine::GameTime::kFixedStep);
     // Asking the clock costs little next to a frame, but not nothing.
     if (progress_ && (i & 63) == 0) {
       const auto now = Clock::now();
       if (now - lastProgress >= std::chrono::seconds(1)) {
         lastProgress = now;
-        std::fprintf(progressOut_, "\r%s", progress_().c_str());
+        std::fprintf(progressOut_, progressInPlace_ ? "\r%s" : "%s\n", progress_().c_str());
         std::fflush(progressOut_);
       }
     }
   }
-  if (progress_ && lastProgress != start) std::fprintf(progressOut_, "\n");
+  if (progress_ && progressInPlace_ && lastProgress != start) std::fprintf(progressOut_, "\n");
   wallSeconds_ = std::chrono::duration<double>(Clock::now() - start).count();
 }
 

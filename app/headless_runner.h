@@ -17,12 +17,15 @@ class HeadlessRunner {
 
   explicit HeadlessRunner(engine::Context& ctx) : ctx_(ctx) {}
 
-  void SetProgress(ProgressLine line, std::FILE* out) {
-    progress_ = std::move(line);
-    progressOut_ = out;
-  }
+  // On a terminal the line is rewritten in place; into a file or a pipe each
+  // update is a line of its own, so that logs stay readable.
+  void SetProgress(ProgressLine line, std::FILE* out);
 
-  // Runs until the game clock has advanced by `seconds`.
+  // Asked before every frame; true ends the run early (a stop signal).
+  using StopAsked = bool (*)();
+  void SetStopAsked(StopAsked stopAsked) { stopAsked_ = stopAsked; }
+
+  // Runs until the game clock has advanced by `seconds`, or a stop is asked.
   void Run(double seconds);
 
   double WallSeconds() const { return wallSeconds_; }
@@ -30,7 +33,9 @@ class HeadlessRunner {
  private:
   engine::Context& ctx_;
   ProgressLine progress_;
+  StopAsked stopAsked_ = nullptr;
   std::FILE* progressOut_ = nullptr;
+  bool progressInPlace_ = false;
   double wallSeconds_ = 0;
 };
 

@@ -1,6 +1,9 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -22,8 +25,8 @@ std::filesystem::path DefaultDataDir() {
 }
 
 std::optional<engine::PixelSize> ParseWindowSize(const std::string& text) {
-  constexpr int kMinSide = 16;
-  constexpr int kMaxSide = 16384;
+  constexpr int kMinSide = kMinWindowSide;
+  constexpr int kMaxSide = kMaxWindowSide;
   const auto x = text.find('x');
   if (x == std::string::npos || x == 0 || x + 1 == text.size()) return std::nullopt;
   const auto side = [](std::string_view digits) -> std::optional<int> {
@@ -43,19 +46,79 @@ std::optional<engine::PixelSize> ParseWindowSize(const std::string& text) {
   return engine::PixelSize{*width, *height};
 }
 
+std::optional<std::uint64_t> ParseSeed(std::string_view text) {
+  std::uint64_t value = 0;
+  const char* end = text.data() + text.size();
+  if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (error != std::errc() || at != end) return std::nullopt;
+  return value;
+}
+
+std::optional<double> ParseSimSeconds(std::string_view text) {
+  // Digits with at most one point; no sign, exponent, "nan" or "inf", so that
+  // a message never has to print a 309-digit number back.
+  bool digits = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!digits || text.size() > 20) return std::nullopt;
+  double value = 0;
+  const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || at != text.data() + text.size()) return std::nullopt;
+  if (!std::isfinite(value) || value < 0 || value > kMaxSimSeconds) return std::nullopt;
+  return value;
+}
+
+namespace {
+
+bool EndsWithPng(std::string_view path) {
+  constexpr std::string_view kPng = ".png";
+  if (path.size() <= kPng.size()) return false;
+  const std::string_view tail = path.substr(path.size() - kPng.size());
+  for (std::size_t i = 0; i < kPng.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(tail[i])) != kPng[i]) return false;
+  }
+  return true;
+}
+
+// A CLI11 check from a parser: "" when the text parses, else the message.
+template <class Parse>
+CLI::Validator Accepts(Parse parse, std::string message, std::string name) {
+  return CLI::Validator(
+      [parse, message](const std::string& text) { return parse(text) ? std::string() : message; },
+      name);
+}
+
+}  // namespace
+
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Pellmire, an idle brick-breaker.", "pellmire"};
   cli.set_version_flag("--version", std::string("pellmire ") + PELLMIRE_VERSION);
   cli.add_flag("--headless", options.headless,
                "Run the game without a window or audio, the clock advanced as fast as it goes");
-  cli.add_option("--sim-seconds", options.simSeconds,
-                 "Seconds of game clock to run, then exit (headless default 10; a window "
-                 "otherwise runs until it is closed)")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_option("--seed", options.seed, "Seed of the game's random draws (same seed, same run)");
-  cli.add_option("--data-dir", options.dataDir,
+  std::string simText;
+  cli.add_option("--sim-seconds", simText,
+                 "Seconds of game clock to run, then exit; 0 runs no frame (headless default "
+                 "10; a window otherwise runs until it is closed)")
+      ->check(Accepts(ParseSimSeconds, "expected seconds from 0 to 1000000000, e.g. 60 or 0.5",
+                      "SECONDS"));
+  std::string seedText;
+  cli.add_option("--seed", seedText, "Seed of the game's random draws (same seed, same run)")
+      ->check(Accepts(ParseSeed, "expected a whole number from 0 to 18446744073709551615", "N"));
+  std::string dataDirText;
+  cli.add_option("--data-dir", dataDirText,
                  "Folder of the save file (default $XDG_DATA_HOME/pellmire or "
-                 "~/.local/share/pellmire)");
+                 "~/.local/share/pellmire)")
+      ->check(Accepts([](const std::string& text) { return !text.empty(); },
+                      "expected the name of a folder", "DIR"));
   cli.add_option("--report", options.reportPath,
                  "Write the game state as JSON at exit to FILE, or - for standard output");
   cli.add_option("--lang", options.language,
@@ -73,19 +136,23 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "screenshot")
       ->check(
           [](const std::string& text) {
-            return ParseWindowSize(text) ? std::string()
-                                         : std::string("expected WxH, e.g. 540x960");
+            return ParseWindowSize(text)
+                       ? std::string()
+                       : std::string("expected WxH with each side from 16 to 16384, e.g. 540x960");
           },
           "WxH");
   cli.add_option("--screenshot", options.screenshotPath,
                  "After the run, draw the last frame offscreen at the window size and write it "
-                 "as a PNG file");
+                 "as a PNG file")
+      ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
-  if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
+  if (!simText.empty()) options.simSeconds = ParseSimSeconds(simText);
+  if (!seedText.empty()) options.seed = *ParseSeed(seedText);
+  options.dataDir = dataDirText.empty() ? DefaultDataDir() : std::filesystem::path(dataDirText);
   if (!windowText.empty()) options.window = *ParseWindowSize(windowText);
   return std::nullopt;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/graphics/rect.h"
 
@@ -12,7 +13,9 @@ namespace pellmire {
 // What the command line asked for.
 struct AppOptions {
   bool headless = false;
-  double simSeconds = 0;  // headless: game-clock seconds to run; 0 = until closed (window)
+  // Game-clock seconds to run (0: no frame at all); none: a headless run plays
+  // kDefaultSessionSeconds, a window runs until it is closed.
+  std::optional<double> simSeconds;
   std::uint64_t seed = 1;
   std::filesystem::path dataDir;  // empty: the platform default
   std::string reportPath;         // "-" = standard output; empty = none
@@ -25,8 +28,19 @@ struct AppOptions {
   std::string screenshotPath;  // empty = none
 };
 
-// "540x960" -> 540 x 960; nothing for anything else or a side outside 16 .. 16384.
+// The sides a window may have, in window units.
+inline constexpr int kMinWindowSide = 16;
+inline constexpr int kMaxWindowSide = 16384;
+// The longest run --sim-seconds takes: about 31 years of game clock.
+inline constexpr double kMaxSimSeconds = 1e9;
+
+// "540x960" -> 540 x 960; nothing for anything else or a side outside
+// kMinWindowSide .. kMaxWindowSide.
 std::optional<engine::PixelSize> ParseWindowSize(const std::string& text);
+// A whole decimal number from 0 to 2^64 - 1, nothing else (no sign, no wrap).
+std::optional<std::uint64_t> ParseSeed(std::string_view text);
+// A finite decimal number of seconds from 0 to kMaxSimSeconds.
+std::optional<double> ParseSimSeconds(std::string_view text);
 
 // Parses argv. Returns an exit code when the program should stop at once
 // (--help, --version, a bad option), nothing when it should run.

@@ -57,6 +57,67 @@ TEST(WindowSize, TheOptionSetsTheWindowAndABadOneStopsTheProgram) {
   EXPECT_NE(*exit, 0);
 }
 
+TEST(Options, EveryValueIsCheckedAndABadOneNamesWhatIsAllowed) {
+  struct Case {
+    std::vector<std::string> args;
+    bool runs;
+    const char* message;  // part of the refusal, or the value taken
+  };
+  const Case cases[] = {
+      {{"--sim-seconds", "0"}, true, "0"},
+      {{"--sim-seconds", "0.001"}, true, "0.001"},
+      {{"--sim-seconds", "3600"}, true, "3600"},
+      {{"--sim-seconds", "nan"}, false, "seconds from 0 to 1000000000"},
+      {{"--sim-seconds", "inf"}, false, "seconds from 0 to 1000000000"},
+      {{"--sim-seconds", "-1"}, false, "seconds from 0 to 1000000000"},
+      {{"--sim-seconds", "-1e308"}, false, "seconds from 0 to 1000000000"},
+      {{"--sim-seconds", "1000000001"}, false, "seconds from 0 to 1000000000"},
+      {{"--seed", "0"}, true, "0"},
+      {{"--seed", "18446744073709551615"}, true, "18446744073709551615"},
+      {{"--seed", "-1"}, false, "whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, false, "whole number from 0 to 18446744073709551615"},
+      {{"--seed", "12abc"}, false, "whole number"},
+      {{"--window", "15x960"}, false, "each side from 16 to 16384"},
+      {{"--data-dir", ""}, false, "name of a folder"},
+      {{"--screenshot", "shot.png"}, true, "shot.png"},
+      {{"--screenshot", "SHOT.PNG"}, true, "SHOT.PNG"},
+      {{"--screenshot", "shot.jpg"}, false, "ending in .png"},
+      {{"--screenshot", ".png"}, false, "ending in .png"},
+  };
+  for (const Case& c : cases) {
+    const std::string line = c.args[0] + " " + c.args[1];
+    pellmire::AppOptions options;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const std::optional<int> exit = Parse(c.args, options);
+    const std::string said =
+        testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    if (c.runs) {
+      EXPECT_FALSE(exit.has_value()) << line << ": " << said;
+      if (c.args[0] == "--sim-seconds") {
+        ASSERT_TRUE(options.simSeconds.has_value()) << line;
+        EXPECT_DOUBLE_EQ(*options.simSeconds, std::stod(c.message)) << line;
+      } else if (c.args[0] == "--seed") {
+        EXPECT_EQ(options.seed, std::stoull(c.message)) << line;
+      } else {
+        EXPECT_EQ(options.screenshotPath, c.message) << line;
+      }
+    } else {
+      ASSERT_TRUE(exit.has_value()) << line;
+      EXPECT_NE(*exit, 0) << line;
+      EXPECT_NE(said.find(c.message), std::string::npos) << line << ": " << said;
+      EXPECT_LT(said.size(), 200u) << line << " says too much: " << said;
+    }
+  }
+}
+
+TEST(Options, WithoutSimSecondsTheRunLengthIsLeftToTheMode) {
+  pellmire::AppOptions options;
+  EXPECT_EQ(Parse({"--headless"}, options), std::nullopt);
+  EXPECT_FALSE(options.simSeconds.has_value());
+  EXPECT_FALSE(options.dataDir.empty()) << "the platform default";
+}
+
 TEST(Options, LangTakesTheThreeShippedLanguages) {
   for (const char* language : {"Chinese", "English", "ChineseTraditional"}) {
     pellmire::AppOptions options;

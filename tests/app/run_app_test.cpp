@@ -1,5 +1,14 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <thread>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -7,6 +16,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "engine/prefs/sqlite_prefs.h"
 #include "tests/support/temp_dir.h"
 
 namespace app_test {
@@ -112,6 +122,124 @@ TEST(RunApp, SaveSurvivesFromOneRunToTheNext) {
   }
   for (const std::string& name : names) {
     EXPECT_EQ(name.find("corrupt"), std::string::npos) << "the game's own save was moved aside";
+  }
+}
+
+// The program in a child process, its standard output and error going to
+// files (or to `stdoutPath` as given, such as /dev/full). With a signal, it is
+// sent once the child has printed its first progress line. The exit code.
+struct ChildRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+ChildRun RunChild(const std::vector<std::string>& args, const fs::path& dir,
+                  const std::string& stdoutPath = {}, int signal = 0) {
+  const fs::path outPath = stdoutPath.empty() ? dir / "stdout.txt" : fs::path(stdoutPath);
+  const fs::path errPath = dir / "stderr.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    const int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2(out, STDOUT_FILENO);
+    dup2(err, STDERR_FILENO);
+    _exit(RunProgram(args));
+  }
+  if (signal != 0) {
+    for (int wait = 0; wait < 600; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (fs::exists(errPath) && ReadFileBytes(errPath).find("clock ") != std::string::npos) break;
+    }
+    kill(pid, signal);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ChildRun run;
+  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (stdoutPath.empty()) run.out = ReadFileBytes(outPath);
+  run.err = ReadFileBytes(errPath);
+  return run;
+}
+
+TEST(RunApp, ARunWithoutAFrameStillReportsTheSaveItWasGiven) {
+  for (const char* seconds : {"0", "0.001"}) {
+    const TempDir dir;
+    ASSERT_EQ(RunProgram({"--headless", "--sim-seconds", "1", "--data-dir", dir.Path().string(),
+                          "--quiet"}),
+              0);
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+      sqlite3_exec(db,
+                   "INSERT OR REPLACE INTO prefs VALUES ('gameLevel', 'int', 18), "
+                   "('money', 'string', '4.5K')",
+                   nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    const fs::path report = dir / "report.json";
+    ASSERT_EQ(RunProgram({"--headless", "--sim-seconds", seconds, "--data-dir", dir.Path().string(),
+                          "--quiet", "--report", report.string()}),
+              0);
+    const auto json = nlohmann::json::parse(ReadFileBytes(report));
+    EXPECT_EQ(json["run"]["frames"], 0) << seconds;
+    EXPECT_EQ(json["state"]["curLevel"], 18) << seconds;
+    EXPECT_EQ(json["state"]["moneyCount"], "4.5K") << seconds;
+  }
+}
+
+TEST(RunApp, AReportToAFullOutputIsAnError) {
+  const TempDir dir;
+  const ChildRun run = RunChild({"--headless", "--sim-seconds", "0.1", "--data-dir",
+                                 dir.Path().string(), "--quiet", "--report", "-"},
+                                dir.Path(), "/dev/full");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_NE(run.err.find("cannot write the report to standard output"), std::string::npos)
+      << run.err;
+}
+
+TEST(RunApp, AScreenshotThatCannotBeWrittenSaysWhyOnceAndExitsFour) {
+  const TempDir dir;
+  const std::string shot = (dir / "missing" / "shot.png").string();
+  const ChildRun run = RunChild({"--headless", "--sim-seconds", "0.1", "--data-dir",
+                                 dir.Path().string(), "--quiet", "--screenshot", shot},
+                                dir.Path());
+  EXPECT_EQ(run.exitCode, 4);
+  EXPECT_EQ(run.err,
+            "pellmire: cannot write the screenshot " + shot + ": " + std::strerror(ENOENT) + "\n");
+}
+
+TEST(RunApp, QuietLeavesStandardErrorEmptyAndTheReportAloneOnStandardOutput) {
+  const TempDir dir;
+  const ChildRun run = RunChild({"--headless", "--sim-seconds", "2", "--data-dir",
+                                 dir.Path().string(), "--quiet", "--report", "-"},
+                                dir.Path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  const auto json = nlohmann::json::parse(run.out, nullptr, /*allow_exceptions=*/false);
+  EXPECT_TRUE(json.is_object()) << run.out;
+}
+
+TEST(RunApp, AnInterruptOrTerminateEndsAHeadlessRunAsAQuitDoes) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const TempDir dir;
+    const fs::path report = dir / "report.json";
+    const ChildRun run = RunChild({"--headless", "--sim-seconds", "1000000000", "--data-dir",
+                                   dir.Path().string(), "--report", report.string()},
+                                  dir.Path(), {}, signal);
+    EXPECT_EQ(run.exitCode, 0) << "signal " << signal << ": " << run.err;
+    // Into a file the progress goes one line per update, never rewritten in place.
+    EXPECT_EQ(run.err.find('\r'), std::string::npos);
+    EXPECT_NE(run.err.find("stopped by signal"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("ran "), std::string::npos) << "the summary line";
+    const auto json = nlohmann::json::parse(ReadFileBytes(report), nullptr, false);
+    ASSERT_TRUE(json.is_object()) << "signal " << signal;
+    const double played = json["run"]["gameSeconds"].get<double>();
+    EXPECT_GT(played, 0);
+    EXPECT_LT(played, 1e9);
+    // The quit saved the moment of leaving, and the journal was folded into the file.
+    auto reopened = engine::SqlitePrefs::Open(dir.Path());
+    ASSERT_TRUE(reopened.prefs);
+    EXPECT_FALSE(reopened.prefs->GetString("offlineStartTime").empty());
   }
 }
 

@@ -4,6 +4,9 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -23,16 +26,23 @@ bool Fail(std::string* error, std::string why) {
 bool SaveImagePng(const Image& image, const std::string& path, std::string* error) {
   if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.Pitch()) *
                                                static_cast<std::size_t>(image.height)) {
-    return Fail(error, "no picture to save to " + path);
+    return Fail(error, "no picture to save");
   }
   // SDL only reads the pixels here, whatever the signature says.
   const SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                          image.height, 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
   if (!surface) return Fail(error, std::string("cannot wrap the picture: ") + SDL_GetError());
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    return Fail(error, "cannot write " + path + ": " + IMG_GetError());
+  // Opened here, so that a refusal gives the system's reason ("No such file
+  // or directory") rather than SDL's, which only repeats the path.
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return Fail(error, std::strerror(errno));
+  SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
+  if (out == nullptr) {
+    std::fclose(file);
+    return Fail(error, SDL_GetError());
   }
+  if (IMG_SavePNG_RW(surface.get(), out, 1) != 0) return Fail(error, IMG_GetError());
   return true;
 }
 

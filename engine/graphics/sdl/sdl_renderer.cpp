@@ -309,10 +309,9 @@ Image SdlRenderer::ReadPixels() const {
 bool SdlRenderer::SavePng(const std::string& path, std::string* error) const {
   const Image frame = ReadPixels();
   if (frame.Empty()) {
-    const std::string why = IsOffscreen() ? "no frame drawn yet to save to " + path
-                                          : "no frame kept to save to " + path +
-                                                " (the window renderer keeps frames only after "
-                                                "SetKeepFrames(true))";
+    const std::string why = IsOffscreen() ? "no frame drawn yet"
+                                          : "no frame kept (the window renderer keeps frames "
+                                            "only after SetKeepFrames(true))";
     if (error != nullptr) *error = why;
     return false;
   }

@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -217,7 +218,8 @@ TEST_F(OffscreenRenderer, SavingIntoAMissingFolderFailsWithAReason) {
   Draw([](SdlRenderer&) {});
   std::string error;
   EXPECT_FALSE(renderer->SavePng("/nonexistent-folder/frame.png", &error));
-  EXPECT_NE(error.find("/nonexistent-folder/frame.png"), std::string::npos) << error;
+  // The reason alone: the caller names the file, once.
+  EXPECT_EQ(error, std::strerror(ENOENT));
 }
 
 TEST_F(OffscreenRenderer, SavingBeforeAnyFrameFailsInsteadOfWritingGarbage) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +16,10 @@ struct BounceCase {
   float speed;
   float degreesFromNormal;  // 0 head-on, near 90 a flat, grazing hit
 };
+
+void PrintTo(const BounceCase& c, std::ostream* os) {
+  *os << "speed " << c.speed << " at " << c.degreesFromNormal << " degrees";
+}
 
 class WallBounce : public ::testing::TestWithParam<BounceCase> {};
 

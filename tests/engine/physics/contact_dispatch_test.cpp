@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/engine/physics/physics_test_scene.h"
 
 namespace {
@@ -150,6 +152,10 @@ TEST(ContactDispatch, EachNewTouchIsReportedAgain) {
 struct LayerCase {
   bool ballsCollide;
 };
+
+void PrintTo(const LayerCase& c, std::ostream* os) {
+  *os << (c.ballsCollide ? "balls collide" : "balls pass through");
+}
 
 class LayerMatrix : public ::testing::TestWithParam<LayerCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <vector>
 
@@ -21,6 +23,10 @@ struct SoakCase {
   int balls;
   double seconds;
 };
+
+void PrintTo(const SoakCase& c, std::ostream* os) {
+  *os << c.balls << " balls at " << c.speed << " for " << c.seconds << " s";
+}
 
 class NoEscape : public ::testing::TestWithParam<SoakCase> {};
 

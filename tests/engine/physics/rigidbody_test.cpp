@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/engine/physics/physics_test_scene.h"
 
 namespace {
@@ -224,6 +226,10 @@ struct ScaleCase {
   Vec3 scale;
   float faceX;  // where the ball must stop, left face of the scaled brick
 };
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+  *os << "scale " << c.scale.x << " x " << c.scale.y;
+}
 
 class ColliderScale : public ::testing::TestWithParam<ScaleCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +21,10 @@ struct SpanCase {
   const char* markup;
   std::vector<RichSpan> spans;
 };
+
+void PrintTo(const SpanCase& c, std::ostream* os) {
+  *os << '"' << c.markup << '"';
+}
 
 constexpr Color kRed{1, 0, 0, 1};
 const Color kGreenish{0x6E / 255.0f, 0xF6 / 255.0f, 0x4C / 255.0f, 1};

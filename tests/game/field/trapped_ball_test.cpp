@@ -11,6 +11,7 @@
 #include "framework/uconst.h"
 #include "game/state/temp_ball_data.h"
 #include "tests/game/field/field_fixture.h"
+#include "tests/support/print_game_types.h"
 
 namespace pellmire {
 namespace {

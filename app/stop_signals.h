@@ -1,0 +1,29 @@
+#pragma once
+
+#include <csignal>
+
+namespace pellmire {
+
+// While one of these lives, Ctrl-C (SIGINT) and SIGTERM do not kill the
+// process: they ask the running session to stop, and it then ends as a quit
+// does (the store saves, the summary and the report are written). A second
+// signal while the first is being honoured still asks only once. The old
+// handlers come back when it goes.
+class StopSignals {
+ public:
+  StopSignals();
+  StopSignals(const StopSignals&) = delete;
+  StopSignals& operator=(const StopSignals&) = delete;
+  ~StopSignals();
+
+  // A stop was asked for since this was made.
+  static bool Requested();
+  // The signal that asked, or 0.
+  static int Signal();
+
+ private:
+  struct sigaction oldInterrupt_ {};
+  struct sigaction oldTerminate_ {};
+};
+
+}  // namespace pellmire
