@@ -1,5 +1,6 @@
 #include "game/state/ball_formulas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/uconst.h"
@@ -48,12 +49,22 @@ int StepsAbove(int level, int first) {
 }  // namespace
 
 BigNumber Grow(BigNumber base, double factor, int times) {
-  // A zero price or a factor of 1 stays as it is; skipping the loop keeps a
-  // very high saved level from costing a long start-up.
-  if (base.IsZero() || factor == 1.0) return base;
-  for (int i = 0; i < times; ++i)
+  // A zero price or a factor of 1 stays as it is.
+  if (base.IsZero() || factor == 1.0 || times <= 0) return base;
+  const int exactSteps = std::min(times, kExactGrowthSteps);
+  for (int i = 0; i < exactSteps; ++i)
     base = base * factor;
-  return base;
+  if (times == exactSteps || !(factor > 0)) return base;
+  // Beyond any level play reaches, the rest in one step: factor^rest as a
+  // power of 1000, so that a hand-edited level of two billion costs no more
+  // than a level of ten thousand.
+  const double thousands =
+      static_cast<double>(times - exactSteps) * std::log(factor) / std::log(1000.0);
+  const double whole = std::floor(thousands);
+  if (whole > kMaxGrowthMagnitude) return {base.coefficient, kMaxGrowthMagnitude};
+  if (whole < -kMaxGrowthMagnitude) return {};  // shrunk past anything a number shows
+  return {base.coefficient * std::pow(1000.0, thousands - whole),
+          base.magnitude + static_cast<int>(whole)};
 }
 
 int BallSpeed(BallType kind, int level, int baseSpeed) {

@@ -27,7 +27,11 @@ constexpr int SaturateToInt(std::int64_t value) {
 }
 
 // base x factor, `times` times over, one BigNumber x double step at a time
-// (the rounding of each step is part of the prices the player sees).
+// (the rounding of each step is part of the prices the player sees) for the
+// first kExactGrowthSteps steps, the rest at once: no level play reaches gets
+// there, and a saved level of 2147483647 must not loop two billion times.
+inline constexpr int kExactGrowthSteps = 10000;
+inline constexpr int kMaxGrowthMagnitude = 1000000000;
 BigNumber Grow(BigNumber base, double factor, int times);
 
 // Speed and power of a kind at a level (from 1).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 
 namespace pellmire {
@@ -44,6 +46,30 @@ TEST(BallFormulas, PowerGrowsByTheKindsStep) {
 TEST(BallFormulas, AbsurdSavedLevelsSaturateInsteadOfOverflowing) {
   EXPECT_EQ(BallPower(BallType::CANNON, 2000000000, 50), 2147483647);
   EXPECT_EQ(BallSpeed(BallType::POISON, -2000000000, 5), -2147483647 - 1);
+}
+
+TEST(BallFormulas, PricesOfLevelsBeyondPlayGrowInOneStepAndKeepTheirSize) {
+  // Up to the exact steps the price is the step-by-step product...
+  BigNumber stepwise(50);
+  for (int i = 0; i < kExactGrowthSteps; ++i)
+    stepwise = stepwise * Single(1.2f);
+  const BigNumber exact = Grow(BigNumber(50), Single(1.2f), kExactGrowthSteps);
+  EXPECT_EQ(exact.magnitude, stepwise.magnitude);
+  EXPECT_DOUBLE_EQ(exact.coefficient, stepwise.coefficient);
+  // ...and one step further in one go is that times the factor, to rounding.
+  const BigNumber next = Grow(BigNumber(50), Single(1.2f), kExactGrowthSteps + 1);
+  const BigNumber expected = stepwise * Single(1.2f);
+  EXPECT_EQ(next.magnitude, expected.magnitude);
+  EXPECT_NEAR(next.coefficient, expected.coefficient, expected.coefficient * 1e-9);
+
+  // A hand-edited level of two billion: log1000(1.4) x 2147483647 thousands.
+  const BigNumber huge = Grow(BigNumber(1), 1.4, 2147483647);
+  const double thousands = 2147483647.0 * std::log(1.4) / std::log(1000.0);
+  EXPECT_NEAR(huge.magnitude + std::log(huge.coefficient) / std::log(1000.0), thousands, 1e-3);
+  // Shrinking factors shrink the same way, without wrapping the magnitude.
+  const BigNumber tiny = Grow(BigNumber(1), 0.5, 2147483647);
+  EXPECT_GT(tiny.coefficient, 0);
+  EXPECT_LT(tiny.magnitude, -200000000);
 }
 
 TEST(BallFormulas, FinalSpeedTakesEightTenthsInSinglePrecision) {
