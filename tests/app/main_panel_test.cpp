@@ -2,6 +2,7 @@
 // system buttons, the banner, the popup and the play area it lays out.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/graphics/screen.h"
@@ -99,6 +100,10 @@ struct SystemButtonCase {
   bool reach101;
   bool powerUps, achievements, prestige, skills;
 };
+
+void PrintTo(const SystemButtonCase& c, std::ostream* os) {
+  *os << "level " << c.level << (c.reach101 ? " after level 101" : "");
+}
 
 class SystemButtonTest : public PanelTest,
                          public ::testing::WithParamInterface<SystemButtonCase> {};

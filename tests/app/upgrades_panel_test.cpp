@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,10 @@ struct RowCase {
   UpgradeBtnType second;
   const char* secondName;
 };
+
+void PrintTo(const RowCase& c, std::ostream* os) {
+  *os << Name(c.kind) << " with " << c.secondName;
+}
 
 class UpgradeRowTest : public PanelTest, public ::testing::WithParamInterface<RowCase> {};
 

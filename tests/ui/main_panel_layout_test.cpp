@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/support/print_engine_types.h"
 #include "ui/main_panel_layout.h"
 
 namespace pellmire {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct LanguageCase {
   LanguageId language;
   const char* name;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // Screenshots of the dialogs on a 720 x 1280 phone screen, drawn offscreen
 // and written as PNG files (into PELLMIRE_SCREENSHOT_DIR when it is set, so
