@@ -11,6 +11,7 @@ enum class ExitCode : int {
   SaveFolderUnusable = 2,    // the data folder cannot hold the save
   ReportNotWritten = 3,      // --report FILE could not be written
   ScreenshotNotWritten = 4,  // --screenshot FILE.png could not be written
+  SaveNotWritten = 5,        // progress of the run is not in the save file (disk read-only, full)
 };
 
 }  // namespace pellmire
