@@ -13,6 +13,7 @@
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/save_lock.h"
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "app/state_report.h"
@@ -200,6 +201,13 @@ int RunApp(int argc, char** argv) {
   AppOptions options;
   if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
   engine::InitLogging(options.debug);
+
+  // Held to the end of the run: a second game on the same folder is refused.
+  const SaveLockResult lock = TakeSaveLock(options.dataDir);
+  if (!lock.lock) {
+    std::fprintf(stderr, "pellmire: %s\n", lock.error.c_str());
+    return ToInt(ExitCode::SaveFolderUnusable);
+  }
 
   engine::Context ctx(options.seed);
   engine::SqlitePrefs* const save = OpenSave(ctx, options);

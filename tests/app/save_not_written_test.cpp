@@ -30,11 +30,11 @@ TEST(SaveNotWritten, HeadlessRunOnAFullDiskExitsFiveWithALineNamingTheSave) {
   const TempDir dir;
   const fs::path output = dir / "output.txt";
   // Room for the new save and a few of the game's first writes, then no more.
-  const pid_t child = testing_support::StartChild(
-      PELLMIRE_PROGRAM,
-      {"--headless", "--autoplay", "--sim-seconds", "600", "--data-dir", (dir / "save").string(),
-       "--quiet"},
-      {.outputFile = output, .fileSizeLimit = 48 * 1024});
+  const pid_t child =
+      testing_support::StartChild(PELLMIRE_PROGRAM,
+                                  {"--headless", "--autoplay", "--sim-seconds", "600", "--data-dir",
+                                   (dir / "save").string(), "--quiet"},
+                                  {.outputFile = output, .fileSizeLimit = 48 * 1024});
   EXPECT_EQ(testing_support::WaitForChild(child), ToInt(ExitCode::SaveNotWritten))
       << ReadFileBytes(output);
   const std::string text = ReadFileBytes(output);
@@ -45,11 +45,11 @@ TEST(SaveNotWritten, HeadlessRunOnAFullDiskExitsFiveWithALineNamingTheSave) {
 
 TEST(SaveNotWritten, HeadlessRunWithRoomForEveryWriteExitsZero) {
   const TempDir dir;
-  const pid_t child = testing_support::StartChild(
-      PELLMIRE_PROGRAM,
-      {"--headless", "--autoplay", "--sim-seconds", "600", "--data-dir", (dir / "save").string(),
-       "--quiet"},
-      {.outputFile = {}, .fileSizeLimit = 8 * 1024 * 1024});
+  const pid_t child =
+      testing_support::StartChild(PELLMIRE_PROGRAM,
+                                  {"--headless", "--autoplay", "--sim-seconds", "600", "--data-dir",
+                                   (dir / "save").string(), "--quiet"},
+                                  {.outputFile = {}, .fileSizeLimit = 8 * 1024 * 1024});
   EXPECT_EQ(testing_support::WaitForChild(child), 0);
 }
 

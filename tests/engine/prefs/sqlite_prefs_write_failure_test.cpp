@@ -83,41 +83,41 @@ TEST_P(SqlitePrefsRefusedWrites, AreKeptAndLandAtTheFirstWriteAfterTheDiskComesB
   EXPECT_EQ(reopened.prefs->Values().size(), expected.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, SqlitePrefsRefusedWrites,
-    ::testing::Values(
-        RefusedWrites{"ManyValuesOfEachType",
-                      [](engine::PrefsStore& prefs) {
-                        for (int i = 1; i <= 100; ++i)
-                          prefs.SetInt("breakBTotalCount", i);
-                        prefs.SetFloat("puaddDur", 2.5f);
-                        prefs.SetString("money", std::string("1.5K\0x", 6));
-                        prefs.SetInt("prestigeC", 1);
-                      },
-                      {{"breakBTotalCount", "int", "100"},
-                       {"money", "string", "1.5K"},  // the raw reader stops at the NUL
-                       {"prestigeC", "int", "1"},
-                       {"puaddDur", "float", "2.5"}}},
-        RefusedWrites{"ARemovalAndAValueWrittenAgain",
-                      [](engine::PrefsStore& prefs) {
-                        for (int i = 0; i < 100; ++i) {
-                          prefs.DeleteKey("money");
-                          prefs.SetString("money", "13M");
-                        }
-                        prefs.DeleteKey("money");
-                      },
-                      {}},
-        RefusedWrites{"EverythingRemovedThenOneValue",
-                      [](engine::PrefsStore& prefs) {
-                        for (int i = 0; i < 100; ++i)
-                          prefs.SetInt("ballCount", i);
-                        prefs.DeleteAll();
-                        prefs.SetInt("ballCount", 7);
-                      },
-                      {{"ballCount", "int", "7"}}}),
-    [](const ::testing::TestParamInfo<RefusedWrites>& info) {
-      return std::string(info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Writes, SqlitePrefsRefusedWrites,
+                         ::testing::Values(
+                             RefusedWrites{
+                                 "ManyValuesOfEachType",
+                                 [](engine::PrefsStore& prefs) {
+                                   for (int i = 1; i <= 100; ++i)
+                                     prefs.SetInt("breakBTotalCount", i);
+                                   prefs.SetFloat("puaddDur", 2.5f);
+                                   prefs.SetString("money", std::string("1.5K\0x", 6));
+                                   prefs.SetInt("prestigeC", 1);
+                                 },
+                                 {{"breakBTotalCount", "int", "100"},
+                                  {"money", "string", "1.5K"},  // the raw reader stops at the NUL
+                                  {"prestigeC", "int", "1"},
+                                  {"puaddDur", "float", "2.5"}}},
+                             RefusedWrites{"ARemovalAndAValueWrittenAgain",
+                                           [](engine::PrefsStore& prefs) {
+                                             for (int i = 0; i < 100; ++i) {
+                                               prefs.DeleteKey("money");
+                                               prefs.SetString("money", "13M");
+                                             }
+                                             prefs.DeleteKey("money");
+                                           },
+                                           {}},
+                             RefusedWrites{"EverythingRemovedThenOneValue",
+                                           [](engine::PrefsStore& prefs) {
+                                             for (int i = 0; i < 100; ++i)
+                                               prefs.SetInt("ballCount", i);
+                                             prefs.DeleteAll();
+                                             prefs.SetInt("ballCount", 7);
+                                           },
+                                           {{"ballCount", "int", "7"}}}),
+                         [](const ::testing::TestParamInfo<RefusedWrites>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(SqlitePrefsRefusedWritesAtQuit, FinishingReportsWhatIsStillUnsavedThenWritesItLater) {
   const testing_support::TempDir dir;
