@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/save_files.h"
+
 #ifndef PELLMIRE_VERSION
 #define PELLMIRE_VERSION "dev"
 #endif
@@ -87,6 +89,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   }
   if (options.dataDir.empty()) options.dataDir = DefaultDataDir();
   if (!windowText.empty()) options.window = *ParseWindowSize(windowText);
+  if (const auto overSave = OutputOverSave(options)) {
+    return cli.exit(CLI::ValidationError(*overSave));
+  }
   return std::nullopt;
 }
 

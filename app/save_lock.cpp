@@ -51,13 +51,13 @@ SaveLockResult TakeSaveLock(const fs::path& dataDir) {
     const std::string holder = ReadHolder(fd);
     close(fd);
     if (error == EWOULDBLOCK) {
-      result.error = "the save folder " + dataDir.string() + " is in use by another game (" +
-                     (holder.empty() ? std::string("process id not known yet")
-                                     : "process id " + holder) +
-                     "); close that one first";
+      result.error =
+          "the save folder " + dataDir.string() + " is in use by another game (" +
+          (holder.empty() ? std::string("process id not known yet") : "process id " + holder) +
+          "); close that one first";
     } else {
-      result.error = "cannot lock the save folder " + dataDir.string() + ": " +
-                     std::strerror(error);
+      result.error =
+          "cannot lock the save folder " + dataDir.string() + ": " + std::strerror(error);
     }
     return result;
   }

@@ -62,8 +62,8 @@ TEST(SaveLock, TheProgramIsRefusedWhileAnotherHoldsTheFolderAndStartsOnceItIsKil
   ASSERT_GT(holder, 0);
 
   const fs::path output = dir / "output.txt";
-  const std::vector<std::string> args = {"--headless", "--sim-seconds", "1", "--data-dir",
-                                         data.string(), "--quiet"};
+  const std::vector<std::string> args = {"--headless", "--sim-seconds", "1",
+                                         "--data-dir", data.string(),   "--quiet"};
   const pid_t refused = testing_support::StartChild(PELLMIRE_PROGRAM, args, {.outputFile = output});
   EXPECT_EQ(testing_support::WaitForChild(refused), ToInt(ExitCode::SaveFolderUnusable));
   const std::string text = ReadFileBytes(output);
