@@ -20,7 +20,8 @@ bool IsASaveFile(const fs::path& file, const fs::path& dataDir) {
        {save, save + "-wal", save + "-shm", save + "-journal", std::string(SaveLock::kFileName)}) {
     const fs::path saveFile = dataDir / name;
     if (fs::weakly_canonical(saveFile, ec) == target && !ec) return true;
-    if (fs::exists(target, ec) && fs::exists(saveFile, ec) && fs::equivalent(target, saveFile, ec)) {
+    if (fs::exists(target, ec) && fs::exists(saveFile, ec) &&
+        fs::equivalent(target, saveFile, ec)) {
       return true;
     }
   }

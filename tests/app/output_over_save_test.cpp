@@ -29,8 +29,8 @@ constexpr int kBadCommandLine = 105;  // CLI11's code for a value it refuses
 TEST(OutputOverSave, IsRefusedBeforeAnythingRunsAndTheSaveStaysAsItWas) {
   const TempDir dir;
   const fs::path data = dir / "save";
-  ASSERT_EQ(RunProgram({"--headless", "--sim-seconds", "1", "--data-dir", data.string(), "--quiet"}),
-            0);
+  ASSERT_EQ(
+      RunProgram({"--headless", "--sim-seconds", "1", "--data-dir", data.string(), "--quiet"}), 0);
   fs::create_directory_symlink(data, dir / "link");
   fs::create_hard_link(data / "prefs.sqlite3", dir / "second-name");
   const std::string saved = ReadFileBytes(data / "prefs.sqlite3");

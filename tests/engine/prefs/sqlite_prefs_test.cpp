@@ -273,5 +273,24 @@ TEST_F(SqlitePrefsTest, MissingDataFolderIsMade) {
   EXPECT_TRUE(fs::exists(nested / "prefs.sqlite3"));
 }
 
+TEST_F(SqlitePrefsTest, AfterFinishingTheFileAloneHoldsTheSaveWhileTheStoreIsStillOpen) {
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  for (int i = 0; i < 50; ++i)
+    opened.prefs->SetInt("breakBTotalCount", i);
+  opened.prefs->SetString("money", "12M");
+  const fs::path wal = fs::path(File()) += "-wal";
+  ASSERT_GT(fs::file_size(wal), 0u) << "the writes sit in the journal";
+
+  ASSERT_TRUE(opened.prefs->FinishWrites());
+  EXPECT_EQ(fs::file_size(wal), 0u);
+  // A copy of prefs.sqlite3 alone, as a player's backup of that one file.
+  const testing_support::TempDir elsewhere;
+  fs::copy_file(File(), elsewhere / "prefs.sqlite3");
+  RawDb copy(elsewhere / "prefs.sqlite3");
+  EXPECT_EQ(copy.Rows("SELECT key, value FROM prefs ORDER BY key"),
+            (Rows{{"breakBTotalCount", "49"}, {"money", "12M"}}));
+}
+
 }  // namespace
 }  // namespace prefs_test
