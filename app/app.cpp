@@ -15,6 +15,7 @@
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/save_lock.h"
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "app/state_report.h"
@@ -91,18 +92,30 @@ bool WriteReportFile(const std::string& path, const nlohmann::json& report) {
   return static_cast<bool>(out);
 }
 
-// Opens the save in the data folder and makes it the context's store; false
-// (with what to do about it on standard error) when the folder cannot hold it.
-bool OpenSave(engine::Context& ctx, const AppOptions& options, std::string& savePath) {
+// Opens the save in the data folder and makes it the context's store, which
+// keeps it; null (with what to do about it on standard error) when the folder
+// cannot hold it.
+engine::SqlitePrefs* OpenSave(engine::Context& ctx, const AppOptions& options) {
   auto opened = engine::SqlitePrefs::Open(options.dataDir);
   if (!opened.prefs) {
     std::fprintf(stderr, "pellmire: %s\n", opened.error.c_str());
     std::fprintf(stderr, "pellmire: choose a folder the game may write with --data-dir DIR\n");
-    return false;
+    return nullptr;
   }
-  savePath = opened.prefs->Path().string();
+  engine::SqlitePrefs* save = opened.prefs.get();
   ctx.SetPrefs(std::move(opened.prefs));
-  return true;
+  return save;
+}
+
+// At quit every value must be in the file; false, with the line that names
+// the save, when the disk still refuses some.
+bool FinishSave(engine::SqlitePrefs& save) {
+  if (save.FinishWrites()) return true;
+  std::fprintf(stderr,
+               "pellmire: the progress of this run is not saved: %zu values could not be "
+               "written to the save file %s: %s\n",
+               save.UnsavedCount(), save.Path().c_str(), save.WriteError().c_str());
+  return false;
 }
 
 // The window (and with it the screen's size) and the speakers come before
@@ -212,9 +225,16 @@ int RunApp(int argc, char** argv) {
   if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
   engine::InitLogging(options.debug);
 
+  // Held to the end of the run: a second game on the same folder is refused.
+  const SaveLockResult lock = TakeSaveLock(options.dataDir);
+  if (!lock.lock) {
+    std::fprintf(stderr, "pellmire: %s\n", lock.error.c_str());
+    return ToInt(ExitCode::SaveFolderUnusable);
+  }
+
   engine::Context ctx(options.seed);
-  std::string savePath;
-  if (!OpenSave(ctx, options, savePath)) return ToInt(ExitCode::SaveFolderUnusable);
+  engine::SqlitePrefs* const save = OpenSave(ctx, options);
+  if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
   if (!options.language.empty()) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
   }
@@ -224,17 +244,20 @@ int RunApp(int argc, char** argv) {
   if (!options.quiet) {
     spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
                  ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(),
-                 wallSeconds, savePath);
+                 wallSeconds, save->Path().string());
   }
+  const bool saved = FinishSave(*save);
 
-  // A screenshot that fails still lets the report be written.
+  // A screenshot that fails still lets the report be written; progress that
+  // is not saved outweighs both.
   ExitCode exitCode = ExitCode::Ok;
   if (!options.screenshotPath.empty() && !SaveScreenshot(ctx, options)) {
     exitCode = ExitCode::ScreenshotNotWritten;
   }
   if (!options.reportPath.empty() && !SaveReport(ctx, options, autoPlayer)) {
-    return ToInt(ExitCode::ReportNotWritten);
+    exitCode = ExitCode::ReportNotWritten;
   }
+  if (!saved) exitCode = ExitCode::SaveNotWritten;
   return ToInt(exitCode);
 }
 

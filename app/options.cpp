@@ -8,6 +8,8 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/save_files.h"
+
 #ifndef PELLMIRE_VERSION
 #define PELLMIRE_VERSION "dev"
 #endif
@@ -154,6 +156,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   if (!seedText.empty()) options.seed = *ParseSeed(seedText);
   options.dataDir = dataDirText.empty() ? DefaultDataDir() : std::filesystem::path(dataDirText);
   if (!windowText.empty()) options.window = *ParseWindowSize(windowText);
+  if (const auto overSave = OutputOverSave(options)) {
+    return cli.exit(CLI::ValidationError(*overSave));
+  }
   return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "app/scene_assembly.h"
 
+#include "app/save_notice.h"
+
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/widget_system.h"
@@ -69,6 +71,10 @@ void AssembleGameScene(engine::Scene& scene) {
 
   // The interface service and its dialogs, over the field.
   UIManager& ui = BuildUIRoot(scene);
+  // A save that stops taking writes says so in the message box.
+  engine::Context& ctx = engine::Context::Current();
+  ctx.Prefs().SetWriteFailureHook(
+      [&ctx](const std::string& reason) { ShowSaveNotice(ctx, SaveNotWrittenNotice(reason)); });
   BuildFlyTextPanel(*ui.rootCanvas);
   store.hooks.showMessageTwoBtn = [&ui](const std::string& content, const std::string& okText,
                                         const std::string& cancelText,
@@ -96,7 +102,7 @@ void AssembleGameScene(engine::Scene& scene) {
   }
   // A press the panels take never reaches a brick under them.
   if (FieldPointer* pointer = scene.FindObjectOfType<FieldPointer>()) {
-    engine::WidgetSystem& widgets = engine::WidgetSystem::Of(engine::Context::Current());
+    engine::WidgetSystem& widgets = engine::WidgetSystem::Of(ctx);
     pointer->pressBlocked = [&widgets](engine::Vec2 screen) {
       return widgets.HitTest(screen) != nullptr;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,12 @@ class PrefsStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
+
+  // Called when the store's file stops taking writes, with the reason in the
+  // player's words. The store keeps what it could not write and tries it again
+  // at the next write. A store in memory never fails and never calls it.
+  using WriteFailureHook = std::function<void(const std::string& reason)>;
+  virtual void SetWriteFailureHook(WriteFailureHook /*hook*/) {}
 };
 
 }  // namespace engine

@@ -218,6 +218,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir) {
 SqlitePrefs::SqlitePrefs(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
 
 SqlitePrefs::~SqlitePrefs() {
+  FinishWrites();
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   sqlite3_finalize(removeAll_);
@@ -265,12 +266,43 @@ bool SqlitePrefs::LoadAll() {
   return rc == SQLITE_DONE;
 }
 
-void SqlitePrefs::ReportFailure(const char* what, std::string_view key) {
+void SqlitePrefs::ReportFailure() {
   ++failedWrites_;
-  spdlog::error("could not {} '{}' in {}: {}", what, key, path_.string(), sqlite3_errmsg(db_));
+  const bool first = writeError_.empty();
+  writeError_ = lastError_;
+  if (!first) return;
+  spdlog::error(
+      "cannot write the save file {}: {}; the game keeps the unsaved values and tries "
+      "them again at each write",
+      path_.string(), writeError_);
+  if (!failureReported_ && writeFailureHook_) {
+    failureReported_ = true;
+    writeFailureHook_(writeError_);
+  }
 }
 
-void SqlitePrefs::Persist(std::string_view key, const Value& value) {
+bool SqlitePrefs::Step(sqlite3_stmt* stmt) {
+  const bool done = sqlite3_step(stmt) == SQLITE_DONE;
+  if (!done) NoteError();
+  sqlite3_reset(stmt);
+  return done;
+}
+
+bool SqlitePrefs::Run(const char* sql) {
+  if (Exec(db_, sql)) return true;
+  NoteError();
+  return false;
+}
+
+void SqlitePrefs::NoteError() {
+  lastError_ = sqlite3_errmsg(db_);
+}
+
+void SqlitePrefs::MarkUnsaved(std::string_view key) {
+  if (!unsaved_.contains(key)) unsaved_.emplace(key);
+}
+
+bool SqlitePrefs::WriteValue(std::string_view key, const Value& value) {
   sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   if (const int* i = std::get_if<int>(&value)) {
     sqlite3_bind_text(upsert_, 2, "int", 3, SQLITE_STATIC);
@@ -283,21 +315,84 @@ void SqlitePrefs::Persist(std::string_view key, const Value& value) {
     sqlite3_bind_text(upsert_, 2, "string", 6, SQLITE_STATIC);
     sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
   }
-  if (sqlite3_step(upsert_) != SQLITE_DONE) ReportFailure("save", key);
-  sqlite3_reset(upsert_);
+  const bool written = Step(upsert_);
   sqlite3_clear_bindings(upsert_);
+  return written;
+}
+
+bool SqlitePrefs::WriteDelete(std::string_view key) {
+  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  const bool written = Step(remove_);
+  sqlite3_clear_bindings(remove_);
+  return written;
+}
+
+bool SqlitePrefs::WriteDeleteAll() {
+  return Step(removeAll_);
+}
+
+bool SqlitePrefs::RetryUnsaved() {
+  if (AllWritten()) return true;
+  bool written = Run("BEGIN IMMEDIATE");
+  if (written && unsavedDeleteAll_) written = WriteDeleteAll();
+  for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
+    const auto found = Values().find(*key);
+    written = found != Values().end() ? WriteValue(*key, found->second) : WriteDelete(*key);
+  }
+  if (written) written = Run("COMMIT");
+  if (!written) {
+    ReportFailure();
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    return false;
+  }
+  spdlog::info("the save file {} takes writes again; {} unsaved values were written",
+               path_.string(), UnsavedCount());
+  unsaved_.clear();
+  unsavedDeleteAll_ = false;
+  writeError_.clear();
+  return true;
+}
+
+void SqlitePrefs::Persist(std::string_view key, const Value& value) {
+  if (AllWritten() && WriteValue(key, value)) return;
+  MarkUnsaved(key);
+  if (writeError_.empty()) {
+    ReportFailure();  // the first failure: the retry waits for the next write
+  } else {
+    RetryUnsaved();
+  }
 }
 
 void SqlitePrefs::PersistDelete(std::string_view key) {
-  sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  if (sqlite3_step(remove_) != SQLITE_DONE) ReportFailure("delete", key);
-  sqlite3_reset(remove_);
-  sqlite3_clear_bindings(remove_);
+  if (AllWritten() && WriteDelete(key)) return;
+  MarkUnsaved(key);
+  if (writeError_.empty()) {
+    ReportFailure();
+  } else {
+    RetryUnsaved();
+  }
 }
 
 void SqlitePrefs::PersistDeleteAll() {
-  if (sqlite3_step(removeAll_) != SQLITE_DONE) ReportFailure("delete", "every key");
-  sqlite3_reset(removeAll_);
+  if (AllWritten() && WriteDeleteAll()) return;
+  // Every key is gone from the map: one removal of all stands for them.
+  unsaved_.clear();
+  unsavedDeleteAll_ = true;
+  if (writeError_.empty()) {
+    ReportFailure();
+  } else {
+    RetryUnsaved();
+  }
+}
+
+bool SqlitePrefs::FinishWrites() {
+  if (!RetryUnsaved()) return false;
+  if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=
+      SQLITE_OK) {
+    spdlog::warn("could not fold the journal into the save file {}: {}", path_.string(),
+                 sqlite3_errmsg(db_));
+  }
+  return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/memory_prefs.h"
@@ -34,8 +35,24 @@ class SqlitePrefs final : public MemoryPrefs {
   ~SqlitePrefs() override;
 
   const std::filesystem::path& Path() const { return path_; }
-  // Writes that failed (disk full, file gone); each failure is logged.
+  // Writes that failed (disk full, file read-only, file gone), retries included.
   std::size_t FailedWrites() const { return failedWrites_; }
+
+  // A write that fails leaves its key unsaved: the value stays in memory and
+  // every later write first tries the unsaved keys again, in one transaction,
+  // so that when the disk comes back everything lands. The first failure is
+  // logged once, and the hook hears of it once in the store's life.
+  void SetWriteFailureHook(WriteFailureHook hook) override { writeFailureHook_ = std::move(hook); }
+  // Keys whose value (or removal) is not in the file yet.
+  std::size_t UnsavedCount() const { return unsaved_.size() + (unsavedDeleteAll_ ? 1 : 0); }
+  bool AllWritten() const { return UnsavedCount() == 0; }
+  // SQLite's words for the last failed write; empty while every write landed.
+  const std::string& WriteError() const { return writeError_; }
+
+  // At quit: tries the unsaved keys once more, then folds the journal into the
+  // file (wal_checkpoint(TRUNCATE)) so that prefs.sqlite3 alone holds the save.
+  // True when everything is written.
+  bool FinishWrites();
 
  protected:
   void Persist(std::string_view key, const Value& value) override;
@@ -46,7 +63,17 @@ class SqlitePrefs final : public MemoryPrefs {
   SqlitePrefs(sqlite3* db, std::filesystem::path path);
   bool Prepare();
   bool LoadAll();
-  void ReportFailure(const char* what, std::string_view key);
+  // One statement or SQL text; a failure keeps SQLite's words in lastError_.
+  bool Step(sqlite3_stmt* stmt);
+  bool Run(const char* sql);
+  void NoteError();
+  bool WriteValue(std::string_view key, const Value& value);
+  bool WriteDelete(std::string_view key);
+  bool WriteDeleteAll();
+  // Writes every unsaved key as the map holds it now; true when they landed.
+  bool RetryUnsaved();
+  void MarkUnsaved(std::string_view key);
+  void ReportFailure();
 
   sqlite3* db_;
   std::filesystem::path path_;
@@ -54,6 +81,12 @@ class SqlitePrefs final : public MemoryPrefs {
   sqlite3_stmt* remove_ = nullptr;
   sqlite3_stmt* removeAll_ = nullptr;
   std::size_t failedWrites_ = 0;
+  std::set<std::string, std::less<>> unsaved_;
+  bool unsavedDeleteAll_ = false;  // a DeleteAll that did not land, before the keys
+  std::string writeError_;
+  std::string lastError_;
+  bool failureReported_ = false;
+  WriteFailureHook writeFailureHook_;
 };
 
 }  // namespace engine

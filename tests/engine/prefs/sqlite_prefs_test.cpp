@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/raw_db.h"
 #include "tests/support/temp_dir.h"
 
 namespace prefs_test {
@@ -23,49 +24,8 @@ constexpr const char* kDocumentedSchema =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
     "('int','float','string')), value)";
 
-// A plain SQLite connection for looking at (or preparing) a file from outside.
-class RawDb {
- public:
-  explicit RawDb(const fs::path& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) ADD_FAILURE() << sqlite3_errmsg(db_);
-  }
-  RawDb(const RawDb&) = delete;
-  RawDb& operator=(const RawDb&) = delete;
-  ~RawDb() { sqlite3_close(db_); }
-
-  void Exec(const std::string& sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-      ADD_FAILURE() << sql << ": " << (error != nullptr ? error : "?");
-    }
-    sqlite3_free(error);
-  }
-
-  // Every row of a query, each column as text ("NULL" for a null).
-  std::vector<std::vector<std::string>> Rows(const std::string& sql) {
-    std::vector<std::vector<std::string>> rows;
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_, sql.c_str(), -1, &stmt, nullptr) != SQLITE_OK) {
-      ADD_FAILURE() << sql << ": " << sqlite3_errmsg(db_);
-      return rows;
-    }
-    while (sqlite3_step(stmt) == SQLITE_ROW) {
-      std::vector<std::string> row;
-      for (int i = 0; i < sqlite3_column_count(stmt); ++i) {
-        const auto* text = sqlite3_column_text(stmt, i);
-        row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "NULL");
-      }
-      rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(stmt);
-    return rows;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
-using Rows = std::vector<std::vector<std::string>>;
+using testing_support::RawDb;
+using testing_support::Rows;
 
 class SqlitePrefsTest : public ::testing::Test {
  protected:
@@ -311,6 +271,25 @@ TEST_F(SqlitePrefsTest, MissingDataFolderIsMade) {
   auto opened = engine::SqlitePrefs::Open(nested);
   ASSERT_NE(opened.prefs, nullptr) << opened.error;
   EXPECT_TRUE(fs::exists(nested / "prefs.sqlite3"));
+}
+
+TEST_F(SqlitePrefsTest, AfterFinishingTheFileAloneHoldsTheSaveWhileTheStoreIsStillOpen) {
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  for (int i = 0; i < 50; ++i)
+    opened.prefs->SetInt("breakBTotalCount", i);
+  opened.prefs->SetString("money", "12M");
+  const fs::path wal = fs::path(File()) += "-wal";
+  ASSERT_GT(fs::file_size(wal), 0u) << "the writes sit in the journal";
+
+  ASSERT_TRUE(opened.prefs->FinishWrites());
+  EXPECT_EQ(fs::file_size(wal), 0u);
+  // A copy of prefs.sqlite3 alone, as a player's backup of that one file.
+  const testing_support::TempDir elsewhere;
+  fs::copy_file(File(), elsewhere / "prefs.sqlite3");
+  RawDb copy(elsewhere / "prefs.sqlite3");
+  EXPECT_EQ(copy.Rows("SELECT key, value FROM prefs ORDER BY key"),
+            (Rows{{"breakBTotalCount", "49"}, {"money", "12M"}}));
 }
 
 }  // namespace

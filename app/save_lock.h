@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace pellmire {
+
+// One game per data folder: an OS lock (flock) on prefs.lock beside the save,
+// held from start to exit. The OS lets go of it when the process ends in any
+// way, a crash or a kill included, so a stale lock file never blocks a start.
+// The file holds the holder's process id as text, for the message of the game
+// that is refused.
+class SaveLock;
+struct SaveLockResult;
+SaveLockResult TakeSaveLock(const std::filesystem::path& dataDir);
+
+class SaveLock {
+ public:
+  static constexpr const char* kFileName = "prefs.lock";
+
+  SaveLock(SaveLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+  SaveLock& operator=(SaveLock&&) = delete;
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  ~SaveLock();
+
+ private:
+  friend SaveLockResult TakeSaveLock(const std::filesystem::path& dataDir);
+  explicit SaveLock(int fd) : fd_(fd) {}
+  int fd_;
+};
+
+struct SaveLockResult {
+  std::optional<SaveLock> lock;  // empty: the folder is another game's, or unusable
+  std::string error;             // why, in words for the player
+};
+
+}  // namespace pellmire

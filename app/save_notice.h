@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/context.h"
+
+namespace pellmire {
+
+// Tells the player something about the save in the message box, at the end of
+// the frame: a notice may come from inside a write anywhere in the frame, and
+// at the first frames from before the interface exists. Nothing is shown when
+// the scene has no interface.
+void ShowSaveNotice(engine::Context& ctx, std::string text);
+
+// The words of the box when the save stops taking writes.
+std::string SaveNotWrittenNotice(const std::string& reason);
+
+}  // namespace pellmire
