@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
@@ -51,7 +52,17 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--sim-seconds", options.simSeconds,
                  "Seconds of game clock to run, then exit (headless default 10; a window "
                  "otherwise runs until it is closed)")
-      ->check(CLI::NonNegativeNumber);
+      ->check(CLI::NonNegativeNumber)
+      // NaN passes the check above (it is not below zero) and would run a
+      // headless session for its default time and a window for ever.
+      ->check(
+          [](const std::string& text) {
+            double seconds = 0;
+            return CLI::detail::lexical_cast(text, seconds) && std::isfinite(seconds)
+                       ? std::string()
+                       : std::string("expected a finite number of seconds");
+          },
+          "SECONDS");
   cli.add_option("--seed", options.seed, "Seed of the game's random draws (same seed, same run)");
   cli.add_option("--data-dir", options.dataDir,
                  "Folder of the save file (default $XDG_DATA_HOME/pellmire or "

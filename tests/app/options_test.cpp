@@ -57,6 +57,21 @@ TEST(WindowSize, TheOptionSetsTheWindowAndABadOneStopsTheProgram) {
   EXPECT_NE(*exit, 0);
 }
 
+TEST(Options, SimSecondsTakesFiniteNumbersFromZeroUp) {
+  const std::pair<const char*, bool> cases[] = {
+      {"0", true},    {"60", true},   {"1e3", true},  {"2.5", true},   {"-1", false},
+      {"nan", false}, {"NaN", false}, {"inf", false}, {"-nan", false}, {"ten", false},
+  };
+  for (const auto& [text, runs] : cases) {
+    pellmire::AppOptions options;
+    const std::optional<int> exit = Parse({"--headless", "--sim-seconds", text}, options);
+    EXPECT_EQ(!exit.has_value(), runs) << text;
+    if (exit) {
+      EXPECT_NE(*exit, 0) << text;
+    }
+  }
+}
+
 TEST(Options, LangTakesTheThreeShippedLanguages) {
   for (const char* language : {"Chinese", "English", "ChineseTraditional"}) {
     pellmire::AppOptions options;

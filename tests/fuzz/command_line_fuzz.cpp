@@ -38,11 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
   }
   std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
+  for (std::string& argument : arguments)
+    argv.push_back(argument.data());
   argv.push_back(nullptr);
 
   pellmire::AppOptions options;
-  const auto exitCode = pellmire::ParseOptions(static_cast<int>(arguments.size()), argv.data(), options);
+  const auto exitCode =
+      pellmire::ParseOptions(static_cast<int>(arguments.size()), argv.data(), options);
   Sink().str(std::string());
   if (exitCode) return 0;
   FUZZ_REQUIRE(std::isfinite(options.simSeconds) && options.simSeconds >= 0);

@@ -4,9 +4,9 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 const fs::path& SaveDir() {
   static const fs::path dir = [] {
     std::error_code ec;
-    const fs::path parent = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm")
-                                                              : fs::temp_directory_path();
+    const fs::path parent =
+        fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
     std::string pattern = (parent / "pellmire-fuzz-prefs-XXXXXX").string();
     FUZZ_REQUIRE(mkdtemp(pattern.data()) != nullptr);
     return fs::path(pattern);
@@ -37,7 +37,8 @@ const fs::path& SaveDir() {
 }
 
 void Empty(const fs::path& dir) {
-  for (const auto& entry : fs::directory_iterator(dir)) fs::remove_all(entry.path());
+  for (const auto& entry : fs::directory_iterator(dir))
+    fs::remove_all(entry.path());
 }
 
 // NaN reads back as NaN: equal here, though not by ==.
