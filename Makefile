@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 ARGS ?=
 
-.PHONY: run test deps build asan format bench clean
+.PHONY: run test deps build asan fuzz fuzz-run format bench clean
 
 # The build talks on standard error, so that `make run ARGS="... --report -"`
 # leaves the report alone on standard output.
@@ -24,6 +24,19 @@ build: deps
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# libFuzzer programs (clang, AddressSanitizer + UndefinedBehaviorSanitizer) in
+# build/fuzz; `make fuzz-run` runs each for a bounded count, and
+# `make fuzz-run FUZZ_FLAGS=-max_total_time=600` runs each for ten minutes.
+FUZZ_FLAGS ?= -runs=20000
+
+fuzz:
+	@scripts/setup-deps --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+
+fuzz-run: fuzz
+	@tests/fuzz/run $(FUZZ_FLAGS)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done

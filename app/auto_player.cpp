@@ -147,7 +147,6 @@ bool AutoPlayer::Buy() {
     if (upgradesPanel_->lasersUpgrade->GetNode().ActiveSelf()) {
       items.push_back(upgradesPanel_->lasersUpgrade);
     }
-    std::optional<Choice> bestUpgrade;
     for (const UpgradePanelAttItem* item : items) {
       if (item == nullptr || item->IsMax()) continue;
       if (!cheapestUpgrade_ || item->UpgradeCost() < *cheapestUpgrade_) {

@@ -55,6 +55,15 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+// The first read of the schema runs a fixed, valid query on a store of a few
+// kilobytes, so a plain error or running out of memory there is the file's: a
+// header SQLite cannot read ("unsupported file format") or one that claims
+// absurd sizes.
+bool IsUnreadableSchema(int code) {
+  const int primary = code & 0xff;
+  return IsDamage(code) || primary == SQLITE_ERROR || primary == SQLITE_NOMEM;
+}
+
 // A file that does not even start as a SQLite file is judged before SQLite
 // opens it: closing a connection to such a file deletes the journal lying
 // beside it, and that journal may hold the player's last writes.
@@ -65,10 +74,16 @@ bool HasForeignHeader(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in.is_open()) return false;
   static constexpr char kMagic[16] = "SQLite format 3";  // with its closing NUL
-  char header[sizeof kMagic] = {};
+  // Bytes 18 and 19 are the format versions needed to write and to read the
+  // file: 1 (rollback journal) or 2 (WAL). SQLite opens a file with a higher
+  // one read-only or not at all, and this game must write its save.
+  constexpr std::size_t kVersionsAt = 18;
+  char header[kVersionsAt + 2] = {};
   in.read(header, sizeof header);
+  const auto isKnownVersion = [](char v) { return v == 1 || v == 2; };
   return in.gcount() != static_cast<std::streamsize>(sizeof header) ||
-         std::memcmp(header, kMagic, sizeof kMagic) != 0;
+         std::memcmp(header, kMagic, sizeof kMagic) != 0 || !isKnownVersion(header[kVersionsAt]) ||
+         !isKnownVersion(header[kVersionsAt + 1]);
 }
 
 // prefs.sqlite3.corrupt-<time>, with a number added when a file of that name
@@ -95,16 +110,16 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
     return Check::CannotOpen;
   }
   sqlite3_busy_timeout(db, 2000);
-  const auto fail = [&](int code) {
+  const auto fail = [&](int code, bool (*isTheFiles)(int) = IsDamage) {
     error = sqlite3_errmsg(db);
     sqlite3_close(db);
-    return IsDamage(code) ? Check::NotAStore : Check::CannotOpen;
+    return isTheFiles(code) ? Check::NotAStore : Check::CannotOpen;
   };
   // The first read of the header tells a foreign or damaged file.
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_master WHERE type='table' AND name='prefs'",
                          -1, &stmt, nullptr) != SQLITE_OK) {
-    return fail(sqlite3_extended_errcode(db));
+    return fail(sqlite3_extended_errcode(db), IsUnreadableSchema);
   }
   const int step = sqlite3_step(stmt);
   std::string schema;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 #include "engine/core/local_clock.h"
 
@@ -19,6 +20,11 @@ constexpr int kAlignLimit = 16;  // operands this far apart cannot affect each o
 constexpr std::array<const char*, 5> kMagnitudeNames = {"", "K", "M", "B", "T"};
 constexpr std::string_view kNegativeSuffix = "\u1D57\u02B0";  // "ᵗʰ"
 constexpr std::size_t kMaxNameLetters = 7;
+// Seven letters name magnitudes past the end of int ("zzzzzzz" is about 8e9).
+// Names are read up to half of int's range, far beyond any money the game
+// reaches and far enough from the end that bringing the coefficient into range
+// cannot overflow the magnitude.
+constexpr long long kMaxMagnitude = std::numeric_limits<int>::max() / 2;
 
 int Sign(double v) {
   return (v > 0) - (v < 0);
@@ -51,6 +57,12 @@ void AppendTwoDecimals(std::string& out, double value) {
     std::snprintf(text, sizeof text, "%s%.2f", value < 0 ? "-" : "", rounded);
   } else {
     std::snprintf(text, sizeof text, "%.2f", value);
+  }
+  // Rounding carries 999.995 .. 999.999 up to "1000.00", which reads back as
+  // 1K and is then written "1K"; it is written so at once.
+  if (std::strcmp(text, "1000.00") == 0 || std::strcmp(text, "-1000.00") == 0) {
+    out += value < 0 ? "-1K" : "1K";
+    return;
   }
   out += text;
 }
@@ -111,6 +123,14 @@ bool ParseFloatText(std::string_view text, float& out) {
   if (!digits) return false;
   clean[length] = '\0';
   out = std::strtof(clean, nullptr);  // an overflow gives infinity, which reads as zero
+  // The float nearest the text may lie just below it, and the string form cuts
+  // (not rounds) beyond the hundredths: "88.88K" would read back as 88.8799 and
+  // be saved as "88.87K", a little less money on every load. The float one step
+  // further from zero is not below the text, so the text comes back as it was.
+  if (std::isfinite(out) &&
+      std::fabs(static_cast<double>(out)) < std::fabs(std::strtod(clean, nullptr))) {
+    out = std::nextafter(out, std::copysign(std::numeric_limits<float>::infinity(), out));
+  }
   return true;
 }
 
@@ -139,6 +159,7 @@ bool ParseMagnitude(std::string_view name, int& out) {
       sum += (p == 0 ? j : (j + 1)) * place;
       place *= 26;
     }
+    if (sum + 5 > kMaxMagnitude) return false;
     magnitude = static_cast<int>(sum + 5);
   }
   out = negative ? -magnitude : magnitude;
@@ -241,7 +262,9 @@ void BigNumber::AppendTo(std::string& out) const {
   // Below 1K a value reads better in full ("500.00", not "0.5K"). Only for
   // thousands: at magnitude -1 the same rule would print 0.0005 as "500.00",
   // which reads back a million times too large.
-  if (magnitude == 1 && coefficient < 1) {
+  // By size: -881K is not below 1K, and in full it would need more digits than
+  // a save reads back.
+  if (magnitude == 1 && std::fabs(coefficient) < 1) {
     AppendTwoDecimals(out, coefficient * 1000);
     return;
   }

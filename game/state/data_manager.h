@@ -213,7 +213,7 @@ class DataManager : public Singleton<DataManager> {
   // unchanged value at every exit would shrink it launch after launch.
   bool moneyUnsaved_ = false;
   bool blackBricksUnsaved_ = false;
-  const std::vector<std::any> noArgs_;  // the events carry no payload
+  const std::vector<std::any> noArgs_{};  // the events carry no payload
   SkillData noSkillData_;
 };
 

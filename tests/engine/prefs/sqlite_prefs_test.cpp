@@ -138,6 +138,15 @@ void PlantDamagedStore(const fs::path& path) {
   WriteFileBytes(path, bytes);
 }
 
+// A real store with some bytes of it replaced: the shapes of damage the fuzz
+// runs found, each of which SQLite reports with another code.
+void PlantStoreWithBytes(const fs::path& path, const std::function<void(std::string&)>& damage) {
+  PlantSqlite(path, std::string("PRAGMA page_size = 512;") + kDocumentedSchema);
+  std::string bytes = ReadFileBytes(path);
+  damage(bytes);
+  WriteFileBytes(path, bytes);
+}
+
 void PrintTo(const BadFile& file, std::ostream* out) {
   *out << file.name;
 }
@@ -173,35 +182,56 @@ TEST_P(SqlitePrefsBadFile, IsMovedAsideWithItsBytesKeptAndAFreshStoreOpens) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, SqlitePrefsBadFile,
-    ::testing::Values(BadFile{"GarbageBytes",
-                              [](const fs::path& p) {
-                                std::string bytes;
-                                for (int i = 0; i < 5000; ++i)
-                                  bytes.push_back(static_cast<char>(i * 7 + 3));
-                                WriteFileBytes(p, bytes);
-                              }},
-                      BadFile{"TextFile",
-                              [](const fs::path& p) { WriteFileBytes(p, "money=50\n"); }},
-                      BadFile{"SqliteWithAnotherTable",
-                              [](const fs::path& p) {
-                                PlantSqlite(p,
-                                            "CREATE TABLE scores (name TEXT, points INTEGER);"
-                                            "INSERT INTO scores VALUES ('a', 1)");
-                              }},
-                      BadFile{"PrefsTableOfAnotherLayout",
-                              [](const fs::path& p) {
-                                PlantSqlite(p,
-                                            "CREATE TABLE prefs (key TEXT, value TEXT);"
-                                            "INSERT INTO prefs VALUES ('money', '50')");
-                              }},
-                      BadFile{"PrefsTableWithoutTheTypeCheck",
-                              [](const fs::path& p) {
-                                PlantSqlite(
-                                    p,
-                                    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT "
-                                    "NOT NULL, value)");
-                              }},
-                      BadFile{"DamagedPages", PlantDamagedStore}),
+    ::testing::Values(
+        BadFile{"GarbageBytes",
+                [](const fs::path& p) {
+                  std::string bytes;
+                  for (int i = 0; i < 5000; ++i)
+                    bytes.push_back(static_cast<char>(i * 7 + 3));
+                  WriteFileBytes(p, bytes);
+                }},
+        BadFile{"TextFile", [](const fs::path& p) { WriteFileBytes(p, "money=50\n"); }},
+        BadFile{"SqliteWithAnotherTable",
+                [](const fs::path& p) {
+                  PlantSqlite(p,
+                              "CREATE TABLE scores (name TEXT, points INTEGER);"
+                              "INSERT INTO scores VALUES ('a', 1)");
+                }},
+        BadFile{"PrefsTableOfAnotherLayout",
+                [](const fs::path& p) {
+                  PlantSqlite(p,
+                              "CREATE TABLE prefs (key TEXT, value TEXT);"
+                              "INSERT INTO prefs VALUES ('money', '50')");
+                }},
+        BadFile{"PrefsTableWithoutTheTypeCheck",
+                [](const fs::path& p) {
+                  PlantSqlite(p,
+                              "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT "
+                              "NOT NULL, value)");
+                }},
+        BadFile{"DamagedPages", PlantDamagedStore},
+        // Byte 18 is the format version needed to write: SQLite opens
+        // the file read-only and the first write fails.
+        BadFile{
+            "HeaderOfAWriteFormatToCome",
+            [](const fs::path& p) { PlantStoreWithBytes(p, [](std::string& b) { b[18] = 3; }); }},
+        BadFile{
+            "HeaderOfAReadFormatToCome",
+            [](const fs::path& p) { PlantStoreWithBytes(p, [](std::string& b) { b[19] = 3; }); }},
+        // Bytes 44..47: the schema format, 1..4. "unsupported file format".
+        BadFile{
+            "SchemaFormatToCome",
+            [](const fs::path& p) { PlantStoreWithBytes(p, [](std::string& b) { b[47] = 12; }); }},
+        // The schema's text overwritten: SQLite runs out of memory
+        // reading it rather than calling it damaged.
+        BadFile{"SchemaTextOverwritten",
+                [](const fs::path& p) {
+                  PlantStoreWithBytes(p, [](std::string& b) {
+                    const std::size_t check = b.find("CHECK (type");
+                    ASSERT_NE(check, std::string::npos);
+                    b.replace(check + 1, 58, 58, '\xFF');
+                  });
+                }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsTest, JournalFilesOfAMovedFileGoWithIt) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace pellmire {
 namespace {
@@ -59,8 +60,8 @@ TEST(BigNumberNormalForm, NonFiniteAndZeroBecomeCanonicalZero) {
 TEST(BigNumberString, MagnitudeZeroRoundsHalfAwayFromZeroOnTheExactValue) {
   EXPECT_EQ(BigNumber(0.125).ToString(), "0.13");  // an exact tie
   EXPECT_EQ(BigNumber(-0.125).ToString(), "-0.13");
-  EXPECT_EQ(BigNumber(2.675).ToString(), "2.67");       // really 2.67499999...
-  EXPECT_EQ(BigNumber(999.995).ToString(), "1000.00");  // really 999.99500000000000455
+  EXPECT_EQ(BigNumber(2.675).ToString(), "2.67");  // really 2.67499999...
+  EXPECT_EQ(BigNumber(999.995).ToString(), "1K");  // really 999.99500000000000455: 1000.00
   EXPECT_EQ(BigNumber(10.375).ToString(), "10.38");
 }
 
@@ -178,6 +179,44 @@ TEST(BigNumberParse, SaveRoundTripLosesWhatTheFormatLoses) {
   // Values that the format holds exactly survive unchanged.
   for (const BigNumber& exact : {BigNumber(20), BigNumber(3, 2), BigNumber(12.5, 7)}) {
     EXPECT_TRUE(BigNumber::Parse(exact.ToString()) == exact) << exact.ToString();
+  }
+}
+
+TEST(BigNumberParse, TheWrittenFormSurvivesLoadAndSaveAgainAndAgain) {
+  struct Case {
+    const char* text;     // as first read
+    const char* written;  // the form the game writes, and writes again after every load
+  };
+  const Case cases[] = {
+      {"88889", "88.88K"},  // 88.88 as a float is 88.8799...
+      {"88.88K", "88.88K"}, {"999.98M", "999.98M"},   {"0.01M", "0.01M"},
+      {"1.2K", "1.2K"},     {"-881000.088", "-881K"},  // in full, more digits than a float holds
+      {"-500", "-500.00"},  {"999.999", "1K"},         // rounds up to 1000.00, which is 1K
+      {"0.999999K", "1K"},  {"-999.999", "-1K"},      {"12.5", "12.50"},
+  };
+  for (const auto& c : cases) {
+    BigNumber value = BigNumber::Parse(c.text);
+    for (int load = 0; load < 5; ++load) {
+      ASSERT_EQ(value.ToString(), c.written) << c.text << " after " << load << " loads";
+      ASSERT_TRUE(BigNumber::TryParse(value.ToString(), value)) << c.text;
+    }
+  }
+}
+
+TEST(BigNumberParse, MagnitudeNamesReadUpToHalfOfIntsRange) {
+  constexpr int kLargest = std::numeric_limits<int>::max() / 2;
+  BigNumber n;
+  ASSERT_TRUE(BigNumber::TryParse("2" + BigNumber::MagnitudeName(kLargest), n));
+  EXPECT_EQ(n.magnitude, kLargest);
+  EXPECT_EQ(BigNumber::Parse(n.ToString()).magnitude, kLargest);
+  ASSERT_TRUE(BigNumber::TryParse("2" + BigNumber::MagnitudeName(-kLargest), n));
+  EXPECT_EQ(n.magnitude, -kLargest);
+  // Seven letters reach past the end of int: such a name is not a number.
+  for (const std::string& text :
+       {"2" + BigNumber::MagnitudeName(kLargest + 1), std::string("1zzzzzzz"),
+        "1zzzzzzz" + BigNumber::MagnitudeName(-1).substr(1)}) {
+    EXPECT_FALSE(BigNumber::TryParse(text, n)) << text;
+    EXPECT_TRUE(n.IsZero()) << text;
   }
 }
 
