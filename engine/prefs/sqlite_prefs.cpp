@@ -143,23 +143,24 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
     error = "the prefs table has another layout: " + schema;
     sqlite3_close(db);
     return Check::NotAStore;
-  } else {
-    // A readable header and schema may still sit on damaged pages; the store
-    // is small, so every page is checked once, before anything writes to it.
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-      return fail(sqlite3_extended_errcode(db));
-    }
-    const int checked = sqlite3_step(check);
-    const unsigned char* verdict = checked == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-    const std::string result = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
-    sqlite3_finalize(check);
-    if (checked != SQLITE_ROW) return fail(checked);
-    if (result != "ok") {
-      error = "the file is damaged: " + result;
-      sqlite3_close(db);
-      return Check::NotAStore;
-    }
+  }
+  // A readable header and schema may still sit on damaged pages; the store is
+  // small, so every page is checked once, before anything writes to it. A file
+  // without a prefs table too: adopted with a damaged first page, it would
+  // take the player's writes and be moved aside at the next start.
+  sqlite3_stmt* check = nullptr;
+  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+    return fail(sqlite3_extended_errcode(db));
+  }
+  const int checked = sqlite3_step(check);
+  const unsigned char* verdict = checked == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
+  const std::string result = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
+  sqlite3_finalize(check);
+  if (checked != SQLITE_ROW) return fail(checked);
+  if (result != "ok") {
+    error = "the file is damaged: " + result;
+    sqlite3_close(db);
+    return Check::NotAStore;
   }
 
   for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {

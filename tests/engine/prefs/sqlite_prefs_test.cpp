@@ -140,8 +140,9 @@ void PlantDamagedStore(const fs::path& path) {
 
 // A real store with some bytes of it replaced: the shapes of damage the fuzz
 // runs found, each of which SQLite reports with another code.
-void PlantStoreWithBytes(const fs::path& path, const std::function<void(std::string&)>& damage) {
-  PlantSqlite(path, std::string("PRAGMA page_size = 512;") + kDocumentedSchema);
+void PlantStoreWithBytes(const fs::path& path, const std::function<void(std::string&)>& damage,
+                         const std::string& sql = kDocumentedSchema) {
+  PlantSqlite(path, "PRAGMA page_size = 512;" + sql);
   std::string bytes = ReadFileBytes(path);
   damage(bytes);
   WriteFileBytes(path, bytes);
@@ -231,6 +232,14 @@ INSTANTIATE_TEST_SUITE_P(
                     ASSERT_NE(check, std::string::npos);
                     b.replace(check + 1, 58, 58, '\xFF');
                   });
+                }},
+        // No tables, so it looks new, but byte 107 (fragmented bytes of page 1)
+        // is wrong: adopted, it would be moved aside at the next start with
+        // everything written since.
+        BadFile{"EmptyDatabaseWithADamagedFirstPage",
+                [](const fs::path& p) {
+                  PlantStoreWithBytes(
+                      p, [](std::string& b) { b[107] = 5; }, "CREATE TABLE t (x); DROP TABLE t;");
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
 
