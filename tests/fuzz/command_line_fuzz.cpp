@@ -47,7 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       pellmire::ParseOptions(static_cast<int>(arguments.size()), argv.data(), options);
   Sink().str(std::string());
   if (exitCode) return 0;
-  FUZZ_REQUIRE(std::isfinite(options.simSeconds) && options.simSeconds >= 0);
+  FUZZ_REQUIRE(!options.simSeconds ||
+               (std::isfinite(*options.simSeconds) && *options.simSeconds >= 0 &&
+                *options.simSeconds <= pellmire::kMaxSimSeconds));
   FUZZ_REQUIRE(!options.dataDir.empty());
   FUZZ_REQUIRE(options.window.width >= 16 && options.window.width <= 16384);
   FUZZ_REQUIRE(options.window.height >= 16 && options.window.height <= 16384);
