@@ -8,9 +8,10 @@ namespace pellmire {
 // --version exit 0).
 enum class ExitCode : int {
   Ok = 0,
-  SaveFolderUnusable = 2,    // the data folder cannot hold the save
-  ReportNotWritten = 3,      // --report FILE could not be written
-  ScreenshotNotWritten = 4,  // --screenshot FILE.png could not be written
+  SaveFolderUnusable = 2,     // the data folder cannot hold the save
+  ReportNotWritten = 3,       // --report FILE could not be written
+  ScreenshotNotWritten = 4,   // --screenshot FILE.png could not be written
+  BuildSettingsUnusable = 5,  // the build settings (--config FILE) are missing or wrong
 };
 
 }  // namespace pellmire
