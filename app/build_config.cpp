@@ -169,7 +169,9 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
     if (key == "sdk") {
       ok = ReadSection(
           value, key,
-          [&read](const std::string& name, const nlohmann::json& v) { return ReadSdk(read.sdk, name, v); },
+          [&read](const std::string& name, const nlohmann::json& v) {
+            return ReadSdk(read.sdk, name, v);
+          },
           problem);
     } else if (key == "sdkData") {
       ok = ReadSection(

@@ -34,8 +34,8 @@ AdScriptParse ParseAdScript(std::string_view text) {
   std::size_t start = 0;
   for (;;) {
     const std::size_t comma = text.find(',', start);
-    const std::string_view entry =
-        text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+    const std::string_view entry = text.substr(
+        start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
     const std::string position = std::to_string(parse.outcomes.size() + 1);
     if (entry.empty()) {
       parse.error = "entry " + position + " is empty; " + Expected();

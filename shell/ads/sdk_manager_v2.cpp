@@ -107,6 +107,8 @@ const SDKDataV2& SDKManagerV2::SdkData() {
   return *sdkData;
 }
 
-void SDKManagerV2::SetParent(engine::Node& child) { child.SetParent(&GetNode()); }
+void SDKManagerV2::SetParent(engine::Node& child) {
+  child.SetParent(&GetNode());
+}
 
 }  // namespace pellmire

@@ -6,9 +6,9 @@
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/ui_image.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
+#include "engine/widgets/ui_image.h"
 #include "ui/panel_look.h"
 
 namespace pellmire {
@@ -37,9 +37,9 @@ void SponsorScreen::Tick() {
 
 void SponsorScreen::ShowText() {
   if (messageText == nullptr) return;
-  messageText->text = secondsLeft_ > 0
-                          ? "A word from our sponsor\n\nReward in " + std::to_string(secondsLeft_)
-                          : std::string("A word from our sponsor\n\nReward earned: close to collect");
+  messageText->text =
+      secondsLeft_ > 0 ? "A word from our sponsor\n\nReward in " + std::to_string(secondsLeft_)
+                       : std::string("A word from our sponsor\n\nReward earned: close to collect");
 }
 
 void SponsorScreen::Close() {

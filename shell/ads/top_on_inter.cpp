@@ -14,9 +14,10 @@ void TopOnInter::Init(std::string placement, std::string scenario) {
 }
 
 void TopOnInter::Awake() {
-  TopOnStandIn::Instance().AddInterListener(this, [](InterEvent event, const std::string& placement) {
-    spdlog::debug("interstitial {}: {}", placement, EventName(event));
-  });
+  TopOnStandIn::Instance().AddInterListener(
+      this, [](InterEvent event, const std::string& placement) {
+        spdlog::debug("interstitial {}: {}", placement, EventName(event));
+      });
 }
 
 void TopOnInter::OnDestroy() {
@@ -28,8 +29,12 @@ void TopOnInter::LoadInter() {
   TopOnStandIn::Instance().LoadInter(placementId, {{"UseRewardedVideoAsInterstitial", "0"}});
 }
 
-bool TopOnInter::IsReady() const { return TopOnStandIn::Instance().HasInterReady(placementId); }
+bool TopOnInter::IsReady() const {
+  return TopOnStandIn::Instance().HasInterReady(placementId);
+}
 
-void TopOnInter::ShowInter() { TopOnStandIn::Instance().ShowInter(placementId); }
+void TopOnInter::ShowInter() {
+  TopOnStandIn::Instance().ShowInter(placementId);
+}
 
 }  // namespace pellmire

@@ -15,7 +15,8 @@ void TopOnRewardVideo::Init(std::string placement, std::string scenario) {
 
 void TopOnRewardVideo::Awake() {
   TopOnStandIn::Instance().AddRewardVideoListener(
-      this, [this](RewardVideoEvent event, const std::string& placement) { OnEvent(event, placement); });
+      this,
+      [this](RewardVideoEvent event, const std::string& placement) { OnEvent(event, placement); });
 }
 
 void TopOnRewardVideo::OnDestroy() {
@@ -27,7 +28,9 @@ void TopOnRewardVideo::LoadRewardVideo() {
   TopOnStandIn::Instance().LoadRewardVideo(placementId, {});
 }
 
-bool TopOnRewardVideo::IsReady() { return TopOnStandIn::Instance().HasRewardVideoReady(placementId); }
+bool TopOnRewardVideo::IsReady() {
+  return TopOnStandIn::Instance().HasRewardVideoReady(placementId);
+}
 
 void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
   if (!IsReady()) {

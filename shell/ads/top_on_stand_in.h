@@ -54,11 +54,14 @@ class TopOnStandIn : public Singleton<TopOnStandIn> {
                std::function<void(bool ok, std::string_view message)> listener);
 
   // --- Placements. A load is ready kLoadSeconds later; a show uses the ad up.
-  void LoadRewardVideo(const std::string& placementId, const std::map<std::string, std::string>& options);
+  void LoadRewardVideo(const std::string& placementId,
+                       const std::map<std::string, std::string>& options);
   bool HasRewardVideoReady(const std::string& placementId);
   void ShowRewardVideo(const std::string& placementId);
   void LoadInter(const std::string& placementId, const std::map<std::string, std::string>& options);
-  bool HasInterReady(const std::string& placementId) const { return readyInters_.contains(placementId); }
+  bool HasInterReady(const std::string& placementId) const {
+    return readyInters_.contains(placementId);
+  }
   void ShowInter(const std::string& placementId);
 
   void AddRewardVideoListener(const void* owner, RewardVideoListener listener);
