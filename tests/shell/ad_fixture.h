@@ -82,7 +82,8 @@ class AdTest : public ::testing::Test {
   }
   int AdsPlayed() {
     int sum = 0;
-    for (const int count : Network().outcomeCounts) sum += count;
+    for (const int count : Network().outcomeCounts)
+      sum += count;
     return sum;
   }
 

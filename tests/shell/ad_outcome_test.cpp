@@ -20,7 +20,9 @@ struct OutcomeCase {
   int countAfter;
 };
 
-std::ostream& operator<<(std::ostream& out, const OutcomeCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const OutcomeCase& c) {
+  return out << c.name;
+}
 
 class NetworkOutcome : public AdTest, public ::testing::WithParamInterface<OutcomeCase> {};
 

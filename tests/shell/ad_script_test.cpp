@@ -19,7 +19,9 @@ struct ScriptCase {
   std::string errorHas;
 };
 
-std::ostream& operator<<(std::ostream& out, const ScriptCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ScriptCase& c) {
+  return out << c.name;
+}
 
 class AdScript : public ::testing::TestWithParam<ScriptCase> {};
 
@@ -37,21 +39,20 @@ TEST_P(AdScript, ReadsTheOutcomesOrRefusesWithAMessage) {
 using O = AdOutcome;
 INSTANTIATE_TEST_SUITE_P(
     Scripts, AdScript,
-    ::testing::Values(
-        ScriptCase{"EveryOutcome",
-                   "grant,skip,fail,notready,hang,double",
-                   {O::Grant, O::Skip, O::Fail, O::NotReady, O::Hang, O::Double},
-                   ""},
-        ScriptCase{"One", "hang", {O::Hang}, ""},
-        ScriptCase{"Repeated", "grant,grant", {O::Grant, O::Grant}, ""},
-        ScriptCase{"Empty", "", {}, "entry 1 is empty"},
-        ScriptCase{"TrailingComma", "grant,", {}, "entry 2 is empty"},
-        ScriptCase{"DoubleComma", "grant,,skip", {}, "entry 2 is empty"},
-        ScriptCase{"Unknown", "grant,bogus", {}, "entry 2 is \"bogus\""},
-        ScriptCase{"UpperCase", "Grant", {}, "entry 1 is \"Grant\""},
-        ScriptCase{"Spaces", "grant, skip", {}, "entry 2 is \" skip\""},
-        ScriptCase{"Unprintable", std::string("gr\0nt", 5), {}, "unprintable"},
-        ScriptCase{"LongEntryIsCut", std::string(500, 'x'), {}, "...\""}),
+    ::testing::Values(ScriptCase{"EveryOutcome",
+                                 "grant,skip,fail,notready,hang,double",
+                                 {O::Grant, O::Skip, O::Fail, O::NotReady, O::Hang, O::Double},
+                                 ""},
+                      ScriptCase{"One", "hang", {O::Hang}, ""},
+                      ScriptCase{"Repeated", "grant,grant", {O::Grant, O::Grant}, ""},
+                      ScriptCase{"Empty", "", {}, "entry 1 is empty"},
+                      ScriptCase{"TrailingComma", "grant,", {}, "entry 2 is empty"},
+                      ScriptCase{"DoubleComma", "grant,,skip", {}, "entry 2 is empty"},
+                      ScriptCase{"Unknown", "grant,bogus", {}, "entry 2 is \"bogus\""},
+                      ScriptCase{"UpperCase", "Grant", {}, "entry 1 is \"Grant\""},
+                      ScriptCase{"Spaces", "grant, skip", {}, "entry 2 is \" skip\""},
+                      ScriptCase{"Unprintable", std::string("gr\0nt", 5), {}, "unprintable"},
+                      ScriptCase{"LongEntryIsCut", std::string(500, 'x'), {}, "...\""}),
     [](const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; });
 
 TEST(AdScript, NamesTheOutcomesAllowedWhenItRefuses) {
@@ -64,7 +65,8 @@ TEST(AdScript, NamesTheOutcomesAllowedWhenItRefuses) {
 int RunProgram(std::vector<std::string> args) {
   args.insert(args.begin(), "pellmire");
   std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
+  for (std::string& arg : args)
+    argv.push_back(arg.data());
   argv.push_back(nullptr);
   return RunApp(static_cast<int>(args.size()), argv.data());
 }
@@ -73,8 +75,8 @@ TEST(AdScriptOption, ABadScriptStopsTheProgramBeforeAnythingRuns) {
   const testing_support::TempDir dir;
   const std::filesystem::path data = dir.Path() / "data";
   testing::internal::CaptureStderr();
-  const int code = RunProgram({"--headless", "--ad-script", "grant,later", "--data-dir",
-                               data.string(), "--quiet"});
+  const int code = RunProgram(
+      {"--headless", "--ad-script", "grant,later", "--data-dir", data.string(), "--quiet"});
   const std::string err = testing::internal::GetCapturedStderr();
   EXPECT_NE(code, 0);
   EXPECT_NE(err.find("--ad-script"), std::string::npos) << err;
@@ -84,10 +86,10 @@ TEST(AdScriptOption, ABadScriptStopsTheProgramBeforeAnythingRuns) {
 
 TEST(AdScriptOption, AGoodScriptRuns) {
   const testing_support::TempDir dir;
-  EXPECT_EQ(RunProgram({"--headless", "--ad-script", "grant,skip,fail,notready,hang,double",
-                        "--sim-seconds", "1", "--data-dir", (dir.Path() / "data").string(),
-                        "--quiet"}),
-            0);
+  EXPECT_EQ(
+      RunProgram({"--headless", "--ad-script", "grant,skip,fail,notready,hang,double",
+                  "--sim-seconds", "1", "--data-dir", (dir.Path() / "data").string(), "--quiet"}),
+      0);
 }
 
 TEST(BuildSettings, TheDesktopBuildUsesTopOnAndTheLetter) {
@@ -109,7 +111,9 @@ struct ConfigCase {
   std::string errorHas;  // empty: accepted
 };
 
-std::ostream& operator<<(std::ostream& out, const ConfigCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const ConfigCase& c) {
+  return out << c.name;
+}
 
 class BuildFile : public ::testing::TestWithParam<ConfigCase> {};
 

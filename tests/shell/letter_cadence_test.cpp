@@ -23,7 +23,9 @@ struct CadenceCase {
   std::vector<Step> steps;
 };
 
-std::ostream& operator<<(std::ostream& out, const CadenceCase& c) { return out << c.name; }
+std::ostream& operator<<(std::ostream& out, const CadenceCase& c) {
+  return out << c.name;
+}
 
 class LetterCadence : public AdTest, public ::testing::WithParamInterface<CadenceCase> {};
 
