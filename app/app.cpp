@@ -10,7 +10,9 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/ads_report.h"
 #include "app/auto_player.h"
+#include "app/build_config.h"
 #include "app/exit_code.h"
 #include "app/field_report.h"
 #include "app/headless_runner.h"
@@ -31,6 +33,9 @@
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
+#include "shell/ads/ad_settings.h"
+#include "shell/ads/sdk_manager_v2.h"
+#include "shell/ads/top_on_stand_in.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
 #include "ui/localization_config.h"
@@ -204,10 +209,36 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
   }
   if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
   if (autoPlayer != nullptr) report["autoplay"] = autoPlayer->Report();
+  if (SDKManagerV2::HasInstance()) {
+    report["ads"] =
+        BuildAdsReport(SDKManagerV2::Instance(),
+                       TopOnStandIn::HasInstance() ? &TopOnStandIn::Instance() : nullptr);
+  }
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
   }
   return report;
+}
+
+// The build settings of --config FILE, else of assets/config/build.json (a
+// build without that file uses none of the SDKs); false with a message when
+// the file is missing or wrong.
+bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
+  const std::filesystem::path file =
+      options.configPath.empty() ? FindBuildConfig() : options.configPath;
+  AdSettings& settings = AdSettings::Of(ctx);
+  settings.script = options.adScript;
+  settings.debugLog = options.debug;
+  if (file.empty()) return true;
+  BuildConfig config;
+  std::string error;
+  if (!LoadBuildConfig(file, config, error)) {
+    std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+    return false;
+  }
+  settings.build = config.sdk;
+  settings.sdkData = std::move(config.sdkData);
+  return true;
 }
 
 bool SaveReport(engine::Context& ctx, const AppOptions& options, const AutoPlayer* autoPlayer) {
@@ -233,12 +264,15 @@ int RunApp(int argc, char** argv) {
   }
 
   engine::Context ctx(options.seed);
+  // The build settings come first: a broken one stops before the save is touched.
+  if (!LoadBuildSettings(ctx, options)) return ToInt(ExitCode::BuildSettingsUnusable);
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
   if (!options.language.empty()) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
   }
   const std::unique_ptr<WindowRunner> window = OpenScreen(ctx, options);
+  AdSettings::Of(ctx).sponsorScreen = window != nullptr;
   const AutoPlayer* autoPlayer = StartGame(ctx, options);
   const double wallSeconds = Play(ctx, options, window.get());
   if (!options.quiet) {

@@ -8,10 +8,11 @@ namespace pellmire {
 // --version exit 0).
 enum class ExitCode : int {
   Ok = 0,
-  SaveFolderUnusable = 2,    // the data folder cannot hold the save, or another game uses it
-  ReportNotWritten = 3,      // --report FILE could not be written
-  ScreenshotNotWritten = 4,  // --screenshot FILE.png could not be written
-  SaveNotWritten = 5,        // progress of the run is not in the save file (disk read-only, full)
+  SaveFolderUnusable = 2,     // the data folder cannot hold the save, or another game uses it
+  ReportNotWritten = 3,       // --report FILE could not be written
+  ScreenshotNotWritten = 4,   // --screenshot FILE.png could not be written
+  SaveNotWritten = 5,         // progress of the run is not in the save file (disk read-only, full)
+  BuildSettingsUnusable = 6,  // the build settings (--config FILE) are missing or wrong
 };
 
 }  // namespace pellmire

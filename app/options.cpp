@@ -147,6 +147,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "After the run, draw the last frame offscreen at the window size and write it "
                  "as a PNG file")
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
+  std::string adScriptText;
+  cli.add_option("--ad-script", adScriptText,
+                 "What the stand-in ad network answers to each rewarded request, in order, e.g. "
+                 "grant,skip,fail,notready,hang,double (default: every request granted after 1 s)")
+      ->check(CLI::Validator([](const std::string& text) { return ParseAdScript(text).error; },
+                             "OUTCOMES"));
+  std::string configText;
+  cli.add_option("--config", configText,
+                 "Build settings (which ad networks and SDKs, their ids) instead of "
+                 "assets/config/build.json")
+      ->check(Accepts([](const std::string& text) { return !text.empty(); },
+                      "expected the name of a file", "FILE"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -156,6 +168,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   if (!seedText.empty()) options.seed = *ParseSeed(seedText);
   options.dataDir = dataDirText.empty() ? DefaultDataDir() : std::filesystem::path(dataDirText);
   if (!windowText.empty()) options.window = *ParseWindowSize(windowText);
+  if (!adScriptText.empty()) options.adScript = ParseAdScript(adScriptText).outcomes;
+  if (!configText.empty()) options.configPath = configText;
   if (const auto overSave = OutputOverSave(options)) {
     return cli.exit(CLI::ValidationError(*overSave));
   }

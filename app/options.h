@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/rect.h"
+#include "shell/ads/ad_outcome.h"
 
 namespace pellmire {
 
@@ -26,6 +28,11 @@ struct AppOptions {
   // Window units; also the size of a screenshot and of a headless screen.
   engine::PixelSize window{540, 960};
   std::string screenshotPath;  // empty = none
+  // --ad-script: what the stand-in ad network answers, in order; none = every
+  // request granted after a second (in a window: the sponsor screen).
+  std::optional<std::vector<AdOutcome>> adScript;
+  // --config: the build settings; empty = assets/config/build.json.
+  std::filesystem::path configPath;
 };
 
 // The sides a window may have, in window units.

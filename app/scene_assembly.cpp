@@ -13,6 +13,9 @@
 #include "game/field/view/field_view_scene.h"
 #include "game/field/view/game_camera.h"
 #include "game/state/data_manager.h"
+#include "shell/ads/ad_service.h"
+#include "shell/ads/ad_settings.h"
+#include "shell/ads/sdk_manager_v2.h"
 #include "ui/fly_text_panel.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
@@ -46,6 +49,24 @@ void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field)
   field.hooks.mainPanelShowLevelCompleteReward = [&panel](int bonus) {
     panel.ShowLevelCompleteReward(bonus);
   };
+}
+
+// Until the letter panel is built, the letter is a one-button message box
+// whose button grants the reward.
+constexpr const char* kStandInLetter =
+    "Thank you for playing!\nThis time you need not watch a video: close this letter to get "
+    "your reward.";
+constexpr const char* kStandInLetterButton = "Get Reward";
+
+void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel) {
+  SDKManagerV2& ads = BuildAdService(ctx);
+  ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
+    ui.ShowOneBtnBox(kStandInLetter, kStandInLetterButton, std::move(reward));
+  };
+  panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  if (AdSettings::Of(ctx).sponsorScreen) PlaySponsorScreenInWindow(*ui.rootCanvas);
+  // No consent is asked on the desktop: the SDKs start with the game.
+  ads.InitSdk();
 }
 
 }  // namespace
@@ -94,6 +115,7 @@ void AssembleGameScene(engine::Scene& scene) {
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
   BuildGamePanelsView(scene, panels);
+  WireAdService(engine::Context::Current(), ui, *panels.mainPanel);
   // Refusals rise as the service's notices.
   if (FlyTextPanel* flyText = scene.FindObjectOfType<FlyTextPanel>()) {
     PanelNotice::Instance().showFlyText = [flyText](const std::string& text) {

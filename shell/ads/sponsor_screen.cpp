@@ -1,0 +1,64 @@
+#include "shell/ads/sponsor_screen.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/ui_image.h"
+#include "ui/panel_look.h"
+
+namespace pellmire {
+
+void SponsorScreen::Play(std::function<void(bool watchedToEnd)> done) {
+  // A screen still open from an earlier video ends it unwatched.
+  if (done_) Close();
+  done_ = std::move(done);
+  secondsLeft_ = kCountdownSeconds;
+  Ctx().Calls().CancelAll(this);
+  Show();
+  ShowText();
+  Ctx().Invoke(this, 1, [this] { Tick(); });
+}
+
+void SponsorScreen::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  if (closeButton != nullptr) closeButton->onClick.AddListener([this] { Close(); });
+}
+
+void SponsorScreen::Tick() {
+  --secondsLeft_;
+  ShowText();
+  if (secondsLeft_ > 0) Ctx().Invoke(this, 1, [this] { Tick(); });
+}
+
+void SponsorScreen::ShowText() {
+  if (messageText == nullptr) return;
+  messageText->text =
+      secondsLeft_ > 0 ? "A word from our sponsor\n\nReward in " + std::to_string(secondsLeft_)
+                       : std::string("A word from our sponsor\n\nReward earned: close to collect");
+}
+
+void SponsorScreen::Close() {
+  Ctx().Calls().CancelAll(this);
+  Hide();
+  const bool watched = secondsLeft_ <= 0;
+  if (auto done = std::exchange(done_, nullptr)) done(watched);
+}
+
+SponsorScreen& BuildSponsorScreen(engine::Node& canvasRoot) {
+  constexpr engine::Vec2 kCard{900, 640};
+  look::Frame frame = look::PanelFrame(canvasRoot, "SponsorScreen", kCard, "Sponsor", true);
+  SponsorScreen& screen = frame.panel->AddComponent<SponsorScreen>();
+  screen.rootRect = frame.root;
+  screen.popTarget = frame.cardHolder;
+  screen.closeButton = frame.closeButton.button;
+  screen.messageText = &look::BodyText(frame.card->GetNode(), "Message", {kCard.x - 100, 400});
+  screen.messageText->GetRect().SetAnchoredPosition({0, -40});
+  return screen;
+}
+
+}  // namespace pellmire
