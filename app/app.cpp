@@ -14,6 +14,7 @@
 #include "app/headless_runner.h"
 #include "app/options.h"
 #include "app/save_lock.h"
+#include "app/save_restore.h"
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "app/state_report.h"
@@ -91,7 +92,7 @@ bool WriteReportFile(const std::string& path, const nlohmann::json& report) {
 // keeps it; null (with what to do about it on standard error) when the folder
 // cannot hold it.
 engine::SqlitePrefs* OpenSave(engine::Context& ctx, const AppOptions& options) {
-  auto opened = engine::SqlitePrefs::Open(options.dataDir);
+  auto opened = engine::SqlitePrefs::Open(options.dataDir, ctx.Clock());
   if (!opened.prefs) {
     std::fprintf(stderr, "pellmire: %s\n", opened.error.c_str());
     std::fprintf(stderr, "pellmire: choose a folder the game may write with --data-dir DIR\n");
@@ -210,8 +211,24 @@ int RunApp(int argc, char** argv) {
   }
 
   engine::Context ctx(options.seed);
+  std::optional<std::filesystem::path> backupToRestore;
+  if (!options.restoreBackup.empty()) {
+    std::string error;
+    backupToRestore = ChooseBackup(options.dataDir, options.restoreBackup, error);
+    if (!backupToRestore) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+  }
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
+  if (backupToRestore) {
+    std::string error;
+    if (!RestoreBackup(*save, *backupToRestore, error)) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+  }
   if (!options.language.empty()) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
   }

@@ -82,6 +82,9 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--screenshot", options.screenshotPath,
                  "After the run, draw the last frame offscreen at the window size and write it "
                  "as a PNG file");
+  cli.add_option("--restore-backup", options.restoreBackup,
+                 "Before the run, go back to a backup of the save in DATA_DIR/backups (a file "
+                 "name there, or latest); the save as it was is kept as a backup first");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

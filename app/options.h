@@ -23,6 +23,7 @@ struct AppOptions {
   // Window units; also the size of a screenshot and of a headless screen.
   engine::PixelSize window{540, 960};
   std::string screenshotPath;  // empty = none
+  std::string restoreBackup;   // --restore-backup: a backup's file name or "latest"; empty = none
 };
 
 // "540x960" -> 540 x 960; nothing for anything else or a side outside 16 .. 16384.
