@@ -13,6 +13,7 @@
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/save_export.h"
 #include "app/save_lock.h"
 #include "app/save_restore.h"
 #include "app/scene_assembly.h"
@@ -220,6 +221,16 @@ int RunApp(int argc, char** argv) {
       return ToInt(ExitCode::SaveNotLoaded);
     }
   }
+  // A line to import is checked whole before the save is touched.
+  std::optional<SaveValues> imported;
+  if (!options.importSavePath.empty()) {
+    std::string error;
+    imported = ReadExportedSave(options.importSavePath, error);
+    if (!imported) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+  }
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
   if (backupToRestore) {
@@ -228,6 +239,22 @@ int RunApp(int argc, char** argv) {
       std::fprintf(stderr, "pellmire: %s\n", error.c_str());
       return ToInt(ExitCode::SaveNotLoaded);
     }
+  }
+  if (imported) {
+    std::string error;
+    if (!save->ReplaceAll(*imported, error)) {
+      std::fprintf(stderr, "pellmire: cannot write the imported save into %s: %s\n",
+                   save->Path().c_str(), error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+    spdlog::info("the save file {} was loaded from {}", save->Path().string(),
+                 options.importSavePath);
+  }
+  if (!options.exportSavePath.empty()) {
+    std::string error;
+    if (ExportSave(*save, options.exportSavePath, error)) return ToInt(ExitCode::Ok);
+    std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+    return ToInt(ExitCode::ExportNotWritten);
   }
   if (!options.language.empty()) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);

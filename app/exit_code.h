@@ -11,8 +11,9 @@ enum class ExitCode : int {
   SaveFolderUnusable = 2,    // the data folder cannot hold the save, or another game uses it
   ReportNotWritten = 3,      // --report FILE could not be written
   ScreenshotNotWritten = 4,  // --screenshot FILE.png could not be written
-  SaveNotLoaded = 6,         // --restore-backup found no such backup, or it could not be read
   SaveNotWritten = 5,        // progress of the run is not in the save file (disk read-only, full)
+  SaveNotLoaded = 6,         // --restore-backup or --import-save found nothing it could load
+  ExportNotWritten = 7,      // --export-save FILE could not be written
 };
 
 }  // namespace pellmire

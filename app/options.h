@@ -24,6 +24,8 @@ struct AppOptions {
   engine::PixelSize window{540, 960};
   std::string screenshotPath;  // empty = none
   std::string restoreBackup;   // --restore-backup: a backup's file name or "latest"; empty = none
+  std::string exportSavePath;  // --export-save: write the save as one line there and stop
+  std::string importSavePath;  // --import-save: load the save from such a line, then run
 };
 
 // "540x960" -> 540 x 960; nothing for anything else or a side outside 16 .. 16384.

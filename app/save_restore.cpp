@@ -25,9 +25,10 @@ bool RestoreBackup(engine::SqlitePrefs& save, const fs::path& backup, std::strin
     error = "cannot read the backup " + backup.string() + ": " + error;
     return false;
   }
-  if (!save.ReplaceAll(*values)) {
+  std::string writeError;
+  if (!save.ReplaceAll(*values, writeError)) {
     error = "cannot write the backup's values into the save file " + save.Path().string() + ": " +
-            save.WriteError();
+            writeError;
     return false;
   }
   spdlog::info("the save file {} was restored from the backup {}", save.Path().string(),

@@ -114,8 +114,8 @@ std::optional<fs::path> SaveBackups::Make(sqlite3* db, std::int64_t now, std::st
     done = backup != nullptr && sqlite3_backup_step(backup, -1) == SQLITE_DONE;
     if (backup != nullptr) sqlite3_backup_finish(backup);
     // One self-contained file: no journal beside it.
-    done = done && sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) ==
-                       SQLITE_OK;
+    done = done &&
+           sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
   }
   if (!done) error = copy != nullptr ? sqlite3_errmsg(copy) : "out of memory";
   sqlite3_close(copy);

@@ -312,17 +312,19 @@ std::optional<SqlitePrefs::ValueMap> SqlitePrefs::ReadStoreFile(const fs::path& 
   return values;
 }
 
-bool SqlitePrefs::ReplaceAll(const ValueMap& values) {
-  if (!RetryUnsaved()) return false;
+bool SqlitePrefs::ReplaceAll(const ValueMap& values, std::string& error) {
+  if (!RetryUnsaved()) {
+    error = writeError_;
+    return false;
+  }
   bool written = Run("BEGIN IMMEDIATE") && WriteDeleteAll();
   for (auto entry = values.begin(); written && entry != values.end(); ++entry) {
     written = WriteValue(entry->first, entry->second);
   }
   if (written) written = Run("COMMIT");
   if (!written) {
+    error = lastError_;
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
-    spdlog::error("could not replace the values of the save file {}: {}", path_.string(),
-                  lastError_);
     return false;
   }
   UnloadAll();

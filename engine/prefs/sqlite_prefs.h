@@ -66,8 +66,9 @@ class SqlitePrefs final : public MemoryPrefs {
   bool FinishWrites();
 
   // Every value replaced by `values` in one transaction (a restored backup, an
-  // imported save); false, with the store as it was, when the disk refuses.
-  bool ReplaceAll(const ValueMap& values);
+  // imported save); false, with the store as it was and SQLite's words in
+  // `error`, when the disk refuses.
+  bool ReplaceAll(const ValueMap& values, std::string& error);
 
  protected:
   void Persist(std::string_view key, const Value& value) override;

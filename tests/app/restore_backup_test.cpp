@@ -84,8 +84,8 @@ TEST(RestoreBackup, AnUnknownOrUnreadableBackupStopsTheStartAndLeavesTheSave) {
   WriteFileBytes(dir / "backups" / "prefs-2099-01-01T00-00-00.sqlite3", std::string(4096, 'x'));
   const std::string saved = ReadFileBytes(dir / "prefs.sqlite3");
   for (const char* name : {"prefs-2001-01-01T00-00-00.sqlite3", "no-such", "latest"}) {
-    EXPECT_EQ(RunProgram({"--headless", "--sim-seconds", "0.1", "--data-dir",
-                          dir.Path().string(), "--quiet", "--restore-backup", name}),
+    EXPECT_EQ(RunProgram({"--headless", "--sim-seconds", "0.1", "--data-dir", dir.Path().string(),
+                          "--quiet", "--restore-backup", name}),
               ToInt(ExitCode::SaveNotLoaded))
         << name;
   }
@@ -111,7 +111,8 @@ TEST_F(MovedAsideScene, TheBoxNamesTheNewestBackup) {
   Advance(0.2);
   MessageBoxUI& box = *UIManager::Instance().messageBoxUI;
   ASSERT_TRUE(box.IsShow());
-  EXPECT_THAT(box.contentText->text, ::testing::StartsWith("Your saved progress could not be read"));
+  EXPECT_THAT(box.contentText->text,
+              ::testing::StartsWith("Your saved progress could not be read"));
   EXPECT_THAT(box.contentText->text, ::testing::HasSubstr(newest.string()));
   EXPECT_THAT(box.contentText->text, ::testing::HasSubstr("--restore-backup latest"));
   EXPECT_EQ(SavedLevel(newest), 3);
