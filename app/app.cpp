@@ -17,7 +17,9 @@
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/save_export.h"
 #include "app/save_lock.h"
+#include "app/save_restore.h"
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "app/state_report.h"
@@ -101,7 +103,7 @@ bool WriteReportFile(const std::string& path, const nlohmann::json& report) {
 // keeps it; null (with what to do about it on standard error) when the folder
 // cannot hold it.
 engine::SqlitePrefs* OpenSave(engine::Context& ctx, const AppOptions& options) {
-  auto opened = engine::SqlitePrefs::Open(options.dataDir);
+  auto opened = engine::SqlitePrefs::Open(options.dataDir, ctx.Clock());
   if (!opened.prefs) {
     std::fprintf(stderr, "pellmire: %s\n", opened.error.c_str());
     std::fprintf(stderr, "pellmire: choose a folder the game may write with --data-dir DIR\n");
@@ -266,8 +268,50 @@ int RunApp(int argc, char** argv) {
   engine::Context ctx(options.seed);
   // The build settings come first: a broken one stops before the save is touched.
   if (!LoadBuildSettings(ctx, options)) return ToInt(ExitCode::BuildSettingsUnusable);
+  std::optional<std::filesystem::path> backupToRestore;
+  if (!options.restoreBackup.empty()) {
+    std::string error;
+    backupToRestore = ChooseBackup(options.dataDir, options.restoreBackup, error);
+    if (!backupToRestore) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+  }
+  // A line to import is checked whole before the save is touched.
+  std::optional<SaveValues> imported;
+  if (!options.importSavePath.empty()) {
+    std::string error;
+    imported = ReadExportedSave(options.importSavePath, error);
+    if (!imported) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+  }
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
+  if (backupToRestore) {
+    std::string error;
+    if (!RestoreBackup(*save, *backupToRestore, error)) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+  }
+  if (imported) {
+    std::string error;
+    if (!save->ReplaceAll(*imported, error)) {
+      std::fprintf(stderr, "pellmire: cannot write the imported save into %s: %s\n",
+                   save->Path().c_str(), error.c_str());
+      return ToInt(ExitCode::SaveNotLoaded);
+    }
+    spdlog::info("the save file {} was loaded from {}", save->Path().string(),
+                 options.importSavePath);
+  }
+  if (!options.exportSavePath.empty()) {
+    std::string error;
+    if (ExportSave(*save, options.exportSavePath, error)) return ToInt(ExitCode::Ok);
+    std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+    return ToInt(ExitCode::ExportNotWritten);
+  }
   if (!options.language.empty()) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
   }

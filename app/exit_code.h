@@ -12,7 +12,9 @@ enum class ExitCode : int {
   ReportNotWritten = 3,       // --report FILE could not be written
   ScreenshotNotWritten = 4,   // --screenshot FILE.png could not be written
   SaveNotWritten = 5,         // progress of the run is not in the save file (disk read-only, full)
-  BuildSettingsUnusable = 6,  // the build settings (--config FILE) are missing or wrong
+  SaveNotLoaded = 6,          // --restore-backup or --import-save found nothing it could load
+  ExportNotWritten = 7,       // --export-save FILE could not be written
+  BuildSettingsUnusable = 8,  // the build settings (--config FILE) are missing or wrong
 };
 
 }  // namespace pellmire

@@ -159,6 +159,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "assets/config/build.json")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
                       "expected the name of a file", "FILE"));
+  auto* restore = cli.add_option(
+      "--restore-backup", options.restoreBackup,
+      "Before the run, go back to a backup of the save in DATA_DIR/backups (a file name there, "
+      "or latest); the save as it was is kept as a backup first");
+  auto* exportSave = cli.add_option(
+      "--export-save", options.exportSavePath,
+      "Write the save as one checksummed line of text to FILE, then exit without running");
+  cli.add_option("--import-save", options.importSavePath,
+                 "Before the run, load the save from a line that --export-save wrote; the save "
+                 "as it was is kept as a backup first")
+      ->excludes(restore)
+      ->excludes(exportSave);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -33,6 +33,9 @@ struct AppOptions {
   std::optional<std::vector<AdOutcome>> adScript;
   // --config: the build settings; empty = assets/config/build.json.
   std::filesystem::path configPath;
+  std::string restoreBackup;   // --restore-backup: a backup's file name or "latest"; empty = none
+  std::string exportSavePath;  // --export-save: write the save as one line there and stop
+  std::string importSavePath;  // --import-save: load the save from such a line, then run
 };
 
 // The sides a window may have, in window units.

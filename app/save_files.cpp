@@ -32,6 +32,7 @@ std::optional<std::string> OutputOverSave(const AppOptions& options) {
   const std::pair<const char*, const std::string&> outputs[] = {
       {"--report", options.reportPath},
       {"--screenshot", options.screenshotPath},
+      {"--export-save", options.exportSavePath},
   };
   for (const auto& [option, file] : outputs) {
     if (file.empty() || file == "-") continue;

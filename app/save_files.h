@@ -14,8 +14,9 @@ struct AppOptions;
 // name the same file.
 bool IsASaveFile(const std::filesystem::path& file, const std::filesystem::path& dataDir);
 
-// Why the files the command line asks the game to write would overwrite the
-// save, or nothing when none does.
+// Why the files the command line asks the game to write (--report,
+// --screenshot, --export-save) would overwrite the save, or nothing when none
+// does.
 std::optional<std::string> OutputOverSave(const AppOptions& options);
 
 }  // namespace pellmire

@@ -10,9 +10,15 @@ void ShowSaveNotice(engine::Context& ctx, std::string text) {
   });
 }
 
-std::string SaveNotWrittenNotice(const std::string& reason) {
-  return "Your progress cannot be saved: " + reason +
-         ". The game keeps it and saves it as soon as the disk takes it again.";
+std::string SaveNoticeText(engine::PrefsStore::SaveProblem problem, const std::string& words) {
+  switch (problem) {
+    case engine::PrefsStore::SaveProblem::NotWritten:
+      return "Your progress cannot be saved: " + words +
+             ". The game keeps it and saves it as soon as the disk takes it again.";
+    case engine::PrefsStore::SaveProblem::MovedAside:
+      return "Your saved progress could not be read: " + words + ".";
+  }
+  return words;
 }
 
 }  // namespace pellmire

@@ -12,7 +12,7 @@ namespace pellmire {
 // the scene has no interface.
 void ShowSaveNotice(engine::Context& ctx, std::string text);
 
-// The words of the box when the save stops taking writes.
-std::string SaveNotWrittenNotice(const std::string& reason);
+// The words of the box for what the store tells.
+std::string SaveNoticeText(engine::PrefsStore::SaveProblem problem, const std::string& words);
 
 }  // namespace pellmire

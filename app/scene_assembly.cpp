@@ -92,10 +92,13 @@ void AssembleGameScene(engine::Scene& scene) {
 
   // The interface service and its dialogs, over the field.
   UIManager& ui = BuildUIRoot(scene);
-  // A save that stops taking writes says so in the message box.
+  // A save that stops taking writes, or was moved aside at open, says so in
+  // the message box.
   engine::Context& ctx = engine::Context::Current();
-  ctx.Prefs().SetWriteFailureHook(
-      [&ctx](const std::string& reason) { ShowSaveNotice(ctx, SaveNotWrittenNotice(reason)); });
+  ctx.Prefs().SetNoticeHook(
+      [&ctx](engine::PrefsStore::SaveProblem problem, const std::string& words) {
+        ShowSaveNotice(ctx, SaveNoticeText(problem, words));
+      });
   BuildFlyTextPanel(*ui.rootCanvas);
   store.hooks.showMessageTwoBtn = [&ui](const std::string& content, const std::string& okText,
                                         const std::string& cancelText,

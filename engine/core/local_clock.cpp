@@ -17,6 +17,27 @@ std::int64_t SecondsSinceYear1(int year, int month, int day, int hour, int minut
   return days * 86400 + hour * 3600 + minute * 60 + second;
 }
 
+CalendarTime CalendarTimeOf(std::int64_t secondsSinceYear1) {
+  std::int64_t days = secondsSinceYear1 / 86400;
+  std::int64_t secondOfDay = secondsSinceYear1 % 86400;
+  if (secondOfDay < 0) {
+    secondOfDay += 86400;
+    --days;
+  }
+  // Civil-from-days, counted from 0000-03-01 as SecondsSinceYear1 counts.
+  const std::int64_t z = days + 306;
+  const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int64_t doe = z - era * 146097;
+  const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const std::int64_t mp = (5 * doy + 2) / 153;
+  const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  const int year = static_cast<int>(yoe + era * 400 + (month <= 2 ? 1 : 0));
+  const int second = static_cast<int>(secondOfDay);
+  return {year, month, day, second / 3600, second / 60 % 60, second % 60};
+}
+
 std::int64_t LocalClock::NowSecondsSinceYear1() const {
   if (standIn_) return standIn_();
   const std::time_t now = std::time(nullptr);

@@ -20,4 +20,11 @@ class LocalClock {
 // Whole seconds since 0001-01-01 00:00:00 of the proleptic Gregorian calendar.
 std::int64_t SecondsSinceYear1(int year, int month, int day, int hour, int minute, int second);
 
+// The date and time of a count of SecondsSinceYear1, back again.
+struct CalendarTime {
+  int year, month, day, hour, minute, second;
+  bool operator==(const CalendarTime&) const = default;
+};
+CalendarTime CalendarTimeOf(std::int64_t secondsSinceYear1);
+
 }  // namespace engine

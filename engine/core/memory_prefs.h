@@ -43,6 +43,7 @@ class MemoryPrefs : public PrefsStore {
   void Load(std::string key, Value value) {
     values_.insert_or_assign(std::move(key), std::move(value));
   }
+  void UnloadAll() { values_.clear(); }
 
  private:
   void Put(std::string_view key, Value value);

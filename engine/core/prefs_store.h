@@ -25,11 +25,16 @@ class PrefsStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
-  // Called when the store's file stops taking writes, with the reason in the
-  // player's words. The store keeps what it could not write and tries it again
-  // at the next write. A store in memory never fails and never calls it.
-  using WriteFailureHook = std::function<void(const std::string& reason)>;
-  virtual void SetWriteFailureHook(WriteFailureHook /*hook*/) {}
+  // What the player must hear about the save file. NotWritten: the file stops
+  // taking writes (the words are the reason; the store keeps what it could
+  // not write and tries it again at the next write). MovedAside: the file
+  // could not be read at open and a new one was started (the words say where
+  // the old one went and which backup is newest). Each is told once; one from
+  // before the hook was set is told when it is set. A store in memory has
+  // nothing to tell.
+  enum class SaveProblem { NotWritten, MovedAside };
+  using NoticeHook = std::function<void(SaveProblem problem, const std::string& words)>;
+  virtual void SetNoticeHook(NoticeHook /*hook*/) {}
 };
 
 }  // namespace engine

@@ -8,8 +8,10 @@
 #include <fstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/log.h"
+#include "engine/prefs/save_backups.h"
 
 namespace engine {
 
@@ -99,6 +101,13 @@ fs::path AsidePath(const fs::path& path) {
   return candidate;
 }
 
+// Where the player's progress can be found again after a bad file.
+std::string BackupAdvice(const fs::path& newestBackup) {
+  if (newestBackup.empty()) return "there is no backup to go back to";
+  return "the newest backup is " + newestBackup.string() +
+         " (start the game with --restore-backup latest to go back to it)";
+}
+
 // Opens the file and makes sure it is our store (or empty, then makes it ours).
 Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
   sqlite3* db = nullptr;
@@ -173,9 +182,40 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
   return Check::Valid;
 }
 
+// Every row of the prefs table, each handed to `take` as its key and value.
+// Texts are taken with their byte counts, so that a NUL inside a key or a
+// value comes back as it went in.
+template <class Take>
+bool ReadRows(sqlite3* db, Take&& take) {
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) !=
+      SQLITE_OK) {
+    return false;
+  }
+  const auto text = [&stmt](int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    if (bytes == nullptr) return std::string();
+    return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
+  };
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    std::string key = text(0);
+    const std::string type = text(1);
+    if (type == "int") {
+      take(std::move(key), static_cast<int>(sqlite3_column_int64(stmt, 2)));
+    } else if (type == "float") {
+      take(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 2)));
+    } else {
+      take(std::move(key), text(2));
+    }
+  }
+  sqlite3_finalize(stmt);
+  return rc == SQLITE_DONE;
+}
+
 }  // namespace
 
-SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir) {
+SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalClock& clock) {
   OpenResult result;
   std::error_code ec;
   fs::create_directories(dataDir, ec);
@@ -211,11 +251,12 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir) {
         fs::rename(side, sideAside, ec);
       }
     }
+    result.movedAside = aside;
+    if (const auto newest = SaveBackups(dataDir).Newest()) result.newestBackup = *newest;
     spdlog::warn(
         "the save file {} was not a valid store ({}); it was moved to {} and a new one "
-        "was started",
-        path.string(), error, aside.string());
-    result.movedAside = aside;
+        "was started; {}",
+        path.string(), error, aside.string(), BackupAdvice(result.newestBackup));
     check = OpenChecked(path, &db, error);
   }
   if (check != Check::Valid) {
@@ -226,6 +267,18 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir) {
   if (!prefs->Prepare() || !prefs->LoadAll()) {
     result.error = "cannot read the save file " + path.string() + ": " + sqlite3_errmsg(db);
     return result;
+  }
+  // Before anything is written: a copy of the save as this start found it.
+  if (!prefs->Values().empty()) {
+    std::string backupError;
+    if (!SaveBackups(dataDir).Make(db, clock.NowSecondsSinceYear1(), backupError)) {
+      spdlog::warn("could not back up the save file {}: {}", path.string(), backupError);
+    }
+  }
+  if (!result.movedAside.empty()) {
+    prefs->movedAsideNotice_ = "the save file could not be read and was moved to " +
+                               result.movedAside.filename().string() +
+                               "; a new game was started; " + BackupAdvice(result.newestBackup);
   }
   result.prefs = std::move(prefs);
   return result;
@@ -254,32 +307,53 @@ bool SqlitePrefs::Prepare() {
 }
 
 bool SqlitePrefs::LoadAll() {
-  sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) !=
-      SQLITE_OK) {
-    return false;
-  }
-  int rc;
-  // Texts are taken with their byte counts, so that a NUL inside a key or a
-  // value comes back as it went in.
-  const auto text = [&stmt](int column) {
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    if (bytes == nullptr) return std::string();
-    return std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(stmt, column)));
-  };
-  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-    std::string key = text(0);
-    const std::string type = text(1);
-    if (type == "int") {
-      Load(std::move(key), static_cast<int>(sqlite3_column_int64(stmt, 2)));
-    } else if (type == "float") {
-      Load(std::move(key), static_cast<float>(sqlite3_column_double(stmt, 2)));
-    } else {
-      Load(std::move(key), text(2));
+  return ReadRows(db_,
+                  [this](std::string key, Value value) { Load(std::move(key), std::move(value)); });
+}
+
+std::optional<SqlitePrefs::ValueMap> SqlitePrefs::ReadStoreFile(const fs::path& file,
+                                                                std::string& error) {
+  sqlite3* db = nullptr;
+  std::optional<ValueMap> values;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    ValueMap read;
+    if (ReadRows(db, [&read](std::string key, Value value) {
+          read.insert_or_assign(std::move(key), std::move(value));
+        })) {
+      values = std::move(read);
     }
   }
-  sqlite3_finalize(stmt);
-  return rc == SQLITE_DONE;
+  if (!values) error = db != nullptr ? sqlite3_errmsg(db) : "out of memory";
+  sqlite3_close(db);
+  return values;
+}
+
+bool SqlitePrefs::ReplaceAll(const ValueMap& values, std::string& error) {
+  if (!RetryUnsaved()) {
+    error = writeError_;
+    return false;
+  }
+  bool written = Run("BEGIN IMMEDIATE") && WriteDeleteAll();
+  for (auto entry = values.begin(); written && entry != values.end(); ++entry) {
+    written = WriteValue(entry->first, entry->second);
+  }
+  if (written) written = Run("COMMIT");
+  if (!written) {
+    error = lastError_;
+    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+    return false;
+  }
+  UnloadAll();
+  for (const auto& [key, value] : values)
+    Load(key, value);
+  return true;
+}
+
+void SqlitePrefs::SetNoticeHook(NoticeHook hook) {
+  noticeHook_ = std::move(hook);
+  if (noticeHook_ && !movedAsideNotice_.empty()) {
+    noticeHook_(SaveProblem::MovedAside, std::exchange(movedAsideNotice_, std::string()));
+  }
 }
 
 void SqlitePrefs::ReportFailure() {
@@ -291,9 +365,9 @@ void SqlitePrefs::ReportFailure() {
       "cannot write the save file {}: {}; the game keeps the unsaved values and tries "
       "them again at each write",
       path_.string(), writeError_);
-  if (!failureReported_ && writeFailureHook_) {
+  if (!failureReported_ && noticeHook_) {
     failureReported_ = true;
-    writeFailureHook_(writeError_);
+    noticeHook_(SaveProblem::NotWritten, writeError_);
   }
 }
 

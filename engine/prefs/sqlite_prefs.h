@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 
+#include "engine/core/local_clock.h"
 #include "engine/core/memory_prefs.h"
 
 struct sqlite3;
@@ -26,11 +29,19 @@ class SqlitePrefs final : public MemoryPrefs {
     std::unique_ptr<SqlitePrefs> prefs;  // null when the folder cannot hold a store
     std::string error;                   // why, in words for the player
     std::filesystem::path movedAside;    // set when an unreadable file was moved away
+    std::filesystem::path newestBackup;  // with movedAside: the backup to go back to, if any
   };
 
   // Opens (or makes) <dataDir>/prefs.sqlite3. A file that is not a valid store
-  // is renamed to prefs.sqlite3.corrupt-<time> and a fresh one is made.
-  static OpenResult Open(const std::filesystem::path& dataDir);
+  // is renamed to prefs.sqlite3.corrupt-<time> and a fresh one is made. A save
+  // with values is first copied into backups/ (SaveBackups), named by `clock`.
+  static OpenResult Open(const std::filesystem::path& dataDir, const LocalClock& clock = {});
+
+  // The values of another store file (a backup), opened read-only; nothing,
+  // with `error` set, when it is not a readable store.
+  using ValueMap = std::map<std::string, Value, std::less<>>;
+  static std::optional<ValueMap> ReadStoreFile(const std::filesystem::path& file,
+                                               std::string& error);
 
   ~SqlitePrefs() override;
 
@@ -42,7 +53,7 @@ class SqlitePrefs final : public MemoryPrefs {
   // every later write first tries the unsaved keys again, in one transaction,
   // so that when the disk comes back everything lands. The first failure is
   // logged once, and the hook hears of it once in the store's life.
-  void SetWriteFailureHook(WriteFailureHook hook) override { writeFailureHook_ = std::move(hook); }
+  void SetNoticeHook(NoticeHook hook) override;
   // Keys whose value (or removal) is not in the file yet.
   std::size_t UnsavedCount() const { return unsaved_.size() + (unsavedDeleteAll_ ? 1 : 0); }
   bool AllWritten() const { return UnsavedCount() == 0; }
@@ -53,6 +64,11 @@ class SqlitePrefs final : public MemoryPrefs {
   // file (wal_checkpoint(TRUNCATE)) so that prefs.sqlite3 alone holds the save.
   // True when everything is written.
   bool FinishWrites();
+
+  // Every value replaced by `values` in one transaction (a restored backup, an
+  // imported save); false, with the store as it was and SQLite's words in
+  // `error`, when the disk refuses.
+  bool ReplaceAll(const ValueMap& values, std::string& error);
 
  protected:
   void Persist(std::string_view key, const Value& value) override;
@@ -86,7 +102,8 @@ class SqlitePrefs final : public MemoryPrefs {
   std::string writeError_;
   std::string lastError_;
   bool failureReported_ = false;
-  WriteFailureHook writeFailureHook_;
+  std::string movedAsideNotice_;  // told to the hook once it is set
+  NoticeHook noticeHook_;
 };
 
 }  // namespace engine

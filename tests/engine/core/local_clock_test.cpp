@@ -50,3 +50,19 @@ TEST(LocalClock, DeviceClockReadsAPresentDayDate) {
 
 }  // namespace
 }  // namespace core_test
+
+namespace local_clock_round_trip_test {
+
+TEST(CalendarTimeOf, GivesBackTheDateAndTimeThatMadeTheCount) {
+  const engine::CalendarTime times[] = {
+      {1, 1, 1, 0, 0, 0},        {1970, 1, 1, 0, 0, 0},   {2000, 2, 29, 23, 59, 59},
+      {2026, 12, 24, 20, 31, 5}, {2100, 3, 1, 12, 0, 30}, {2024, 12, 31, 0, 0, 1},
+  };
+  for (const engine::CalendarTime& t : times) {
+    const std::int64_t count =
+        engine::SecondsSinceYear1(t.year, t.month, t.day, t.hour, t.minute, t.second);
+    EXPECT_EQ(engine::CalendarTimeOf(count), t) << t.year << "-" << t.month << "-" << t.day;
+  }
+}
+
+}  // namespace local_clock_round_trip_test

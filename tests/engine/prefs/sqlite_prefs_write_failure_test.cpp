@@ -50,7 +50,11 @@ TEST_P(SqlitePrefsRefusedWrites, AreKeptAndLandAtTheFirstWriteAfterTheDiskComesB
   ASSERT_NE(opened.prefs, nullptr) << opened.error;
   engine::SqlitePrefs& prefs = *opened.prefs;
   std::vector<std::string> reasons;
-  prefs.SetWriteFailureHook([&reasons](const std::string& reason) { reasons.push_back(reason); });
+  prefs.SetNoticeHook(
+      [&reasons](engine::PrefsStore::SaveProblem problem, const std::string& words) {
+        EXPECT_EQ(problem, engine::PrefsStore::SaveProblem::NotWritten);
+        reasons.push_back(words);
+      });
   prefs.SetInt("gameLevel", 4);
   prefs.SetString("money", "12M");
   const Rows before = FileRows();

@@ -1,0 +1,122 @@
+// --restore-backup brings a backup back (the save as it was is kept first),
+// and a save moved aside as unreadable points the player at the newest one.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "app/exit_code.h"
+#include "app/scene_assembly.h"
+#include "engine/prefs/save_backups.h"
+#include "engine/prefs/sqlite_prefs.h"
+#include "engine/widgets/text.h"
+#include "game/state/game_types.h"
+#include "tests/support/temp_dir.h"
+#include "tests/ui/ui_fixture.h"
+#include "ui/message_box_ui.h"
+
+namespace pellmire {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::ReadFileBytes;
+using testing_support::TempDir;
+using testing_support::WriteFileBytes;
+
+int RunProgram(std::vector<std::string> args) {
+  args.insert(args.begin(), "pellmire");
+  std::vector<char*> argv;
+  for (std::string& arg : args)
+    argv.push_back(arg.data());
+  return RunApp(static_cast<int>(args.size()), argv.data());
+}
+
+// Opens the save as a start does (backing it up) and sets the level.
+void StartAndSetLevel(const fs::path& dataDir, int level) {
+  auto opened = engine::SqlitePrefs::Open(dataDir);
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  opened.prefs->SetInt("gameLevel", level);
+}
+
+int SavedLevel(const fs::path& file) {
+  std::string error;
+  const auto values = engine::SqlitePrefs::ReadStoreFile(file, error);
+  EXPECT_TRUE(values.has_value()) << error;
+  if (!values || !values->contains("gameLevel")) return -1;
+  return std::get<int>(values->find("gameLevel")->second);
+}
+
+std::vector<int> BackedUpLevels(const fs::path& dataDir) {
+  std::vector<int> levels;
+  for (const fs::path& backup : engine::SaveBackups(dataDir).List())
+    levels.push_back(SavedLevel(backup));
+  return levels;
+}
+
+TEST(RestoreBackup, LatestBringsBackTheNewestBackupAndKeepsTheSaveAsItWas) {
+  const TempDir dir;
+  StartAndSetLevel(dir.Path(), 3);   // nothing to back up yet
+  StartAndSetLevel(dir.Path(), 9);   // backs up level 3
+  StartAndSetLevel(dir.Path(), 12);  // backs up level 9
+  ASSERT_EQ(BackedUpLevels(dir.Path()), (std::vector<int>{3, 9}));
+
+  ASSERT_EQ(RunProgram({"--headless", "--sim-seconds", "0.1", "--data-dir", dir.Path().string(),
+                        "--quiet", "--restore-backup", "latest"}),
+            0);
+  EXPECT_EQ(SavedLevel(dir / "prefs.sqlite3"), 9);
+  EXPECT_EQ(BackedUpLevels(dir.Path()), (std::vector<int>{3, 9, 12}))
+      << "the save as it was is the newest backup";
+
+  const std::string oldest = engine::SaveBackups(dir.Path()).List().front().filename().string();
+  ASSERT_EQ(RunProgram({"--headless", "--sim-seconds", "0.1", "--data-dir", dir.Path().string(),
+                        "--quiet", "--restore-backup", oldest}),
+            0);
+  EXPECT_EQ(SavedLevel(dir / "prefs.sqlite3"), 3);
+}
+
+TEST(RestoreBackup, AnUnknownOrUnreadableBackupStopsTheStartAndLeavesTheSave) {
+  const TempDir dir;
+  StartAndSetLevel(dir.Path(), 3);
+  StartAndSetLevel(dir.Path(), 7);
+  WriteFileBytes(dir / "backups" / "prefs-2099-01-01T00-00-00.sqlite3", std::string(4096, 'x'));
+  const std::string saved = ReadFileBytes(dir / "prefs.sqlite3");
+  for (const char* name : {"prefs-2001-01-01T00-00-00.sqlite3", "no-such", "latest"}) {
+    EXPECT_EQ(RunProgram({"--headless", "--sim-seconds", "0.1", "--data-dir", dir.Path().string(),
+                          "--quiet", "--restore-backup", name}),
+              ToInt(ExitCode::SaveNotLoaded))
+        << name;
+  }
+  EXPECT_EQ(SavedLevel(dir / "prefs.sqlite3"), 7);
+}
+
+// The game scene over a save file that could not be read at open.
+class MovedAsideScene : public testing_ui::UiTest {};
+
+TEST_F(MovedAsideScene, TheBoxNamesTheNewestBackup) {
+  const TempDir dir;
+  StartAndSetLevel(dir.Path(), 3);
+  StartAndSetLevel(dir.Path(), 8);
+  const fs::path newest = *engine::SaveBackups(dir.Path()).Newest();
+  WriteFileBytes(dir / "prefs.sqlite3", std::string(5000, 'g'));
+
+  auto opened = engine::SqlitePrefs::Open(dir.Path());
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  ASSERT_FALSE(opened.movedAside.empty());
+  ctx.SetPrefs(std::move(opened.prefs));
+  ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  ctx.LoadScene(kGameSceneName);
+  Advance(0.2);
+  MessageBoxUI& box = *UIManager::Instance().messageBoxUI;
+  ASSERT_TRUE(box.IsShow());
+  EXPECT_THAT(box.contentText->text,
+              ::testing::StartsWith("Your saved progress could not be read"));
+  EXPECT_THAT(box.contentText->text, ::testing::HasSubstr(newest.string()));
+  EXPECT_THAT(box.contentText->text, ::testing::HasSubstr("--restore-backup latest"));
+  EXPECT_EQ(SavedLevel(newest), 3);
+}
+
+}  // namespace
+}  // namespace pellmire
