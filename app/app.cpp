@@ -251,6 +251,58 @@ bool SaveReport(engine::Context& ctx, const AppOptions& options, const AutoPlaye
   return false;
 }
 
+// Checks what --restore-backup and --import-save name before the save is
+// touched; the exit code when either cannot be used.
+std::optional<ExitCode> CheckSaveSources(const AppOptions& options,
+                                         std::optional<SaveValues>& imported,
+                                         std::optional<std::filesystem::path>& backupToRestore) {
+  std::string error;
+  if (!options.restoreBackup.empty()) {
+    backupToRestore = ChooseBackup(options.dataDir, options.restoreBackup, error);
+    if (!backupToRestore) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ExitCode::SaveNotLoaded;
+    }
+  }
+  // A line to import is checked whole before the save is touched.
+  if (!options.importSavePath.empty()) {
+    imported = ReadExportedSave(options.importSavePath, error);
+    if (!imported) {
+      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+      return ExitCode::SaveNotLoaded;
+    }
+  }
+  return std::nullopt;
+}
+
+// Puts the chosen backup or the imported line in place of the save.
+std::optional<ExitCode> ReplaceSave(engine::SqlitePrefs& save, const AppOptions& options,
+                                    const std::optional<SaveValues>& imported,
+                                    const std::optional<std::filesystem::path>& backupToRestore) {
+  std::string error;
+  if (backupToRestore && !RestoreBackup(save, *backupToRestore, error)) {
+    std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+    return ExitCode::SaveNotLoaded;
+  }
+  if (imported) {
+    if (!save.ReplaceAll(*imported, error)) {
+      std::fprintf(stderr, "pellmire: cannot write the imported save into %s: %s\n",
+                   save.Path().c_str(), error.c_str());
+      return ExitCode::SaveNotLoaded;
+    }
+    spdlog::info("the save file {} was loaded from {}", save.Path().string(),
+                 options.importSavePath);
+  }
+  return std::nullopt;
+}
+
+ExitCode ExportSaveTo(const engine::SqlitePrefs& save, const AppOptions& options) {
+  std::string error;
+  if (ExportSave(save, options.exportSavePath, error)) return ExitCode::Ok;
+  std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+  return ExitCode::ExportNotWritten;
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -268,50 +320,18 @@ int RunApp(int argc, char** argv) {
   engine::Context ctx(options.seed);
   // The build settings come first: a broken one stops before the save is touched.
   if (!LoadBuildSettings(ctx, options)) return ToInt(ExitCode::BuildSettingsUnusable);
-  std::optional<std::filesystem::path> backupToRestore;
-  if (!options.restoreBackup.empty()) {
-    std::string error;
-    backupToRestore = ChooseBackup(options.dataDir, options.restoreBackup, error);
-    if (!backupToRestore) {
-      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
-      return ToInt(ExitCode::SaveNotLoaded);
-    }
-  }
-  // A line to import is checked whole before the save is touched.
+  // The save as the command line wants it: restored, imported, or exported.
   std::optional<SaveValues> imported;
-  if (!options.importSavePath.empty()) {
-    std::string error;
-    imported = ReadExportedSave(options.importSavePath, error);
-    if (!imported) {
-      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
-      return ToInt(ExitCode::SaveNotLoaded);
-    }
+  std::optional<std::filesystem::path> backupToRestore;
+  if (const auto refused = CheckSaveSources(options, imported, backupToRestore)) {
+    return ToInt(*refused);
   }
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
-  if (backupToRestore) {
-    std::string error;
-    if (!RestoreBackup(*save, *backupToRestore, error)) {
-      std::fprintf(stderr, "pellmire: %s\n", error.c_str());
-      return ToInt(ExitCode::SaveNotLoaded);
-    }
+  if (const auto refused = ReplaceSave(*save, options, imported, backupToRestore)) {
+    return ToInt(*refused);
   }
-  if (imported) {
-    std::string error;
-    if (!save->ReplaceAll(*imported, error)) {
-      std::fprintf(stderr, "pellmire: cannot write the imported save into %s: %s\n",
-                   save->Path().c_str(), error.c_str());
-      return ToInt(ExitCode::SaveNotLoaded);
-    }
-    spdlog::info("the save file {} was loaded from {}", save->Path().string(),
-                 options.importSavePath);
-  }
-  if (!options.exportSavePath.empty()) {
-    std::string error;
-    if (ExportSave(*save, options.exportSavePath, error)) return ToInt(ExitCode::Ok);
-    std::fprintf(stderr, "pellmire: %s\n", error.c_str());
-    return ToInt(ExitCode::ExportNotWritten);
-  }
+  if (!options.exportSavePath.empty()) return ToInt(ExportSaveTo(*save, options));
   if (!options.language.empty()) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
   }
