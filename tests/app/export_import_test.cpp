@@ -52,8 +52,8 @@ TEST_F(ExportImportTest, APlayFromTheImportedSaveReportsByteForByteAsFromTheOrig
   EXPECT_TRUE(ReadFileBytes(line).starts_with("pellmire-save 1 "));
 
   const fs::path moved = dir / "moved";
-  const std::vector<std::string> play = {"--headless", "--autoplay", "--sim-seconds", "60",
-                                         "--seed",     "9"};
+  const std::vector<std::string> play = {"--headless", "--autoplay", "--sim-seconds",
+                                         "60",         "--seed",     "9"};
   std::vector<std::string> fromOriginal = play;
   fromOriginal.insert(fromOriginal.end(), {"--data-dir", original.string(), "--report",
                                            (dir / "original.json").string()});
@@ -79,9 +79,10 @@ TEST_F(ExportImportTest, ImportKeepsTheSaveAsItWasAsABackup) {
                  "--export-save", (dir / "after.txt").string()}),
             108)
       << "import and export in one start are refused (CLI11's code for options that exclude "
-         "each other): " << Output();
-  ASSERT_EQ(Run({"--headless", "--sim-seconds", "0.1", "--data-dir", data.string(),
-                 "--import-save", (dir / "line.txt").string()}),
+         "each other): "
+      << Output();
+  ASSERT_EQ(Run({"--headless", "--sim-seconds", "0.1", "--data-dir", data.string(), "--import-save",
+                 (dir / "line.txt").string()}),
             0)
       << Output();
   std::string error;
@@ -106,8 +107,8 @@ TEST_F(ExportImportTest, ADamagedLineIsRefusedAndTheSaveStaysAsItWas) {
   std::string damaged = FormatLine();
   damaged[damaged.find("gameLevel=3") + 10] = '9';
   WriteFileBytes(dir / "line.txt", damaged);
-  EXPECT_EQ(Run({"--headless", "--sim-seconds", "0.1", "--data-dir", data.string(),
-                 "--import-save", (dir / "line.txt").string()}),
+  EXPECT_EQ(Run({"--headless", "--sim-seconds", "0.1", "--data-dir", data.string(), "--import-save",
+                 (dir / "line.txt").string()}),
             ToInt(ExitCode::SaveNotLoaded));
   EXPECT_THAT(Output(), ::testing::HasSubstr("damaged"));
   EXPECT_THAT(Output(), ::testing::HasSubstr((dir / "line.txt").string()));
