@@ -27,8 +27,8 @@ namespace fs = std::filesystem;
 int UpgradeLevels(const engine::SqlitePrefs& save) {
   int total = 0;
   for (const auto& [key, value] : save.Values()) {
-    const bool upgrade =
-        key.starts_with("powerLevel") || key.starts_with("speedLevel") || key.starts_with("rangeLevel");
+    const bool upgrade = key.starts_with("powerLevel") || key.starts_with("speedLevel") ||
+                         key.starts_with("rangeLevel");
     if (const int* level = std::get_if<int>(&value); upgrade && level != nullptr) total += *level;
   }
   return total;
