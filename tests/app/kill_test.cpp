@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -39,25 +40,28 @@ TEST(KilledGame, EverySaveLeftIsSoundAndNeverGoesBack) {
   const testing_support::TempDir dir;
   const fs::path data = dir / "save";
   std::mt19937 random(20261224);
-  std::uniform_int_distribution<int> killAfterMs(10, 120);
+  // A moment is counted in the game's own writes (each commit adds at least a
+  // page to the journal) and then microseconds, so that a slow machine or a
+  // sanitizer build is killed as far into play as a fast one.
+  std::uniform_int_distribution<int> writesBeforeKill(1, 16);
+  std::uniform_int_distribution<int> thenMicroseconds(0, 3000);
   int lastLevel = 0;
   int lastUpgrades = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
     const pid_t game = testing_support::StartChild(
         PELLMIRE_PROGRAM, {"--headless", "--autoplay", "--sim-seconds", "1000000", "--seed",
                            std::to_string(trial + 1), "--data-dir", data.string(), "--quiet"});
-    // The random moment counts from the game's first write, so that a slow
-    // start (a sanitizer build, a busy machine) is still killed while it
-    // plays. The journal is gone between trials: the last close folds it in.
-    const auto played = [journal = data / "prefs.sqlite3-wal"] {
+    // The journal is gone between trials: the last close folds it in.
+    const auto journalBytes = [journal = data / "prefs.sqlite3-wal"] {
       std::error_code ec;
       const auto size = fs::file_size(journal, ec);
-      return !ec && size > 0;
+      return ec ? std::uintmax_t{0} : size;
     };
-    for (int wait = 0; wait < 1000 && !played(); ++wait) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::uintmax_t killAt = static_cast<std::uintmax_t>(writesBeforeKill(random)) * 4096;
+    for (int wait = 0; wait < 20000 && journalBytes() < killAt; ++wait) {
+      std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+    std::this_thread::sleep_for(std::chrono::microseconds(thenMicroseconds(random)));
     kill(game, SIGKILL);
     ASSERT_EQ(testing_support::WaitForChild(game), 128 + SIGKILL) << "trial " << trial;
     ASSERT_TRUE(fs::exists(data / "prefs.sqlite3")) << "trial " << trial;
