@@ -25,7 +25,7 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/field_scene.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
@@ -66,11 +66,11 @@ const Setup kCrowded{
 struct PlayingField {
   explicit PlayingField(const Setup& setup) : ctx(11) {
     auto prefs = std::make_unique<engine::MemoryPrefs>();
-    prefs->SetInt(UConst::Key_GameLevel, setup.level);
+    prefs->SetInt(SaveKeys::Name(SaveKey::GameLevel), setup.level);
     for (const auto& [kind, count] : setup.balls) {
-      prefs->SetInt(UConst::Key(UConst::Key_BallCount, ToInt(kind)), count);
+      prefs->SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(kind)), count);
     }
-    prefs->SetInt(UConst::Key(UConst::Key_ExtraBallLevel, ToInt(BallType::SCATTER)),
+    prefs->SetInt(SaveKeys::Name(SaveKey::ExtraBallLevel, ToInt(BallType::SCATTER)),
                   setup.extraBallLevel);
     ctx.SetPrefs(std::move(prefs));
     // The field alone, as the game scene starts it: the store, then the field

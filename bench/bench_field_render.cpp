@@ -13,7 +13,7 @@
 #include "engine/core/memory_prefs.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/view/field_view.h"
 #include "game/field/view/game_camera.h"
@@ -29,10 +29,10 @@ constexpr engine::PixelSize kScreen{1080, 1920};
 struct CrowdedField {
   explicit CrowdedField(bool trails) : ctx(11) {
     auto prefs = std::make_unique<engine::MemoryPrefs>();
-    prefs->SetInt(UConst::Key_GameLevel, 150);
-    prefs->SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::SCATTER)), 160);
-    prefs->SetInt(UConst::Key(UConst::Key_ExtraBallLevel, ToInt(BallType::SCATTER)), 8);
-    prefs->SetInt(UConst::Key_ShowTrail, trails ? 1 : -1);
+    prefs->SetInt(SaveKeys::Name(SaveKey::GameLevel), 150);
+    prefs->SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::SCATTER)), 160);
+    prefs->SetInt(SaveKeys::Name(SaveKey::ExtraBallLevel, ToInt(BallType::SCATTER)), 8);
+    prefs->SetInt(SaveKeys::Name(SaveKey::ShowTrail), trails ? 1 : -1);
     ctx.SetPrefs(std::move(prefs));
     ctx.GetService<engine::Screen>().SetSize(kScreen);
     ctx.RegisterScene(kGameSceneName, AssembleGameScene);

@@ -5,7 +5,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "framework/game_sounds.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 
 namespace pellmire {
 
@@ -29,15 +29,17 @@ void SoundManager::Awake() {
   // The switches are applied as soon as the channels exist, not a frame
   // later: the service is usually made by its first PlayAudio, and that very
   // effect must already honour a saved "off".
-  ApplySavedSwitch(UConst::Key_Sound, &SoundManager::ResumeSound, &SoundManager::StopSound);
-  ApplySavedSwitch(UConst::Key_Music, &SoundManager::ResumeMusic, &SoundManager::StopMusic);
+  const engine::PrefsStore& prefs = ctx.Prefs();
+  ApplySavedSwitch(SaveKeys::Read<SaveKey::Sound>(prefs), &SoundManager::ResumeSound,
+                   &SoundManager::StopSound);
+  ApplySavedSwitch(SaveKeys::Read<SaveKey::Music>(prefs), &SoundManager::ResumeMusic,
+                   &SoundManager::StopMusic);
 
   PlayMusic(kMusicLoopName, true, kMusicVolume);
 }
 
-void SoundManager::ApplySavedSwitch(std::string_view key, void (SoundManager::*resume)(),
+void SoundManager::ApplySavedSwitch(int saved, void (SoundManager::*resume)(),
                                     void (SoundManager::*stop)()) {
-  const int saved = Ctx().Prefs().GetInt(key, SOUND_OPEN);
   if (saved == SOUND_OPEN) {
     (this->*resume)();
   } else if (saved == SOUND_MUTE) {
@@ -71,26 +73,26 @@ void SoundManager::StopSound() {
   for (engine::AudioChannel& channel : audioChannels)
     channel.SetMute(true);
   soundOpen = false;
-  Ctx().Prefs().SetInt(UConst::Key_Sound, SOUND_MUTE);
+  SaveKeys::Write<SaveKey::Sound>(Ctx().Prefs(), SOUND_MUTE);
 }
 
 void SoundManager::ResumeSound() {
   for (engine::AudioChannel& channel : audioChannels)
     channel.SetMute(false);
-  Ctx().Prefs().SetInt(UConst::Key_Sound, SOUND_OPEN);
+  SaveKeys::Write<SaveKey::Sound>(Ctx().Prefs(), SOUND_OPEN);
   soundOpen = true;
 }
 
 void SoundManager::StopMusic() {
   musicChannel.SetMute(true);
   musicOpen = false;
-  Ctx().Prefs().SetInt(UConst::Key_Music, SOUND_MUTE);
+  SaveKeys::Write<SaveKey::Music>(Ctx().Prefs(), SOUND_MUTE);
 }
 
 void SoundManager::ResumeMusic() {
   musicChannel.SetMute(false);
   musicOpen = true;
-  Ctx().Prefs().SetInt(UConst::Key_Music, SOUND_OPEN);
+  SaveKeys::Write<SaveKey::Music>(Ctx().Prefs(), SOUND_OPEN);
 }
 
 void SoundManager::ChangePitch() {

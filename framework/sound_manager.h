@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/audio_channel.h"
+#include "framework/save_key.h"
 #include "framework/singleton.h"
 #include "framework/sound_type.h"
 
@@ -17,8 +18,8 @@ namespace pellmire {
 // muted channel still plays, silently, for the clip's length.
 class SoundManager : public Singleton<SoundManager> {
  public:
-  static constexpr int SOUND_OPEN = 1;
-  static constexpr int SOUND_MUTE = 2;
+  static constexpr int SOUND_OPEN = kSaveSwitchOn;
+  static constexpr int SOUND_MUTE = kSaveSwitchOff;
   static constexpr int kDefaultAudioChannelCount = 10;
   // Level of the background loop on the music channel.
   static constexpr float kMusicVolume = 0.6f;
@@ -58,8 +59,7 @@ class SoundManager : public Singleton<SoundManager> {
  private:
   engine::AudioChannel* PlayOn(engine::AudioChannel& channel, std::string_view path, bool loop,
                                float vol);
-  void ApplySavedSwitch(std::string_view key, void (SoundManager::*resume)(),
-                        void (SoundManager::*stop)());
+  void ApplySavedSwitch(int saved, void (SoundManager::*resume)(), void (SoundManager::*stop)());
 
   int audioChannelCount;
   std::vector<engine::AudioChannel> audioChannels;

@@ -1,7 +1,7 @@
 #include "ui/localization.h"
 
 #include "engine/core/log.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "ui/localization_config.h"
 
 namespace pellmire {
@@ -27,7 +27,7 @@ void Localization::Awake() {
 
 void Localization::InitSystemLanguage() {
   const LocalizationConfig& config = LocalizationConfig::Of(Ctx());
-  const std::string saved = Ctx().Prefs().GetString(UConst::Key_SystemLanguage);
+  const std::string saved = SaveKeys::Read<SaveKey::SystemLanguage>(Ctx().Prefs());
   LanguageId language = LanguageId::English;
   if (config.commandLineLanguage) {
     language = *config.commandLineLanguage;
@@ -49,7 +49,7 @@ void Localization::InitSystemLanguage() {
 }
 
 void Localization::UpdateSystemLanguage(LanguageId language) {
-  Ctx().Prefs().SetString(UConst::Key_SystemLanguage, LanguageName(language));
+  SaveKeys::Write<SaveKey::SystemLanguage>(Ctx().Prefs(), LanguageName(language));
 }
 
 void Localization::SetLanguage(LanguageId language) {

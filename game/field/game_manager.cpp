@@ -5,6 +5,7 @@
 
 #include "engine/core/context.h"
 #include "framework/call_hook.h"
+#include "framework/save_keys.h"
 #include "framework/uconst.h"
 #include "game/state/data_manager.h"
 
@@ -17,12 +18,12 @@ void GameManager::Start() {
 
 void GameManager::SetOfflineStartTime() {
   offlineStartTime = Ctx().Clock().NowSecondsSinceYear1();
-  Ctx().Prefs().SetString(UConst::Key_OfflineStartTime, std::to_string(offlineStartTime));
+  SaveKeys::Write<SaveKey::OfflineStartTime>(Ctx().Prefs(), std::to_string(offlineStartTime));
 }
 
 void GameManager::ShowOfflineEarningsIfAwayLong() {
   if (DataManager::Instance().curLevel < 2) return;
-  const std::string saved = Ctx().Prefs().GetString(UConst::Key_OfflineStartTime, "");
+  const std::string saved = SaveKeys::Read<SaveKey::OfflineStartTime>(Ctx().Prefs());
   if (saved.empty()) return;
   std::int64_t parsed = 0;
   const auto [end, error] = std::from_chars(saved.data(), saved.data() + saved.size(), parsed);

@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cstdint>
 
+#include "framework/uconst.h"
 #include "game/state/big_number.h"
 #include "game/state/game_types.h"
 
@@ -56,6 +57,10 @@ BigNumber RangeOrExtraBallUpgradeCost(int level, int baseCost);
 BigNumber ClickDamageUpgradeCost(int clickDamage);
 // Lasers: 200000 x 1.2^(laserLevel - 1).
 BigNumber LaserDamageUpgradeCost(int laserLevel);
+// The lasers' damage: 50 per level.
+constexpr int LaserDamage(int laserLevel) {
+  return SaturateToInt(std::int64_t{laserLevel} * UConst::Value_DefaultLaserDamage);
+}
 
 // Black bricks to start the fight against a boss: 1000 x bossLevel.
 BigNumber FightBossUseBB(int bossLevel);

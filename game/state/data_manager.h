@@ -7,13 +7,17 @@
 #include <vector>
 
 #include "engine/core/prefs_store.h"
+#include "framework/save_keys.h"
 #include "framework/singleton.h"
+#include "framework/uconst.h"
+#include "game/state/ball_formulas.h"
 #include "game/state/base_ball_data.h"
 #include "game/state/big_number.h"
 #include "game/state/data_manager_hooks.h"
 #include "game/state/game_types.h"
 #include "game/state/power_up_data.h"
 #include "game/state/prestige_data.h"
+#include "game/state/save_schedule.h"
 #include "game/state/skill_data.h"
 #include "game/state/temp_ball_data.h"
 
@@ -21,19 +25,25 @@ namespace pellmire {
 
 // The one store of the player's progress: every counter, currency, level and
 // bonus, loaded from the preferences when the game scene starts and written
-// back by the operation that changes it. Two writes are throttled because they
-// happen on every hit: money at most once per 5 s of game clock, black bricks
-// on the second addition and then on every 52nd (a countdown from
-// kBlackBrickWriteCountdown that writes when it has passed zero). Both are also written when the
+// back by the operation that changes it. Every key, with its default,
+// encoding and write rule, is a row of kSaveKeyTable
+// (framework/save_key_table.h); the store reads and writes only through
+// SaveKeys. Two writes are throttled because they happen on every hit: money
+// and black bricks (rows Money and BlackBricks). Both are also written when the
 // app is paused, loses focus or quits, so a normal exit loses nothing.
+//
+// The rules live in one file each: start-up and progress (data_manager.cpp),
+// currencies and their throttles (store_currencies.cpp), ball catalogue and
+// counts (store_balls.cpp), brick counters, taps and lasers
+// (store_counters.cpp), power-ups (store_power_ups.cpp), prestige and the
+// claim (store_prestige.cpp), skills (store_skills.cpp) and the formulas
+// (store_formulas.cpp).
 //
 // Fields are public: the field and the panels read them directly. Calls into
 // the parts above the store go through `hooks`.
 class DataManager : public Singleton<DataManager> {
  public:
-  static constexpr float kSaveMoneyInterval = 5.0f;
   static constexpr float kMoneyEventInterval = 0.9f;
-  static constexpr int kBlackBrickWriteCountdown = 50;
 
   // Filled by the scene assembly before Init.
   DataManagerHooks hooks;
@@ -64,41 +74,39 @@ class DataManager : public Singleton<DataManager> {
   bool laserAlwaysDamageBlackBrick = false;
 
   // Values derived from the prestige upgrades.
-  int ballMaxCount = 30;
+  int ballMaxCount = UConst::Value_DefaultMaxBallCount;
   int prestigeLevelCompleteCashBonus = 0;
   int prestigeBallSpeedIncrease = 1;
   int prestigeBallPowerMultiplier = 1;
   int laserCount = 0;
 
-  // Progress.
-  int curLevel = 1;
-  int curBossLevel = 1;
-  int clickDamage = 1;
-  int laserLevel = 1;
-  int laserDamage = 50;
-  BigNumber moneyCount{20};
-  BigNumber blackBricksCount;
-  int goldCount = 0;
-  int canUseGoldCount = 0;
-  int skillPointsCount = 0;
-  int defeatBrickCount = 0;
-  int defeatBlackBrickCount = 0;
-  int defeatBrickTotalCount = 0;
-  int powerUpsCount = 0;
-  int prestigeCount = 0;
+  // Progress, as a fresh install starts it.
+  int curLevel = SaveKeys::Default<SaveKey::GameLevel>();
+  int curBossLevel = SaveKeys::Default<SaveKey::BossLevel>();
+  int clickDamage = SaveKeys::Default<SaveKey::ClickDamage>();
+  int laserLevel = SaveKeys::Default<SaveKey::LaserLevel>();
+  int laserDamage = ball_formulas::LaserDamage(SaveKeys::Default<SaveKey::LaserLevel>());
+  BigNumber moneyCount = BigNumber::Parse(SaveKeys::Default<SaveKey::Money>());
+  BigNumber blackBricksCount = BigNumber::Parse(SaveKeys::Default<SaveKey::BlackBricks>());
+  int goldCount = SaveKeys::Default<SaveKey::GoldCount>();
+  int canUseGoldCount = SaveKeys::Default<SaveKey::CanUseGoldCount>();
+  int skillPointsCount = SaveKeys::Default<SaveKey::SkillPointCount>();
+  int defeatBrickCount = 0;  // of this run, from the level reached
+  int defeatBlackBrickCount = SaveKeys::Default<SaveKey::BreakBlackBrickCount>();
+  int defeatBrickTotalCount = SaveKeys::Default<SaveKey::BreakBrickTotalCount>();
+  int powerUpsCount = SaveKeys::Default<SaveKey::PowerUpsCount>();
+  int prestigeCount = SaveKeys::Default<SaveKey::PrestigeCount>();
   int totalBallCount = 0;
-  int showBallIndex = 0;
-  bool reach101Level = false;
-  bool showRateTip = true;
-  bool showTrail = false;
-  bool powerUpAddDur = false;
-  bool demonCoreDamageX2 = false;
-  bool doubleGold = false;
+  int showBallIndex = SaveKeys::Default<SaveKey::ShowBallIndex>();
+  bool reach101Level = SaveKeys::Default<SaveKey::Reach101>();
+  bool showRateTip = SaveKeys::Default<SaveKey::RateTip>();
+  bool showTrail = SaveKeys::Default<SaveKey::ShowTrail>();
+  bool powerUpAddDur = SaveKeys::Default<SaveKey::PowerUpAddDur>();
+  bool demonCoreDamageX2 = SaveKeys::Default<SaveKey::DemonCoreDamageX2>();
+  bool doubleGold = SaveKeys::Default<SaveKey::DoubleGold>();
 
-  // Throttle bookkeeping, on the game clock.
-  float saveMoneyTime = 0;
+  // When the money event was last pushed, on the game clock.
   float updateMoneyEventTime = 0;
-  int updateBlackBricksCount = 0;
 
   // Start-up, in eight steps: prestige records, derived prestige values,
   // power-ups, ball catalogue, ball counts, live ball records, player values,
@@ -199,15 +207,16 @@ class DataManager : public Singleton<DataManager> {
   void InitBallCount();
   void InitTempBallData();
   void InitPlayerValues();
+  void LoadCurrencies();
 
   void WriteMoney();
   void WriteBlackBricks();
-  void WriteFlag(std::string_view key, bool value) const;
-  bool ReadFlag(std::string_view key, int defaultValue) const;
   float Now() const;
 
   bool initialized_ = false;
-  std::string saveText_;  // reused by the throttled writes
+  std::string saveText_;  // reused by the money and black-brick writes
+  SaveSchedule moneySave_{SaveKeys::Row(SaveKey::Money).write};
+  SaveSchedule blackBricksSave_{SaveKeys::Row(SaveKey::BlackBricks).write};
   // Changes the throttles have not written yet. Leaving the app writes only
   // these: the save form loses precision once per write, so writing an
   // unchanged value at every exit would shrink it launch after launch.

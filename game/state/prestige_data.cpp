@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/save_keys.h"
 #include "framework/uconst.h"
 #include "game/state/ball_formulas.h"
 #include "game/state/data_manager.h"
@@ -22,7 +23,7 @@ int Linear(std::int64_t a, int level, std::int64_t b) {
 
 PrestigeData::PrestigeData(DataManager& store, PrestigeType pType, int maxLevel)
     : pType(pType), maxLevel(maxLevel), store_(&store) {
-  curLevel = store.Prefs().GetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(pType)), 0);
+  curLevel = SaveKeys::Read<SaveKey::PrestigeLevel>(store.Prefs(), ToInt(pType));
   UpdateCost();
   UpdateValue();
   UpdateDesc();
@@ -40,7 +41,7 @@ int PrestigeData::GetLevelValue(int level) const {
     case PrestigeType::UnlockVausLaser:
       return level;
     case PrestigeType::MaxNumberOfBalls:
-      return Linear(5, level, 30);
+      return Linear(5, level, UConst::Value_DefaultMaxBallCount);
   }
   return 0;
 }
@@ -85,7 +86,7 @@ void PrestigeData::LevelUp() {
   UpdateValue();
   UpdateCost();
   UpdateDesc();
-  store_->Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(pType)), curLevel);
+  SaveKeys::Write<SaveKey::PrestigeLevel>(store_->Prefs(), curLevel, ToInt(pType));
   store_->UpdatePrestigeSkillAtt();
   switch (pType) {
     case PrestigeType::BallSpeed:

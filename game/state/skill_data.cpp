@@ -1,6 +1,6 @@
 #include "game/state/skill_data.h"
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -14,7 +14,7 @@ SkillData::SkillData(DataManager& store, int id, int treeId, SkillType skillType
       cost(cost),
       uniqueId(uniqueId),
       store_(&store) {
-  isGet = store.Prefs().GetInt(UConst::Key(UConst::Key_IsGetSkill, id, treeId), -1) > 0;
+  isGet = SaveKeys::Read<SaveKey::IsGetSkill>(store.Prefs(), id, treeId);
   Apply();
   descKey = "skill" + std::to_string(treeId) + "-" + std::to_string(id);
 }
@@ -22,7 +22,7 @@ SkillData::SkillData(DataManager& store, int id, int treeId, SkillType skillType
 void SkillData::GetSkill() {
   if (store_ == nullptr) return;
   isGet = true;
-  store_->Prefs().SetInt(UConst::Key(UConst::Key_IsGetSkill, id, treeId), 1);
+  SaveKeys::Write<SaveKey::IsGetSkill>(store_->Prefs(), true, id, treeId);
   Apply();
   if (skillType == SkillType::BasicBallsPowerMultiplies) {
     if (TempBallData* basic = store_->GetTempBallData(BallType::BASIC)) basic->UpdateFinalPower();

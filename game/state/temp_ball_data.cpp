@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/state/ball_formulas.h"
 #include "game/state/data_manager.h"
 
@@ -29,18 +29,18 @@ TempBallData::TempBallData(DataManager& store, const BaseBallData& row, int inde
     : ballIndex(index), baseBallData(&row), ballType(row.ballType), store_(&store) {
   const engine::PrefsStore& prefs = store.Prefs();
   const int kind = ToInt(ballType);
-  speedLevel = prefs.GetInt(UConst::Key(UConst::Key_SpeedLevel, kind), 1);
-  powerLevel = prefs.GetInt(UConst::Key(UConst::Key_PowerLevel, kind), 1);
+  speedLevel = SaveKeys::Read<SaveKey::SpeedLevel>(prefs, kind);
+  powerLevel = SaveKeys::Read<SaveKey::PowerLevel>(prefs, kind);
   ComputeSpeed();
   UpdateFinalSpeed();
   ComputePower();
   UpdateFinalPower();
   if (ballType == BallType::SCATTER) {
-    extraBallLevel = prefs.GetInt(UConst::Key(UConst::Key_ExtraBallLevel, kind), 1);
+    extraBallLevel = SaveKeys::Read<SaveKey::ExtraBallLevel>(prefs, kind);
     ComputeExtraBall();
   }
   if (ballType == BallType::PLASMA) {
-    rangeLevel = prefs.GetInt(UConst::Key(UConst::Key_RangeLevel, kind), 1);
+    rangeLevel = SaveKeys::Read<SaveKey::RangeLevel>(prefs, kind);
     ComputeRange();
   }
   UpdateNewBallCost();
@@ -76,14 +76,15 @@ void TempBallData::ComputeRange() {
       ball_formulas::RangeOrExtraBallUpgradeCost(rangeLevel, baseBallData->baseRangeUpgradeCost);
 }
 
-void TempBallData::WriteLevel(std::string_view keyFormat, int level) const {
-  store_->Prefs().SetInt(UConst::Key(keyFormat, ToInt(ballType)), level);
+template <SaveKey K>
+void TempBallData::WriteLevel(int level) const {
+  SaveKeys::Write<K>(store_->Prefs(), level, ToInt(ballType));
 }
 
 void TempBallData::SpeedUp() {
   if (store_ == nullptr) return;
   speedLevel = NextLevel(speedLevel);
-  WriteLevel(UConst::Key_SpeedLevel, speedLevel);
+  WriteLevel<SaveKey::SpeedLevel>(speedLevel);
   speed = nextSpeed;
   nextSpeed = ball_formulas::BallSpeed(ballType, NextLevel(speedLevel), baseBallData->baseSpeed);
   speedUpgradeCost =
@@ -94,7 +95,7 @@ void TempBallData::SpeedUp() {
 void TempBallData::PowerUp() {
   if (store_ == nullptr) return;
   powerLevel = NextLevel(powerLevel);
-  WriteLevel(UConst::Key_PowerLevel, powerLevel);
+  WriteLevel<SaveKey::PowerLevel>(powerLevel);
   power = nextPower;
   nextPower = ball_formulas::BallPower(ballType, NextLevel(powerLevel), baseBallData->basePower);
   powerUpgradeCost =
@@ -106,7 +107,7 @@ void TempBallData::RangeUp() {
   // Only PLASMA has a range; the other kinds keep 0 and save nothing.
   if (store_ == nullptr || ballType != BallType::PLASMA) return;
   rangeLevel = NextLevel(rangeLevel);
-  WriteLevel(UConst::Key_RangeLevel, rangeLevel);
+  WriteLevel<SaveKey::RangeLevel>(rangeLevel);
   range = nextRange;
   nextRange = ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseRange} + rangeLevel);
   rangeUpgradeCost =
@@ -117,7 +118,7 @@ void TempBallData::ExtraCountUp() {
   // Only SCATTER has extra balls.
   if (store_ == nullptr || ballType != BallType::SCATTER) return;
   extraBallLevel = NextLevel(extraBallLevel);
-  WriteLevel(UConst::Key_ExtraBallLevel, extraBallLevel);
+  WriteLevel<SaveKey::ExtraBallLevel>(extraBallLevel);
   extraBall = nextExtraBall;
   nextExtraBall =
       ball_formulas::SaturateToInt(std::int64_t{baseBallData->baseExtraBalls} + extraBallLevel);
@@ -146,20 +147,20 @@ void TempBallData::UpdateNewBallCost() {
 
 void TempBallData::ResetTempBallData() {
   if (store_ == nullptr) return;
-  speedLevel = 1;
-  powerLevel = 1;
-  WriteLevel(UConst::Key_SpeedLevel, 1);
-  WriteLevel(UConst::Key_PowerLevel, 1);
+  speedLevel = SaveKeys::Default<SaveKey::SpeedLevel>();
+  powerLevel = SaveKeys::Default<SaveKey::PowerLevel>();
+  WriteLevel<SaveKey::SpeedLevel>(speedLevel);
+  WriteLevel<SaveKey::PowerLevel>(powerLevel);
   ComputeSpeed();
   ComputePower();
   if (ballType == BallType::SCATTER) {
-    extraBallLevel = 1;
-    WriteLevel(UConst::Key_ExtraBallLevel, 1);
+    extraBallLevel = SaveKeys::Default<SaveKey::ExtraBallLevel>();
+    WriteLevel<SaveKey::ExtraBallLevel>(extraBallLevel);
     ComputeExtraBall();
   }
   if (ballType == BallType::PLASMA) {
-    rangeLevel = 1;
-    WriteLevel(UConst::Key_RangeLevel, 1);
+    rangeLevel = SaveKeys::Default<SaveKey::RangeLevel>();
+    WriteLevel<SaveKey::RangeLevel>(rangeLevel);
     ComputeRange();
   }
   UpdateNewBallCost();

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string_view>
-
+#include "framework/save_keys.h"
 #include "game/state/base_ball_data.h"
 #include "game/state/big_number.h"
 #include "game/state/game_types.h"
@@ -28,8 +27,8 @@ class TempBallData {
   const BaseBallData* baseBallData = nullptr;  // the kind's catalogue row (not owned)
   BallType ballType = BallType::None;
 
-  int powerLevel = 1;
-  int speedLevel = 1;
+  int powerLevel = SaveKeys::Default<SaveKey::PowerLevel>();
+  int speedLevel = SaveKeys::Default<SaveKey::SpeedLevel>();
   int power = 0;
   int nextPower = 0;
   int finalPower = 0;
@@ -75,7 +74,8 @@ class TempBallData {
   void ComputePower();
   void ComputeExtraBall();
   void ComputeRange();
-  void WriteLevel(std::string_view keyFormat, int level) const;
+  template <SaveKey K>
+  void WriteLevel(int level) const;
 
   DataManager* store_ = nullptr;
 };

@@ -85,7 +85,9 @@ TEST(SavedGameLoad, ASaveOfManyKeysLoadsIntoTheSameReport) {
   const nlohmann::json report = BuildStateReport(store);
   const nlohmann::json expected = ExpectedState();
   ASSERT_TRUE(expected.is_object());
-  EXPECT_EQ(report, expected) << report.dump(2);
+  // The differences as a patch from the expected report to the loaded one.
+  const nlohmann::json differences = nlohmann::json::diff(expected, report);
+  EXPECT_TRUE(differences.empty()) << differences.dump(2);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/graphics/image.h"
 #include "engine/graphics/sdl/png_file.h"
 #include "engine/prefs/sqlite_prefs.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/field_scene.h"
 #include "game/state/game_types.h"
 #include "tests/support/temp_dir.h"
@@ -37,9 +37,9 @@ void WriteSave(const fs::path& dir) {
   ASSERT_NE(opened.prefs, nullptr) << opened.error;
   for (int kind = pellmire::ToInt(pellmire::BallType::BASIC);
        kind <= pellmire::ToInt(pellmire::BallType::POISON); ++kind) {
-    opened.prefs->SetInt(pellmire::UConst::Key(pellmire::UConst::Key_BallCount, kind), 2);
+    opened.prefs->SetInt(pellmire::SaveKeys::Name(pellmire::SaveKey::BallCount, kind), 2);
   }
-  opened.prefs->SetInt(pellmire::UConst::Key_ShowTrail, 1);
+  opened.prefs->SetInt(pellmire::SaveKeys::Name(pellmire::SaveKey::ShowTrail), 1);
 }
 
 // Pixels whose colour is within `tolerance` (per channel) of a brick tint.

@@ -12,7 +12,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
 #include "engine/graphics/sdl/window.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/brick.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/view/game_camera.h"
@@ -31,7 +31,7 @@ class WindowRunnerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    world.prefs->SetInt(pellmire::UConst::Key_GameLevel, 51);
+    world.prefs->SetInt(pellmire::SaveKeys::Name(pellmire::SaveKey::GameLevel), 51);
     runner = std::make_unique<pellmire::WindowRunner>(world.ctx);
     pellmire::WindowRunOptions options;
     options.hidden = true;
@@ -101,17 +101,20 @@ TEST_F(WindowRunnerTest, ClosingTheWindowSendsQuitOnceAndEndsTheLoop) {
   EXPECT_TRUE(runner->Run(0));
   EXPECT_TRUE(runner->QuitSent());
   // The scene controller saved the moment of leaving.
-  EXPECT_FALSE(world.prefs->GetString(pellmire::UConst::Key_OfflineStartTime).empty());
+  EXPECT_FALSE(world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
+                   .empty());
 }
 
 TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
   world.ctx.Frame(engine::GameTime::kFixedStep);
   runner->Forward(Event(Type::FocusLost));
-  EXPECT_FALSE(world.prefs->GetString(pellmire::UConst::Key_OfflineStartTime).empty())
+  EXPECT_FALSE(
+      world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime)).empty())
       << "leaving the foreground records the moment";
-  world.prefs->SetString(pellmire::UConst::Key_OfflineStartTime, "");
+  world.prefs->SetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime), "");
   runner->Forward(Event(Type::Paused));
-  EXPECT_FALSE(world.prefs->GetString(pellmire::UConst::Key_OfflineStartTime).empty());
+  EXPECT_FALSE(world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
+                   .empty());
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST_F(LanguageControlsTest, PressingTheCurrentLanguageSavesLoadsNothingAndStill
   ChangeCounter counter;
   EventManager::Instance().Register(UConst::Event_LanguageChange,
                                     EventHandler::Of<&ChangeCounter::OnChange>(&counter));
-  world.prefs->DeleteKey(UConst::Key_SystemLanguage);
+  world.prefs->DeleteKey(SaveKeys::Name(SaveKey::SystemLanguage));
   loc.curLanguageDic["marker"] = "kept";
   english.OnLanguageBtnClick();
   EXPECT_EQ(Saved(), "English");

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "tests/support/test_context.h"
 #include "ui/localization.h"
 #include "ui/localization_config.h"
@@ -25,7 +25,7 @@ class LocalizationTest : public ::testing::Test {
   LocalizationConfig& config() { return LocalizationConfig::Of(world.ctx); }
   Localization& Start() { return Localization::Instance(); }
   std::string Saved() const {
-    return world.prefs->GetString(UConst::Key_SystemLanguage, "<absent>");
+    return world.prefs->GetString(SaveKeys::Name(SaveKey::SystemLanguage), "<absent>");
   }
 
   testing_support::TestWorld world;

@@ -33,7 +33,7 @@ TEST_F(LocalizationTest, FirstStartFollowsTheDeviceLanguageAndSavesIt) {
     config.files = LocalizationConfig::Of(world.ctx).files;
     config.deviceLanguage = c.device;
     const Localization& loc = Localization::Instance();
-    EXPECT_EQ(local.prefs->GetString(UConst::Key_SystemLanguage), c.saved);
+    EXPECT_EQ(local.prefs->GetString(SaveKeys::Name(SaveKey::SystemLanguage)), c.saved);
     EXPECT_EQ(loc.curLanguage, c.language);
     EXPECT_EQ(loc.GetString("hello"), c.hello);
   }
@@ -58,22 +58,22 @@ TEST_F(LocalizationTest, ASavedLanguageWinsOverTheDevice) {
     auto& config = LocalizationConfig::Of(local.ctx);
     config.files = LocalizationConfig::Of(world.ctx).files;
     config.deviceLanguage = LanguageId::Chinese;
-    local.prefs->SetString(UConst::Key_SystemLanguage, c.saved);
+    local.prefs->SetString(SaveKeys::Name(SaveKey::SystemLanguage), c.saved);
     EXPECT_EQ(Localization::Instance().curLanguage, c.language);
-    EXPECT_EQ(local.prefs->GetString(UConst::Key_SystemLanguage), c.saved)
+    EXPECT_EQ(local.prefs->GetString(SaveKeys::Name(SaveKey::SystemLanguage)), c.saved)
         << "reading the choice does not rewrite it";
   }
 }
 
 TEST_F(LocalizationTest, TheCommandLineLanguageWinsAndIsSaved) {
-  world.prefs->SetString(UConst::Key_SystemLanguage, "English");
+  world.prefs->SetString(SaveKeys::Name(SaveKey::SystemLanguage), "English");
   config().commandLineLanguage = LanguageId::ChineseTraditional;
   EXPECT_EQ(Start().curLanguage, LanguageId::ChineseTraditional);
   EXPECT_EQ(Saved(), "ChineseTraditional");
 }
 
 TEST_F(LocalizationTest, AnEmptySavedValueCountsAsAFirstStart) {
-  world.prefs->SetString(UConst::Key_SystemLanguage, "");
+  world.prefs->SetString(SaveKeys::Name(SaveKey::SystemLanguage), "");
   config().deviceLanguage = LanguageId::ChineseTraditional;
   EXPECT_EQ(Start().curLanguage, LanguageId::ChineseTraditional);
   EXPECT_EQ(Saved(), "ChineseTraditional");

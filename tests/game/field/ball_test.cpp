@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/rigidbody_2d.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "tests/game/field/field_fixture.h"
 
 namespace pellmire {
@@ -12,7 +12,7 @@ namespace {
 class BallTest : public FieldTest {
  protected:
   void Own(BallType kind, int count) {
-    Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(kind)), count);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(kind)), count);
   }
   float Speed(const BaseBall& ball) const { return ball.Velocity().Length(); }
 };
@@ -33,7 +33,7 @@ TEST_F(BallTest, SavedBallsComeBackAtTheStartCellsInTurn) {
   BaseBall* bought = field->AddBall(Store().GetTempBallData(BallType::BASIC), false);
   EXPECT_EQ(field->curBallPosIndex, 1);
   EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 7);
-  EXPECT_EQ(Prefs().GetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::BASIC)), 0), 7);
+  EXPECT_EQ(Prefs().GetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::BASIC)), 0), 7);
   const engine::Vec3 first = field->cellPosList[21];
   EXPECT_FLOAT_EQ(bought->GetNode().Position().x, first.x);
   EXPECT_FLOAT_EQ(bought->GetNode().Position().y, first.y);

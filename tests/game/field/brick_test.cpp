@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/event_manager.h"
+#include "framework/save_keys.h"
 #include "framework/uconst.h"
 #include "game/field/plasma_ball.h"
 #include "tests/game/field/field_fixture.h"
@@ -72,7 +73,7 @@ TEST_F(BrickTest, GetMoneyNowLeavesThePayToTheCaller) {
 }
 
 TEST_F(BrickTest, BlackBricksShrugOffBallsWhileNormalBricksStand) {
-  Prefs().SetInt(UConst::Key_GameLevel, 101);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 101);
   StartField();
   ASSERT_EQ(field->activeNormalBrickCount, 89);
   Brick& black = *field->bricksList[0];
@@ -94,7 +95,7 @@ TEST_F(BrickTest, BlackBricksShrugOffBallsWhileNormalBricksStand) {
 }
 
 TEST_F(BrickTest, BreakingCountsPushesTheEventAndPaysBlackBricks) {
-  Prefs().SetInt(UConst::Key_GameLevel, 101);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 101);
   StartField();
   struct Listener {
     int heard = 0;
@@ -115,7 +116,7 @@ TEST_F(BrickTest, BreakingCountsPushesTheEventAndPaysBlackBricks) {
 }
 
 TEST_F(BrickTest, GoldBrickPaysGoldAndDoubleGoldOnce) {
-  Prefs().SetInt(UConst::Key_GameLevel, 2500);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 2500);
   StartField();
   ClearLevel();  // level 2500 is gold
   EXPECT_EQ(Store().goldCount, 3);
@@ -131,8 +132,8 @@ TEST_F(BrickTest, GoldBrickPaysGoldAndDoubleGoldOnce) {
 }
 
 TEST_F(BrickTest, ContactRulesByTag) {
-  Prefs().SetInt(UConst::Key_GameLevel, 50);
-  Prefs().SetInt(UConst::Key(UConst::Key_PowerLevel, ToInt(BallType::SCATTER)), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 50);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PowerLevel, ToInt(BallType::SCATTER)), 1);
   StartField();
   const struct {
     const char* tag;
@@ -189,8 +190,8 @@ TEST_F(BrickTest, CannonTriggerDealsTheCannonsFullPower) {
 }
 
 TEST_F(BrickTest, ExtraBallsHitForHalfRoundedUpAndLeave) {
-  Prefs().SetInt(UConst::Key(UConst::Key_PowerLevel, ToInt(BallType::SCATTER)), 1);
-  Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::SCATTER)), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PowerLevel, ToInt(BallType::SCATTER)), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::SCATTER)), 1);
   StartField();
   TempBallData* scatter = Store().GetTempBallData(BallType::SCATTER);
   scatter->finalPower = 7;

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "tests/game/field/field_fixture.h"
 
 namespace pellmire {
@@ -13,7 +13,7 @@ namespace {
 class FieldPlayTest : public FieldTest {
  protected:
   void Own(BallType kind, int count) {
-    Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(kind)), count);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(kind)), count);
   }
 
   // Hit points a level starts with.
@@ -68,17 +68,17 @@ TEST_F(FieldPlayTest, MoneyGainedEqualsTheHitPointsTakenOverWholeLevels) {
 
 TEST_F(FieldPlayTest, FastBallsOfEveryKindNeverLeaveTheField) {
   // The highest speeds the game reaches: prestige speed factor 4, speed-limit skill.
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 3);
-  Prefs().SetInt(UConst::Key(UConst::Key_IsGetSkill, 4, 3), 1);  // SpeedLimit: tree 3, skill 4
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 3);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::IsGetSkill, 4, 3), 1);  // SpeedLimit: tree 3, skill 4
   for (const BallType kind : kShopBallTypes)
     Own(kind, 10);
   // Every kind at its highest speed level with the speed-limit skill.
   const std::pair<BallType, int> topSpeedLevels[] = {
       {BallType::BASIC, 14}, {BallType::SNIPER, 9}, {BallType::CANNON, 10}, {BallType::POISON, 8}};
   for (const auto& [kind, level] : topSpeedLevels) {
-    Prefs().SetInt(UConst::Key(UConst::Key_SpeedLevel, ToInt(kind)), level);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::SpeedLevel, ToInt(kind)), level);
   }
-  Prefs().SetInt(UConst::Key_GameLevel, 150);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 150);
   StartField();
   EXPECT_EQ(Store().GetTempBallData(BallType::POISON)->finalSpeed, 84);  // 26 x 4 x 0.8, up
   world.Advance(2.5);  // one speed check brings every ball to its new speed

@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/laser.h"
 #include "game/field/laser_manager.h"
 #include "tests/game/field/field_fixture.h"
@@ -26,7 +26,7 @@ class LaserTest : public FieldTest {
   void UnlockLasers(int count) { Prefs().SetInt("prestigeLevel3", count); }
 
   void StartAtLevel(int level) {
-    Prefs().SetInt(UConst::Key_GameLevel, level);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
     StartField();
     Store().hooks.mainPanelUpdateMoneyText = [this](const BigNumber&) { ++moneyRefreshes; };
   }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/game_manager.h"
 #include "tests/game/field/field_fixture.h"
 
@@ -40,7 +40,7 @@ TEST_F(LevelFlowTest, TheLastBrickAdvancesTheLevelAndLaysOutTheNextAtOnce) {
   StartField();
   ClearLevel();
   EXPECT_EQ(Store().curLevel, 2);
-  EXPECT_EQ(Prefs().GetInt(UConst::Key_GameLevel, 0), 2);
+  EXPECT_EQ(Prefs().GetInt(SaveKeys::Name(SaveKey::GameLevel), 0), 2);
   EXPECT_EQ(field->levelsCompleted, 1);
   EXPECT_EQ(StandingBricks(), 100);
   EXPECT_EQ(field->posTemplateIndex, 2);
@@ -60,7 +60,7 @@ TEST_F(LevelFlowTest, TemplatesCycleOverNormalLevelsAndGoldLevelsDoNotAdvanceThe
 }
 
 TEST_F(LevelFlowTest, AGoldLevelIsOneBrickThatNeedsBreaking) {
-  Prefs().SetInt(UConst::Key_GameLevel, 20);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 20);
   StartField();
   EXPECT_TRUE(field->IsGoldLevel());
   EXPECT_EQ(field->activeBrickCount, 1);
@@ -76,7 +76,7 @@ TEST_F(LevelFlowTest, AGoldLevelIsOneBrickThatNeedsBreaking) {
 }
 
 TEST_F(LevelFlowTest, BlackBricksHoldTheLevelUntilTheyBreakToo) {
-  Prefs().SetInt(UConst::Key_GameLevel, 995);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 995);
   StartField();
   EXPECT_EQ(field->activeNormalBrickCount, 0);  // every brick is black
   for (Brick* brick : field->bricksList)
@@ -89,7 +89,7 @@ TEST_F(LevelFlowTest, BlackBricksHoldTheLevelUntilTheyBreakToo) {
 }
 
 TEST_F(LevelFlowTest, NearestBrickSkipsBlackBricksWhileNormalOnesStandAndTiesGoToTheFirst) {
-  Prefs().SetInt(UConst::Key_GameLevel, 101);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 101);
   StartField();
   // The black bricks are the first eleven of the list, in columns 2 and 3.
   const engine::Vec2 atBlack = field->bricksList[0]->GetNode().Position().XY();
@@ -103,7 +103,7 @@ TEST_F(LevelFlowTest, NearestBrickSkipsBlackBricksWhileNormalOnesStandAndTiesGoT
 }
 
 TEST_F(LevelFlowTest, APrestigeClaimClearsTheFieldAndLaysOutTemplateOneALittleLater) {
-  Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::BASIC)), 3);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::BASIC)), 3);
   StartField();
   ClearLevel();
   ClearLevel();
@@ -138,7 +138,7 @@ TEST_F(LevelFlowTest, OfflineTimeCountsOnlyPastTenMinutesAndNeverAtLevelOne) {
   game.hooks.offlinePanelShow = [&shown](std::int64_t seconds) { shown.push_back(seconds); };
 
   game.OnApplicationFocus(false);
-  EXPECT_EQ(Prefs().GetString(UConst::Key_OfflineStartTime, ""), "1000000");
+  EXPECT_EQ(Prefs().GetString(SaveKeys::Name(SaveKey::OfflineStartTime), ""), "1000000");
   now += 5000;
   game.OnApplicationFocus(true);
   EXPECT_TRUE(shown.empty());  // level 1
@@ -151,7 +151,7 @@ TEST_F(LevelFlowTest, OfflineTimeCountsOnlyPastTenMinutesAndNeverAtLevelOne) {
   }
   EXPECT_EQ(shown, (std::vector<std::int64_t>{0, 3400}));
   game.OnApplicationQuit();
-  EXPECT_EQ(Prefs().GetString(UConst::Key_OfflineStartTime, ""), std::to_string(now));
+  EXPECT_EQ(Prefs().GetString(SaveKeys::Name(SaveKey::OfflineStartTime), ""), std::to_string(now));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/plasma_ball.h"
 #include "tests/game/field/field_fixture.h"
 
@@ -64,7 +64,7 @@ class PlasmaSplashTest : public FieldTest, public ::testing::WithParamInterface<
 // power 3, so its splash hits for ceil(3 * 0.25) = 1.
 TEST_P(PlasmaSplashTest, EveryBrickReachedTakesTheSplashDamageOnceAndIsPaidForIt) {
   const SplashCase& c = GetParam();
-  Prefs().SetInt(UConst::Key_GameLevel, 51);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 51);
   StartField();
   ASSERT_EQ(Store().curLevel, 51);
   ASSERT_FALSE(field->IsGoldLevel());

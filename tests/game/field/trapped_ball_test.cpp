@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/physics/rigidbody_2d.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/state/temp_ball_data.h"
 #include "tests/game/field/field_fixture.h"
 #include "tests/support/print_game_types.h"
@@ -38,8 +38,8 @@ class LaneTest : public FieldTest, public ::testing::WithParamInterface<BallType
   // middle column from row 2: it can only ever bounce between the bottom wall
   // and what stands above it (for a cannon ball, the top wall).
   BaseBall& LaunchDownTheLane(int level) {
-    Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(GetParam())), 1);
-    Prefs().SetInt(UConst::Key_GameLevel, level);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(GetParam())), 1);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
     StartField();
     BaseBall& ball = *field->ballList.front();
     const auto cell = static_cast<std::size_t>(CellIndex(kLaneColumn, 2));
@@ -112,7 +112,7 @@ class OneBallIncomeTest : public FieldTest, public ::testing::WithParamInterface
 
 TEST_P(OneBallIncomeTest, MoneyRisesInEveryHalfHourOfTwoHours) {
   world.ctx.Rand().Seed(static_cast<std::uint64_t>(GetParam()));
-  Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::BASIC)), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::BASIC)), 1);
   StartField();
   constexpr double kHalfHour = 1800;
   for (int window = 0; window < 4; ++window) {

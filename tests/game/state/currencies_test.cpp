@@ -25,12 +25,12 @@ struct IntCurrency {
 };
 
 const IntCurrency kIntCurrencies[] = {
-    {"gold of the run", UConst::Key_GoldCount, &DataManager::goldCount,
+    {"gold of the run", SaveKeys::Name(SaveKey::GoldCount), &DataManager::goldCount,
      [](DataManager& s, int n) { s.AddGold(n); }, nullptr},
-    {"spendable gold", UConst::Key_CanUseGoldCount, &DataManager::canUseGoldCount,
+    {"spendable gold", SaveKeys::Name(SaveKey::CanUseGoldCount), &DataManager::canUseGoldCount,
      [](DataManager& s, int n) { s.AddCanUseGold(n); },
      [](DataManager& s, int n) { return s.UseCanUseGold(n); }},
-    {"skill points", UConst::Key_SkillPointCount, &DataManager::skillPointsCount,
+    {"skill points", SaveKeys::Name(SaveKey::SkillPointCount), &DataManager::skillPointsCount,
      [](DataManager& s, int n) { s.AddSkillPoint(n); },
      [](DataManager& s, int n) { return s.UseSkillPoint(n); }},
 };
@@ -89,17 +89,17 @@ TEST_F(Currencies, GoldGainsRefreshThePrestigePanelAndResetClearsIt) {
   EXPECT_EQ(refreshes, 1);
   s.ResetGold();
   EXPECT_EQ(s.goldCount, 0);
-  EXPECT_EQ(IntKey(UConst::Key_GoldCount), 0);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GoldCount)), 0);
 }
 
 TEST_F(Currencies, DoubleGoldIsWrittenBeforeItIsSetAndSurvivesRestarts) {
   DataManager& s = Started();
   s.DoubleGold(true);
   EXPECT_TRUE(s.DoubleGold());
-  EXPECT_EQ(IntKey(UConst::Key_DoubleGold), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DoubleGold)), 1);
   EXPECT_TRUE(Restart().DoubleGold());
   Store().DoubleGold(false);
-  EXPECT_EQ(IntKey(UConst::Key_DoubleGold), -1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DoubleGold)), -1);
 }
 
 TEST_F(Currencies, EveryTimeABrickBreaksTheRunAndLifetimeCountsGrow) {
@@ -112,7 +112,7 @@ TEST_F(Currencies, EveryTimeABrickBreaksTheRunAndLifetimeCountsGrow) {
   EXPECT_EQ(s.defeatBrickTotalCount, 2);
   EXPECT_EQ(told, (std::vector<int>{1, 2}));
   // The lifetime counters are the achievements' to write.
-  EXPECT_FALSE(Prefs().HasKey(UConst::Key_BreakBrickTotalCount));
+  EXPECT_FALSE(Prefs().HasKey(SaveKeys::Name(SaveKey::BreakBrickTotalCount)));
 }
 
 TEST_F(Currencies, PowerUpChargesComeOnlyAtTheFirstFiveMultiplesOf600) {
@@ -126,14 +126,14 @@ TEST_F(Currencies, PowerUpChargesComeOnlyAtTheFirstFiveMultiplesOf600) {
   }
   EXPECT_EQ(grantedAt, (std::vector<int>{600, 1200, 1800, 2400, 3000}));
   EXPECT_EQ(s.powerUpsCount, 5);
-  EXPECT_EQ(IntKey(UConst::Key_PowerUpsCount), 5);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 5);
   EXPECT_EQ(charges.count, 5);
 }
 
 TEST_F(Currencies, BrickCountersAreHeldAtTheCap) {
-  Prefs().SetInt(UConst::Key_BreakBlackBrickCount, 2000000000);
-  Prefs().SetInt(UConst::Key_GameLevel, 2000000000);  // run count rebuilt at the cap
-  Prefs().SetInt(UConst::Key_BreakBrickTotalCount, 2147483647);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::BreakBlackBrickCount), 2000000000);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 2000000000);  // run count rebuilt at the cap
+  Prefs().SetInt(SaveKeys::Name(SaveKey::BreakBrickTotalCount), 2147483647);
   DataManager& s = Started();
   s.UpdateDefeatBrickCount(1);
   EXPECT_EQ(s.defeatBlackBrickCount, 999999999);
@@ -161,7 +161,7 @@ TEST_F(Currencies, BallCountsAreWrittenPerKindAndSummed) {
   EXPECT_EQ(s.totalBallCount, 0);
   for (const BallType bt : kShopBallTypes) {
     EXPECT_EQ(s.GetBallCount(bt), 0);
-    EXPECT_EQ(IntKey(UConst::Key(UConst::Key_BallCount, ToInt(bt))), 0) << Name(bt);
+    EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::BallCount, ToInt(bt))), 0) << Name(bt);
   }
 }
 
@@ -170,7 +170,7 @@ TEST_F(Currencies, TapDamageRisesByOneWhateverTheArgument) {
   EXPECT_EQ(s.ClickDamageUpgradeCost().ToString(), "50.00");
   s.ClickDamageUpgrade(5);
   EXPECT_EQ(s.clickDamage, 2);
-  EXPECT_EQ(IntKey(UConst::Key_ClickDamage), 2);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ClickDamage)), 2);
   EXPECT_EQ(s.ClickDamageUpgradeCost().ToString(), "50.00");
   s.ClickDamageUpgrade(1);
   EXPECT_EQ(s.ClickDamageUpgradeCost().ToString(), "60.00");
@@ -182,7 +182,7 @@ TEST_F(Currencies, LaserLevelSetsLaserDamageAndItsPrice) {
   s.LaserLevelUpgrade();
   EXPECT_EQ(s.laserLevel, 2);
   EXPECT_EQ(s.laserDamage, 100);
-  EXPECT_EQ(IntKey(UConst::Key_LaserLevel), 2);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::LaserLevel)), 2);
   EXPECT_EQ(s.LaserDamageUpgradeCost().ToString(), "240K");
 }
 
@@ -194,13 +194,13 @@ TEST_F(Currencies, ResettingBlackBricksKeepsThemWithTheRetainSkill) {
   };
   const Case cases[] = {{false, "0.00", "0.00"}, {true, "2K", "2K"}};
   for (const auto& c : cases) {
-    Prefs().SetString(UConst::Key_BlackBricks, "2K");
+    Prefs().SetString(SaveKeys::Name(SaveKey::BlackBricks), "2K");
     Prefs().SetInt("isGetSkill21", c.retain ? 1 : -1);  // BASIC tree, skill 2
     DataManager& s = Restart();
     ASSERT_EQ(s.retainBlackBricksAfterPrestige, c.retain);
     s.ResetBBCount();
     EXPECT_EQ(s.blackBricksCount.ToString(), c.left) << "retain " << c.retain;
-    EXPECT_EQ(StringKey(UConst::Key_BlackBricks), c.saved) << "retain " << c.retain;
+    EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), c.saved) << "retain " << c.retain;
   }
 }
 

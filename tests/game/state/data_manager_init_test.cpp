@@ -58,7 +58,7 @@ TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
 
 TEST_F(StoreInit, StartUpWritesTheDoubleGoldFlagBackAndNothingElse) {
   Started();
-  EXPECT_EQ(IntKey(UConst::Key_DoubleGold), -1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DoubleGold)), -1);
   EXPECT_EQ(Prefs().WriteCount(), 1u);
 }
 
@@ -69,18 +69,18 @@ TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
     int DataManager::*field;
   };
   const Case cases[] = {
-      {UConst::Key_GameLevel, 57, &DataManager::curLevel},
-      {UConst::Key_BossLevel, 4, &DataManager::curBossLevel},
-      {UConst::Key_ClickDamage, 9, &DataManager::clickDamage},
-      {UConst::Key_LaserLevel, 3, &DataManager::laserLevel},
-      {UConst::Key_ShowBallIndex, 2, &DataManager::showBallIndex},
-      {UConst::Key_BreakBlackBrickCount, 77, &DataManager::defeatBlackBrickCount},
-      {UConst::Key_BreakBrickTotalCount, 12345, &DataManager::defeatBrickTotalCount},
-      {UConst::Key_PowerUpsCount, 2, &DataManager::powerUpsCount},
-      {UConst::Key_PrestigeCount, 3, &DataManager::prestigeCount},
-      {UConst::Key_GoldCount, 8, &DataManager::goldCount},
-      {UConst::Key_CanUseGoldCount, 999999999, &DataManager::canUseGoldCount},
-      {UConst::Key_SkillPointCount, 10, &DataManager::skillPointsCount},
+      {SaveKeys::Name(SaveKey::GameLevel), 57, &DataManager::curLevel},
+      {SaveKeys::Name(SaveKey::BossLevel), 4, &DataManager::curBossLevel},
+      {SaveKeys::Name(SaveKey::ClickDamage), 9, &DataManager::clickDamage},
+      {SaveKeys::Name(SaveKey::LaserLevel), 3, &DataManager::laserLevel},
+      {SaveKeys::Name(SaveKey::ShowBallIndex), 2, &DataManager::showBallIndex},
+      {SaveKeys::Name(SaveKey::BreakBlackBrickCount), 77, &DataManager::defeatBlackBrickCount},
+      {SaveKeys::Name(SaveKey::BreakBrickTotalCount), 12345, &DataManager::defeatBrickTotalCount},
+      {SaveKeys::Name(SaveKey::PowerUpsCount), 2, &DataManager::powerUpsCount},
+      {SaveKeys::Name(SaveKey::PrestigeCount), 3, &DataManager::prestigeCount},
+      {SaveKeys::Name(SaveKey::GoldCount), 8, &DataManager::goldCount},
+      {SaveKeys::Name(SaveKey::CanUseGoldCount), 999999999, &DataManager::canUseGoldCount},
+      {SaveKeys::Name(SaveKey::SkillPointCount), 10, &DataManager::skillPointsCount},
   };
   for (const auto& c : cases)
     Prefs().SetInt(c.key, c.stored);
@@ -96,12 +96,12 @@ TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
     bool DataManager::*field;
   };
   const Case flags[] = {
-      {UConst::Key_RateTip, &DataManager::showRateTip},
-      {UConst::Key_ShowTrail, &DataManager::showTrail},
-      {UConst::Key_PowerUpAddDur, &DataManager::powerUpAddDur},
-      {UConst::Key_DemonCoreDamageX2, &DataManager::demonCoreDamageX2},
-      {UConst::Key_Reach101, &DataManager::reach101Level},
-      {UConst::Key_DoubleGold, &DataManager::doubleGold},
+      {SaveKeys::Name(SaveKey::RateTip), &DataManager::showRateTip},
+      {SaveKeys::Name(SaveKey::ShowTrail), &DataManager::showTrail},
+      {SaveKeys::Name(SaveKey::PowerUpAddDur), &DataManager::powerUpAddDur},
+      {SaveKeys::Name(SaveKey::DemonCoreDamageX2), &DataManager::demonCoreDamageX2},
+      {SaveKeys::Name(SaveKey::Reach101), &DataManager::reach101Level},
+      {SaveKeys::Name(SaveKey::DoubleGold), &DataManager::doubleGold},
   };
   const std::pair<int, bool> stored[] = {{1, true}, {5, true}, {0, false}, {-1, false}};
   for (const auto& [value, want] : stored) {
@@ -114,8 +114,8 @@ TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
 }
 
 TEST_F(StoreInit, ValuesOfAnotherTypeReadAsTheDefault) {
-  Prefs().SetString(UConst::Key_GameLevel, "57");
-  Prefs().SetFloat(UConst::Key_ClickDamage, 4.0f);
+  Prefs().SetString(SaveKeys::Name(SaveKey::GameLevel), "57");
+  Prefs().SetFloat(SaveKeys::Name(SaveKey::ClickDamage), 4.0f);
   const DataManager& s = Started();
   EXPECT_EQ(s.curLevel, 1);
   EXPECT_EQ(s.clickDamage, 1);
@@ -125,15 +125,15 @@ TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
   const std::pair<int, int> cases[] = {
       {1, 0}, {2, 100}, {19, 1800}, {20, 1801}, {21, 1901}, {40, 3702}, {2000000000, 999999999}};
   for (const auto& [level, bricks] : cases) {
-    Prefs().SetInt(UConst::Key_GameLevel, level);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
     EXPECT_EQ(Restart().defeatBrickCount, bricks) << "level " << level;
   }
 }
 
 TEST_F(StoreInit, NegativeGoldAndSkillPointsReadAsTheCap) {
-  Prefs().SetInt(UConst::Key_GoldCount, -5);
-  Prefs().SetInt(UConst::Key_CanUseGoldCount, -1);
-  Prefs().SetInt(UConst::Key_SkillPointCount, -100);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GoldCount), -5);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::CanUseGoldCount), -1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::SkillPointCount), -100);
   const DataManager& s = Started();
   EXPECT_EQ(s.goldCount, 999999999);
   EXPECT_EQ(s.canUseGoldCount, 999999999);
@@ -153,11 +153,11 @@ TEST_F(StoreInit, MoneyStringsParseAndAnythingElseIsZero) {
   };
   for (const auto& c : cases) {
     if (c.stored == nullptr) {
-      Prefs().DeleteKey(UConst::Key_Money);
-      Prefs().DeleteKey(UConst::Key_BlackBricks);
+      Prefs().DeleteKey(SaveKeys::Name(SaveKey::Money));
+      Prefs().DeleteKey(SaveKeys::Name(SaveKey::BlackBricks));
     } else {
-      Prefs().SetString(UConst::Key_Money, c.stored);
-      Prefs().SetString(UConst::Key_BlackBricks, c.stored);
+      Prefs().SetString(SaveKeys::Name(SaveKey::Money), c.stored);
+      Prefs().SetString(SaveKeys::Name(SaveKey::BlackBricks), c.stored);
     }
     const DataManager& s = Restart();
     const std::string label = c.stored ? c.stored : "<absent>";
@@ -167,16 +167,16 @@ TEST_F(StoreInit, MoneyStringsParseAndAnythingElseIsZero) {
 }
 
 TEST_F(StoreInit, AClaimMadeCountsAsHavingReachedLevel101) {
-  Prefs().SetInt(UConst::Key_PrestigeCount, 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeCount), 1);
   EXPECT_TRUE(Started().reach101Level);
 }
 
 TEST_F(StoreInit, LiveBallRecordsSeeThePrestigeValuesAndTheSkillsLoadedAfterThem) {
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 1);
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallPower)), 2);
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::UnlockVausLaser)), 2);
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls)), 2);
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::LevelCompleteReward)),
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::BallPower)), 2);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::UnlockVausLaser)), 2);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls)), 2);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::LevelCompleteReward)),
                  3);
   Prefs().SetInt("isGetSkill41", 1);  // BASIC tree, skill 4: power doubled
   const DataManager& s = Started();
@@ -264,8 +264,8 @@ TEST_F(StoreInit, CataloguesAreBuiltInOrderWithTheirTexts) {
 }
 
 TEST_F(StoreInit, TheMainPanelShowsTheLoadedMoneyAndBlackBricks) {
-  Prefs().SetString(UConst::Key_Money, "3M");
-  Prefs().SetString(UConst::Key_BlackBricks, "42");
+  Prefs().SetString(SaveKeys::Name(SaveKey::Money), "3M");
+  Prefs().SetString(SaveKeys::Name(SaveKey::BlackBricks), "42");
   std::vector<std::string> shown;
   Store().hooks.mainPanelUpdateMoneyText = [&](const BigNumber& m) {
     shown.push_back("$:" + m.ToString());

@@ -43,7 +43,7 @@ TEST_F(LevelChange, SavesTheLevelAndTellsTheAchievements) {
   Record(s);
   s.UpdateCurLevel(2);
   EXPECT_EQ(s.curLevel, 2);
-  EXPECT_EQ(IntKey(UConst::Key_GameLevel), 2);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GameLevel)), 2);
   EXPECT_EQ(calls, (std::vector<std::string>{"reach 2"}));
 }
 
@@ -66,7 +66,7 @@ TEST_F(LevelChange, GuideStepsShowOnlyBeforeTheFirstClaim) {
       {101, 1, {"reach 101"}},
   };
   for (const auto& c : cases) {
-    Prefs().SetInt(UConst::Key_PrestigeCount, c.prestigeCount);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeCount), c.prestigeCount);
     DataManager& s = Restart();
     calls.clear();
     Record(s);
@@ -79,7 +79,7 @@ TEST_F(LevelChange, Level101IsRememberedOnce) {
   DataManager& s = Started();
   s.UpdateCurLevel(101);
   EXPECT_TRUE(s.reach101Level);
-  EXPECT_EQ(IntKey(UConst::Key_Reach101), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::Reach101)), 1);
   EXPECT_TRUE(Restart().reach101Level);
   const std::size_t writesBefore = Prefs().WriteCount();
   Store().UpdateReach101Level();
@@ -95,7 +95,7 @@ TEST_F(LevelChange, TheRatePromptShowsOnceAtExactlyLevel120) {
   EXPECT_TRUE(s.showRateTip);
   s.UpdateCurLevel(120);
   EXPECT_FALSE(s.showRateTip);
-  EXPECT_EQ(IntKey(UConst::Key_RateTip), -1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::RateTip)), -1);
   EXPECT_EQ(calls, (std::vector<std::string>{"reach 119", "reach 121", "reach 120",
                                              "box [rate_tip]/[rate_ok]/[rate_cancel]"}));
   // Confirm opens the store page; cancel only closes the box.
@@ -126,13 +126,13 @@ TEST_F(LevelChange, BossLevelTrailsAndShopIndexAreSavedAtOnce) {
   s.UpdateShowBallIndex(2);
   s.UpdateShowBallIndex(1);  // never goes back
   s.UpdateShowBallIndex(2);
-  EXPECT_EQ(IntKey(UConst::Key_BossLevel), 5);
-  EXPECT_EQ(IntKey(UConst::Key_ShowTrail), 1);
-  EXPECT_EQ(IntKey(UConst::Key_ShowBallIndex), 2);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::BossLevel)), 5);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowBallIndex)), 2);
   EXPECT_EQ(s.showBallIndex, 2);
   EXPECT_EQ(shopRefreshes, 1);
   s.UpdateShowTrail(false);
-  EXPECT_EQ(IntKey(UConst::Key_ShowTrail), -1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), -1);
 
   const DataManager& again = Restart();
   EXPECT_EQ(again.curBossLevel, 5);

@@ -38,7 +38,7 @@ TEST_F(MoneySaving, GainsWriteMoneyOnlyWhenMoreThanFiveSecondsPassedSinceTheLast
   for (const auto& step : steps) {
     At(step.t);
     s.AddMoney(step.gain);
-    EXPECT_EQ(StringKey(UConst::Key_Money), step.saved) << "gain at " << step.t;
+    EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), step.saved) << "gain at " << step.t;
   }
   EXPECT_EQ(s.moneyCount.ToString(), "80.00");  // the field always holds every gain
 }
@@ -122,23 +122,24 @@ TEST_F(MoneySaving, SpendingChecksFirstAndWritesAtOnce) {
       {999, 1000, false, "999.00"},
   };
   for (const auto& c : cases) {
-    Prefs().SetString(UConst::Key_Money, BigNumber(c.money).ToString());
+    Prefs().SetString(SaveKeys::Name(SaveKey::Money), BigNumber(c.money).ToString());
     DataManager& s = Restart();
     const std::size_t writesBefore = Prefs().WriteCount();
     EXPECT_EQ(s.UseMoney(BigNumber(c.price)), c.paid) << c.money << " - " << c.price;
     EXPECT_EQ(s.moneyCount.ToString(), c.left);
     EXPECT_EQ(Prefs().WriteCount() - writesBefore, c.paid ? 1u : 0u);
-    EXPECT_EQ(StringKey(UConst::Key_Money), c.paid ? c.left : BigNumber(c.money).ToString());
+    EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)),
+              c.paid ? c.left : BigNumber(c.money).ToString());
   }
 }
 
 TEST_F(MoneySaving, BlackBricksAreWrittenOnTheSecondAdditionThenEveryFiftySecond) {
   DataManager& s = Started();
   std::vector<int> writtenAt;
-  std::string last = StringKey(UConst::Key_BlackBricks);
+  std::string last = StringKey(SaveKeys::Name(SaveKey::BlackBricks));
   for (int k = 1; k <= 160; ++k) {
     s.AddBlackBrick(1);
-    const std::string now = StringKey(UConst::Key_BlackBricks);
+    const std::string now = StringKey(SaveKeys::Name(SaveKey::BlackBricks));
     if (now != last) writtenAt.push_back(k);
     last = now;
   }
@@ -162,13 +163,13 @@ TEST_F(MoneySaving, BlackBrickGainsTellTheAchievementsThePanelAndTheBossPanel) {
 }
 
 TEST_F(MoneySaving, SpendingBlackBricksChecksFirstAndWritesAtOnce) {
-  Prefs().SetString(UConst::Key_BlackBricks, "1.5K");
+  Prefs().SetString(SaveKeys::Name(SaveKey::BlackBricks), "1.5K");
   DataManager& s = Started();
   EXPECT_FALSE(s.UseBlackBrick(s.FightBossUseBB(2)));
-  EXPECT_EQ(StringKey(UConst::Key_BlackBricks), "1.5K");
+  EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "1.5K");
   EXPECT_TRUE(s.UseBlackBrick(s.FightBossUseBB(1)));
   EXPECT_EQ(s.blackBricksCount.ToString(), "500.00");
-  EXPECT_EQ(StringKey(UConst::Key_BlackBricks), "500.00");
+  EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "500.00");
 }
 
 TEST_F(MoneySaving, LeavingTheAppSavesTheThrottledMoneyAndBlackBricks) {
@@ -185,16 +186,17 @@ TEST_F(MoneySaving, LeavingTheAppSavesTheThrottledMoneyAndBlackBricks) {
       {"focus back", [](engine::Context& c) { c.SendApplicationFocus(true); }, false},
   };
   for (const auto& c : cases) {
-    Prefs().SetString(UConst::Key_Money, "100.00");
-    Prefs().DeleteKey(UConst::Key_BlackBricks);
+    Prefs().SetString(SaveKeys::Name(SaveKey::Money), "100.00");
+    Prefs().DeleteKey(SaveKeys::Name(SaveKey::BlackBricks));
     DataManager& s = Restart();
     World().Advance(1);
     s.AddMoney(50);      // within 5 s of the start: not written by the throttle
     s.AddBlackBrick(1);  // the first addition is not written either
-    ASSERT_EQ(StringKey(UConst::Key_Money), "100.00") << c.what;
+    ASSERT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), "100.00") << c.what;
     c.send(World().ctx);
-    EXPECT_EQ(StringKey(UConst::Key_Money), c.saves ? "150.00" : "100.00") << c.what;
-    EXPECT_EQ(StringKey(UConst::Key_BlackBricks), c.saves ? "1.00" : "<absent>") << c.what;
+    EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), c.saves ? "150.00" : "100.00") << c.what;
+    EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), c.saves ? "1.00" : "<absent>")
+        << c.what;
   }
 }
 
@@ -213,21 +215,21 @@ TEST_F(MoneySaving, OpeningAndLeavingWithoutChangesKeepsTheSavedStringsByteForBy
   };
   for (const char* saved : {"1.29K", "2.12M", "999.99", "1.02K"}) {
     for (const auto& leave : leaves) {
-      Prefs().SetString(UConst::Key_Money, saved);
-      Prefs().SetString(UConst::Key_BlackBricks, saved);
+      Prefs().SetString(SaveKeys::Name(SaveKey::Money), saved);
+      Prefs().SetString(SaveKeys::Name(SaveKey::BlackBricks), saved);
       for (int launch = 0; launch < 20; ++launch) {
         Restart();
         World().Advance(1);
         leave.send(World().ctx);
       }
-      EXPECT_EQ(StringKey(UConst::Key_Money), saved) << leave.what;
-      EXPECT_EQ(StringKey(UConst::Key_BlackBricks), saved) << leave.what;
+      EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), saved) << leave.what;
+      EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), saved) << leave.what;
     }
   }
 }
 
 TEST_F(MoneySaving, AFractionOfMoneyLeftByASpendStaysAFractionAfterARestart) {
-  Prefs().SetString(UConst::Key_Money, "18.12");
+  Prefs().SetString(SaveKeys::Name(SaveKey::Money), "18.12");
   DataManager& s = Started();
   ASSERT_TRUE(s.UseMoney(s.moneyCount - BigNumber(0.0005)));
   const DataManager& again = Restart();
@@ -250,12 +252,12 @@ TEST_F(MoneySaving, GainsOfTheLastSecondsSurviveAQuitAndRestart) {
 }
 
 TEST_F(MoneySaving, LeavingBeforeTheStoreHasLoadedWritesNothing) {
-  Prefs().SetString(UConst::Key_Money, "5K");
+  Prefs().SetString(SaveKeys::Name(SaveKey::Money), "5K");
   Store();  // made, not started
   World().ctx.SendApplicationPause(true);
   World().ctx.SendApplicationQuit();
-  EXPECT_EQ(StringKey(UConst::Key_Money), "5K");
-  EXPECT_EQ(StringKey(UConst::Key_BlackBricks), "<absent>");
+  EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), "5K");
+  EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "<absent>");
 }
 
 }  // namespace

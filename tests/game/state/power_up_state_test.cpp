@@ -12,7 +12,7 @@ using store_testing::StoreTest;
 class PowerUpState : public StoreTest {};
 
 TEST_F(PowerUpState, UsingAPowerUpSpendsAChargeAndMarksItUsedForTheRun) {
-  Prefs().SetInt(UConst::Key_PowerUpsCount, 2);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PowerUpsCount), 2);
   DataManager& s = Started();
   EventCounter events(UConst::Event_OnPowerUpChange);
   for (const PowerUpType put : kAllPowerUpTypes)
@@ -20,7 +20,7 @@ TEST_F(PowerUpState, UsingAPowerUpSpendsAChargeAndMarksItUsedForTheRun) {
 
   s.UsePowerUp(PowerUpType::CashedUp);
   EXPECT_EQ(s.powerUpsCount, 1);
-  EXPECT_EQ(IntKey(UConst::Key_PowerUpsCount), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 1);
   EXPECT_EQ(s.GetPowerUpState(PowerUpType::CashedUp), 1);
   EXPECT_EQ(IntKey("pus0"), 1);
   EXPECT_EQ(events.count, 1);
@@ -42,22 +42,22 @@ TEST_F(PowerUpState, ChargesAddUpAndPushTheEvent) {
   s.AddPowerUpsCount(1);
   s.AddPowerUpsCount(2);
   EXPECT_EQ(s.powerUpsCount, 3);
-  EXPECT_EQ(IntKey(UConst::Key_PowerUpsCount), 3);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 3);
   EXPECT_EQ(events.count, 2);
 }
 
 TEST_F(PowerUpState, ResetMakesEveryPowerUpAvailableAgainWithNoCharges) {
-  Prefs().SetInt(UConst::Key_PowerUpsCount, 3);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PowerUpsCount), 3);
   Prefs().SetInt("pus2", 1);
   Prefs().SetInt("pus4", 1);
   DataManager& s = Started();
   EXPECT_EQ(s.GetPowerUpState(PowerUpType::DemonCore), 1);
   s.ResetPowerUpState();
   EXPECT_EQ(s.powerUpsCount, 0);
-  EXPECT_EQ(IntKey(UConst::Key_PowerUpsCount), 0);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 0);
   for (const PowerUpType put : kAllPowerUpTypes) {
     EXPECT_EQ(s.GetPowerUpState(put), -1) << Name(put);
-    EXPECT_EQ(IntKey(UConst::Key(UConst::Key_PowerUpState, ToInt(put))), -1) << Name(put);
+    EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpState, ToInt(put))), -1) << Name(put);
   }
   s.AddPowerUpsCount(1);
   for (const PowerUpType put : kAllPowerUpTypes)
@@ -74,7 +74,7 @@ TEST_F(PowerUpState, DurationIsThirtySecondsLengthenedByTheSkillAndTheBonus) {
       {false, false, 30}, {true, false, 60}, {false, true, 90}, {true, true, 120}};
   for (const auto& c : cases) {
     Prefs().SetInt("isGetSkill44", c.skill ? 1 : -1);  // SCATTER tree, skill 4
-    Prefs().SetInt(UConst::Key_PowerUpAddDur, c.bonus ? 1 : -1);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::PowerUpAddDur), c.bonus ? 1 : -1);
     const DataManager& s = Restart();
     EXPECT_EQ(s.powerUpTimex2, c.skill);
     EXPECT_EQ(s.PowerUpDuration(), c.seconds) << "skill " << c.skill << ", bonus " << c.bonus;
@@ -87,12 +87,12 @@ TEST_F(PowerUpState, BonusesAreWrittenAsFlagsAndOfferedOnlyWhileMissing) {
   EXPECT_TRUE(s.CanOfferDemonCoreBonus());
   s.PowerUpAddDur(true);
   s.DemonCoreDamagex2(true);
-  EXPECT_EQ(IntKey(UConst::Key_PowerUpAddDur), 1);
-  EXPECT_EQ(IntKey(UConst::Key_DemonCoreDamageX2), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpAddDur)), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DemonCoreDamageX2)), 1);
   EXPECT_FALSE(s.CanOfferDurationBonus());
   EXPECT_FALSE(s.CanOfferDemonCoreBonus());
   s.DemonCoreDamagex2(false);
-  EXPECT_EQ(IntKey(UConst::Key_DemonCoreDamageX2), -1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DemonCoreDamageX2)), -1);
   EXPECT_TRUE(s.CanOfferDemonCoreBonus());
   // Once the demon core has run this run, its bonus is no longer offered.
   s.AddPowerUpsCount(1);

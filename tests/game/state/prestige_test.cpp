@@ -17,7 +17,7 @@ class Prestige : public StoreTest {
     return Store().prestigeDataList.at(static_cast<std::size_t>(ToInt(t)));
   }
   static std::string LevelKey(PrestigeType t) {
-    return UConst::Key(UConst::Key_PrestigeLevel, ToInt(t));
+    return SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(t)).ToString();
   }
 };
 
@@ -119,25 +119,25 @@ TEST_F(Prestige, LevelUpsSaveAndFeedTheStoreAndTheBalls) {
 }
 
 TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
-  Prefs().SetInt(UConst::Key_GameLevel, 57);
-  Prefs().SetInt(UConst::Key_GoldCount, 3);
-  Prefs().SetInt(UConst::Key_CanUseGoldCount, 4);
-  Prefs().SetInt(UConst::Key_SkillPointCount, 6);
-  Prefs().SetInt(UConst::Key_ClickDamage, 12);
-  Prefs().SetInt(UConst::Key_LaserLevel, 3);
-  Prefs().SetInt(UConst::Key_BossLevel, 2);
-  Prefs().SetInt(UConst::Key_PowerUpsCount, 2);
-  Prefs().SetInt(UConst::Key_ShowTrail, 1);
-  Prefs().SetInt(UConst::Key_DoubleGold, 1);
-  Prefs().SetInt(UConst::Key_PowerUpAddDur, 1);
-  Prefs().SetInt(UConst::Key_DemonCoreDamageX2, 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 57);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GoldCount), 3);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::CanUseGoldCount), 4);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::SkillPointCount), 6);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::ClickDamage), 12);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::LaserLevel), 3);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::BossLevel), 2);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PowerUpsCount), 2);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::ShowTrail), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::DoubleGold), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PowerUpAddDur), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::DemonCoreDamageX2), 1);
   Prefs().SetInt("pus1", 1);
   Prefs().SetInt("ballCount1", 5);
   Prefs().SetInt("ballCount3", 2);
   Prefs().SetInt("powerLevel3", 9);
   Prefs().SetInt(LevelKey(PrestigeType::BallPower), 2);
-  Prefs().SetString(UConst::Key_Money, "7M");
-  Prefs().SetString(UConst::Key_BlackBricks, "3K");
+  Prefs().SetString(SaveKeys::Name(SaveKey::Money), "7M");
+  Prefs().SetString(SaveKeys::Name(SaveKey::BlackBricks), "3K");
   DataManager& s = Started();
   int claimsTold = 0;
   s.hooks.achievementUpdatePrestigeTime = [&] { ++claimsTold; };
@@ -145,26 +145,26 @@ TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
   s.PrestigeClaim();
 
   EXPECT_EQ(s.moneyCount.ToString(), "50.00");
-  EXPECT_EQ(StringKey(UConst::Key_Money), "50.00");
+  EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), "50.00");
   EXPECT_EQ(s.canUseGoldCount, 7);
-  EXPECT_EQ(IntKey(UConst::Key_CanUseGoldCount), 7);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), 7);
   EXPECT_EQ(s.goldCount, 0);
-  EXPECT_EQ(IntKey(UConst::Key_GoldCount), 0);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GoldCount)), 0);
   EXPECT_TRUE(s.blackBricksCount.IsZero());
-  EXPECT_EQ(StringKey(UConst::Key_BlackBricks), "0.00");
+  EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "0.00");
   EXPECT_EQ(s.prestigeCount, 1);
-  EXPECT_EQ(IntKey(UConst::Key_PrestigeCount), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PrestigeCount)), 1);
   EXPECT_EQ(claimsTold, 1);
   EXPECT_EQ(s.curLevel, 5);
-  EXPECT_EQ(IntKey(UConst::Key_GameLevel), 5);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GameLevel)), 5);
   EXPECT_EQ(s.clickDamage, 1);
-  EXPECT_EQ(IntKey(UConst::Key_ClickDamage), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ClickDamage)), 1);
   EXPECT_EQ(s.defeatBrickCount, 0);
   EXPECT_EQ(s.powerUpsCount, 0);
   EXPECT_EQ(s.GetPowerUpState(PowerUpType::ClickFrenzy), -1);
   EXPECT_FALSE(s.powerUpAddDur);
   EXPECT_FALSE(s.demonCoreDamageX2);
-  EXPECT_EQ(IntKey(UConst::Key_PowerUpAddDur), -1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpAddDur)), -1);
   EXPECT_EQ(s.totalBallCount, 0);
   EXPECT_EQ(IntKey("ballCount1"), 0);
   for (const TempBallData& ball : s.tempBallDataList) {
@@ -203,8 +203,8 @@ TEST_F(Prestige, ClaimBenefitsPayMoreMoneyOrMoreGold) {
       {PrestigeAdType::MoreGold, 999999999, 999999999, "50.00"},  // capped
   };
   for (const auto& c : cases) {
-    Prefs().SetInt(UConst::Key_GoldCount, c.gold);
-    Prefs().SetInt(UConst::Key_CanUseGoldCount, 0);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::GoldCount), c.gold);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::CanUseGoldCount), 0);
     DataManager& s = Restart();
     s.hooks.prestigeAdType = [&] { return c.benefit; };
     s.PrestigeClaim();
@@ -216,21 +216,21 @@ TEST_F(Prestige, ClaimBenefitsPayMoreMoneyOrMoreGold) {
 TEST_F(Prestige, TheLevelDropsToATenthAndNeverBelowOne) {
   const std::pair<int, int> cases[] = {{105, 10}, {20, 2}, {57, 5}, {10, 1}, {9, 1}, {1, 1}};
   for (const auto& [level, after] : cases) {
-    Prefs().SetInt(UConst::Key_GameLevel, level);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
     DataManager& s = Restart();
     s.PrestigeClaim();
     EXPECT_EQ(s.curLevel, after) << "from " << level;
-    EXPECT_EQ(IntKey(UConst::Key_GameLevel), after);
+    EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GameLevel)), after);
   }
 }
 
 TEST_F(Prestige, BlackBricksSurviveAClaimWithTheRetainSkill) {
-  Prefs().SetString(UConst::Key_BlackBricks, "3K");
+  Prefs().SetString(SaveKeys::Name(SaveKey::BlackBricks), "3K");
   Prefs().SetInt("isGetSkill21", 1);
   DataManager& s = Started();
   s.PrestigeClaim();
   EXPECT_EQ(s.blackBricksCount.ToString(), "3K");
-  EXPECT_EQ(StringKey(UConst::Key_BlackBricks), "3K");
+  EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "3K");
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(Skills, DoubledBasicPowerAppliesAtOnceAndAfterEveryRestart) {
 }
 
 TEST_F(Skills, BuyingInOrderSpendsThePointsAndStopsWhenShort) {
-  Prefs().SetInt(UConst::Key_SkillPointCount, 3);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::SkillPointCount), 3);
   DataManager& s = Started();
   for (int id = 1; id <= 3; ++id) {
     SkillData& skill = s.GetSkillData(1, id);

@@ -12,6 +12,7 @@
 #include "engine/core/memory_prefs.h"
 #include "engine/core/node.h"
 #include "framework/event_manager.h"
+#include "framework/save_keys.h"
 #include "framework/uconst.h"
 #include "game/state/data_manager.h"
 #include "tests/support/test_context.h"

@@ -78,7 +78,7 @@ TEST_F(BallRecords, ScatterExtraBallsUpToTheHighestLevel) {
 }
 
 TEST_F(BallRecords, PrestigeSpeedFactorShowsTheProductAndMovesAtEightTenths) {
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 1);
   Started();
   const TempBallData& scatter = Ball(BallType::SCATTER);
   EXPECT_EQ(scatter.speed, 3);
@@ -106,7 +106,7 @@ TEST_F(BallRecords, NextBallPriceFollowsTheBallsOwned) {
 }
 
 TEST_F(BallRecords, ResetTakesEveryLevelBackToOne) {
-  Prefs().SetInt(UConst::Key(UConst::Key_PrestigeLevel, ToInt(PrestigeType::BallPower)), 1);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::BallPower)), 1);
   Prefs().SetInt("ballCount2", 4);
   DataManager& s = Started();
   for (TempBallData& ball : s.tempBallDataList) {
@@ -129,8 +129,8 @@ TEST_F(BallRecords, ResetTakesEveryLevelBackToOne) {
     EXPECT_EQ(ball.speed, row.baseSpeed) << kind;
     EXPECT_EQ(ball.powerUpgradeCost, BigNumber(row.basePowerUpgradeCost)) << kind;
     EXPECT_EQ(ball.speedUpgradeCost, BigNumber(row.baseSpeedUpgradeCost)) << kind;
-    EXPECT_EQ(IntKey(UConst::Key(UConst::Key_SpeedLevel, ToInt(ball.ballType))), 1) << kind;
-    EXPECT_EQ(IntKey(UConst::Key(UConst::Key_PowerLevel, ToInt(ball.ballType))), 1) << kind;
+    EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::SpeedLevel, ToInt(ball.ballType))), 1) << kind;
+    EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerLevel, ToInt(ball.ballType))), 1) << kind;
   }
   EXPECT_EQ(Ball(BallType::PLASMA).rangeLevel, 1);
   EXPECT_EQ(Ball(BallType::PLASMA).rangeUpgradeCost.ToString(), "1K");

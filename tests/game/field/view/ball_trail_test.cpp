@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/view/ball_trail.h"
 #include "tests/game/field/field_fixture.h"
 
@@ -27,10 +27,10 @@ TEST(TrailRing, KeepsTheNewestPointsInOrderAndNeverGrows) {
 class BallTrailTest : public FieldTest {
  protected:
   void Start(bool showTrail) {
-    Prefs().SetInt(UConst::Key_ShowTrail, showTrail ? 1 : -1);
-    Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::BASIC)), 3);
-    Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::SNIPER)), 3);
-    Prefs().SetInt(UConst::Key(UConst::Key_BallCount, ToInt(BallType::SCATTER)), 3);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::ShowTrail), showTrail ? 1 : -1);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::BASIC)), 3);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::SNIPER)), 3);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::SCATTER)), 3);
     StartField();
   }
 

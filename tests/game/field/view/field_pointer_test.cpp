@@ -4,7 +4,7 @@
 
 #include "engine/graphics/pointer_input.h"
 #include "framework/button_press.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/view/field_pointer.h"
 #include "game/field/view/field_view_scene.h"
 #include "game/field/view/game_camera.h"
@@ -20,7 +20,7 @@ using Phase = engine::PointerEvent::Phase;
 class FieldPointerTest : public FieldTest {
  protected:
   void SetUp() override {
-    Prefs().SetInt(UConst::Key_GameLevel, 51);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 51);
     StartField();
     BuildFieldView(world.ctx.CurrentScene());
     Frame();

@@ -7,7 +7,7 @@
 #include "engine/graphics/null_renderer.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
-#include "framework/uconst.h"
+#include "framework/save_keys.h"
 #include "game/field/view/field_view.h"
 #include "game/field/view/field_view_scene.h"
 #include "game/field/view/game_camera.h"
@@ -20,10 +20,10 @@ namespace {
 class FieldViewTest : public FieldTest {
  protected:
   void Start(int level, engine::PixelSize screen = {540, 960}) {
-    Prefs().SetInt(UConst::Key_GameLevel, level);
-    Prefs().SetInt(UConst::Key_ShowTrail, 1);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::ShowTrail), 1);
     for (int kind = ToInt(BallType::BASIC); kind <= ToInt(BallType::POISON); ++kind) {
-      Prefs().SetInt(UConst::Key(UConst::Key_BallCount, kind), 1);
+      Prefs().SetInt(SaveKeys::Name(SaveKey::BallCount, kind), 1);
     }
     world.ctx.GetService<engine::Screen>().SetSize(screen);
     StartField();
