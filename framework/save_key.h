@@ -104,8 +104,10 @@ enum class SaveLimit {
   PrestigeMaxLevel,   // the upgrade's top level
 };
 
-// What a loaded value must lie in. Only `negativeLoadsAsMax` is applied when
-// loading today; a stored value outside the rest is kept as it is.
+// What a loaded value must lie in. A number outside [min, max] loads as the
+// nearer end (logged once); a count with `negativeLoadsAsMax` loads a negative
+// as max and keeps a value above it; a limit that depends on the game's state
+// (`top`) is applied by the store once everything is loaded.
 struct SaveRange {
   int min = std::numeric_limits<int>::min();
   int max = std::numeric_limits<int>::max();

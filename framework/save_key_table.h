@@ -17,6 +17,9 @@ namespace pellmire {
 inline constexpr std::array kSaveKeyTable = [] {
   using namespace save_cells;
   constexpr int kCap = UConst::Value_MaxInt;
+  // Far past any level play reaches, and low enough that a brick's hit
+  // points (about level^3 / 100000 in 64 bits) never overflow.
+  constexpr int kMaxLevel = 10000000;
   constexpr SaveIndex kShopKinds{1, 6, "BallType BASIC to POISON"};
   return std::array<SaveKeyRow, kSaveKeyCount>{{
       // key, name, value (type, encoding, default), written, range, holds[, indices]
@@ -35,11 +38,13 @@ inline constexpr std::array kSaveKeyTable = [] {
        "gold levels pay double; written back when the store starts"},
 
       // --- Progress
-      {SaveKey::GameLevel, "gameLevel", Number(1), AtOnce(), From(1), "the level the field plays"},
-      {SaveKey::BossLevel, "bossLevel", Number(1), AtOnce(), From(1), "the next boss to fight"},
-      {SaveKey::ClickDamage, "clickDamage", Number(1), AtOnce(), From(1),
+      {SaveKey::GameLevel, "gameLevel", Number(1), AtOnce(), Between(1, kMaxLevel),
+       "the level the field plays"},
+      {SaveKey::BossLevel, "bossLevel", Number(1), AtOnce(), Between(1, kMaxLevel),
+       "the next boss to fight"},
+      {SaveKey::ClickDamage, "clickDamage", Number(1), AtOnce(), Between(1, kMaxLevel),
        "the damage of a tap on a brick"},
-      {SaveKey::LaserLevel, "laserLevel", Number(1), AtOnce(), From(1),
+      {SaveKey::LaserLevel, "laserLevel", Number(1), AtOnce(), Between(1, kMaxLevel),
        "the laser upgrade; each level is 50 damage"},
       {SaveKey::ShowBallIndex, "showBallIndex", Number(0), AtOnce(), Between(0, 6),
        "how many ball kinds the main panel offers beyond the first"},

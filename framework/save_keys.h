@@ -9,6 +9,7 @@
 #include "engine/core/prefs_store.h"
 #include "framework/save_key.h"
 #include "framework/save_key_name.h"
+#include "framework/save_key_range.h"
 #include "framework/save_key_table.h"
 
 namespace pellmire {
@@ -69,9 +70,13 @@ struct SaveKeys {
     } else {
       const int stored = prefs.GetInt(name, row.value.number);
       if constexpr (row.range.negativeLoadsAsMax) {
-        if (stored < 0) return row.range.max;
+        // A negative count loads as the cap; one above the cap is kept as it is.
+        return stored < 0 ? row.range.max : stored;
+      } else if constexpr (row.value.encoding == SaveEncoding::Switch) {
+        return stored;  // any other number changes nothing: the service decides
+      } else {
+        return BringIntoRange(name, stored, row.range.min, row.range.max);
       }
-      return stored;
     }
   }
 

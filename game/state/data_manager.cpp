@@ -28,8 +28,11 @@ void DataManager::Init() {
   InitTempBallData();        // 6
   InitPlayerValues();        // 7
   InitSkillData();           // 8
-  for (TempBallData& ball : tempBallDataList)
+  for (TempBallData& ball : tempBallDataList) {
+    // The top speed level is known once the skills are loaded.
+    ball.KeepLevelsWithin(BallMaxSpeedLevel(ball.ballType), BallMaxPowerLevel(ball.ballType));
     ball.UpdateFinalPower();
+  }
   initialized_ = true;
 }
 

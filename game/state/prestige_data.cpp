@@ -1,4 +1,5 @@
 #include "game/state/prestige_data.h"
+#include "framework/save_key_range.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/save_key_range.h"
 #include "framework/save_keys.h"
 #include "framework/uconst.h"
 #include "game/state/ball_formulas.h"
@@ -23,7 +25,9 @@ int Linear(std::int64_t a, int level, std::int64_t b) {
 
 PrestigeData::PrestigeData(DataManager& store, PrestigeType pType, int maxLevel)
     : pType(pType), maxLevel(maxLevel), store_(&store) {
-  curLevel = SaveKeys::Read<SaveKey::PrestigeLevel>(store.Prefs(), ToInt(pType));
+  curLevel = BringIntoRange(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(pType)),
+                            SaveKeys::Read<SaveKey::PrestigeLevel>(store.Prefs(), ToInt(pType)), 0,
+                            maxLevel);
   UpdateCost();
   UpdateValue();
   UpdateDesc();

@@ -1,5 +1,8 @@
 // The ball catalogue, the counts of the balls the player owns and the live
 // record of each kind.
+#include <algorithm>
+
+#include "framework/save_key_range.h"
 #include "game/state/counter_math.h"
 #include "game/state/data_manager.h"
 
@@ -24,7 +27,13 @@ void DataManager::InitBallCount() {
   ballCountDic.clear();
   totalBallCount = 0;
   for (const BaseBallData& row : baseBallDataList) {
-    const int count = SaveKeys::Read<SaveKey::BallCount>(Prefs(), ToInt(row.ballType));
+    // The balls of all kinds together never pass the field's limit (a
+    // hand-edited million would hang the game): a save that holds more keeps
+    // the first kinds' balls and drops the rest, logged. None hold fewer than none.
+    const int count =
+        BringIntoRange(SaveKeys::Name(SaveKey::BallCount, ToInt(row.ballType)),
+                       SaveKeys::Read<SaveKey::BallCount>(Prefs(), ToInt(row.ballType)), 0,
+                       std::max(0, ballMaxCount - totalBallCount));
     ballCountDic[row.ballType] = count;
     totalBallCount = SaturatingAdd(totalBallCount, count);
   }

@@ -1,5 +1,8 @@
 // Money, black bricks, gold and skill points: loading, gains and spending, and
 // the throttles of the two that change on every hit.
+#include <tuple>
+
+#include "engine/core/log.h"
 #include "engine/core/prefs_store.h"
 #include "framework/event_manager.h"
 #include "game/state/counter_math.h"
@@ -14,6 +17,17 @@ void DataManager::LoadCurrencies() {
   moneyUnsaved_ = !BigNumber::TryParse(SaveKeys::Read<SaveKey::Money>(prefs), moneyCount);
   blackBricksUnsaved_ =
       !BigNumber::TryParse(SaveKeys::Read<SaveKey::BlackBricks>(prefs), blackBricksCount);
+  // A hand-edited negative balance would let nothing be bought ever again.
+  for (auto [count, unsaved, key] :
+       {std::tuple{&moneyCount, &moneyUnsaved_, SaveKeys::Name(SaveKey::Money)},
+        std::tuple{&blackBricksCount, &blackBricksUnsaved_,
+                   SaveKeys::Name(SaveKey::BlackBricks)}}) {
+    if (*count < BigNumber()) {
+      spdlog::warn("the save held {} = {}, below zero; using 0", key, count->ToString());
+      *count = BigNumber();
+      *unsaved = true;
+    }
+  }
   CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
   CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
 

@@ -1,8 +1,10 @@
 #include "game/state/temp_ball_data.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
+#include "framework/save_key_range.h"
 #include "framework/save_keys.h"
 #include "game/state/ball_formulas.h"
 #include "game/state/data_manager.h"
@@ -44,6 +46,21 @@ TempBallData::TempBallData(DataManager& store, const BaseBallData& row, int inde
     ComputeRange();
   }
   UpdateNewBallCost();
+}
+
+void TempBallData::KeepLevelsWithin(int maxSpeedLevel, int maxPowerLevel) {
+  const int kind = ToInt(ballType);
+  const int speedWas = speedLevel;
+  const int powerWas = powerLevel;
+  speedLevel = BringIntoRange(SaveKeys::Name(SaveKey::SpeedLevel, kind), speedLevel, 1,
+                              std::max(1, maxSpeedLevel));
+  powerLevel = BringIntoRange(SaveKeys::Name(SaveKey::PowerLevel, kind), powerLevel, 1,
+                              std::max(1, maxPowerLevel));
+  if (speedLevel == speedWas && powerLevel == powerWas) return;
+  ComputeSpeed();
+  UpdateFinalSpeed();
+  ComputePower();
+  UpdateFinalPower();
 }
 
 void TempBallData::ComputeSpeed() {

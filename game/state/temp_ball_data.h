@@ -68,6 +68,9 @@ class TempBallData {
   void UpdateNewBallCost();
   // Back to level 1 in everything (a claim).
   void ResetTempBallData();
+  // A loaded save's levels above the kind's top come down to it (logged),
+  // with everything that follows from them.
+  void KeepLevelsWithin(int maxSpeedLevel, int maxPowerLevel);
 
  private:
   void ComputeSpeed();

@@ -99,8 +99,19 @@ TEST(SaveKeys, ReadAndWriteKeepTheEncodingOfTheRow) {
     prefs.SetInt("cuGoldCount", c.stored);
     EXPECT_EQ(SaveKeys::Read<SaveKey::CanUseGoldCount>(prefs), c.reads) << c.stored;
   }
+  // Counts never load below zero; gold and points load a negative as the cap
+  // and keep a value above it.
   prefs.SetInt("prestigeC", -4);
-  EXPECT_EQ(SaveKeys::Read<SaveKey::PrestigeCount>(prefs), -4) << "only gold and points are capped";
+  EXPECT_EQ(SaveKeys::Read<SaveKey::PrestigeCount>(prefs), 0);
+  prefs.SetInt("cuGoldCount", 2000000000);
+  EXPECT_EQ(SaveKeys::Read<SaveKey::CanUseGoldCount>(prefs), 2000000000);
+  // Levels load within 1 and the highest any formula holds.
+  for (const auto& [stored, loads] :
+       {std::pair{2147483647, 10000000}, std::pair{100000000, 10000000}, std::pair{-7, 1},
+        std::pair{0, 1}, std::pair{57, 57}}) {
+    prefs.SetInt("gameLevel", stored);
+    EXPECT_EQ(SaveKeys::Read<SaveKey::GameLevel>(prefs), loads) << stored;
+  }
 
   SaveKeys::Write<SaveKey::Money>(prefs, "1.5K");
   EXPECT_EQ(SaveKeys::Read<SaveKey::Money>(prefs), "1.5K");

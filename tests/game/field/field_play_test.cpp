@@ -71,7 +71,7 @@ TEST_F(FieldPlayTest, FastBallsOfEveryKindNeverLeaveTheField) {
   Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::BallSpeed)), 3);
   Prefs().SetInt(SaveKeys::Name(SaveKey::IsGetSkill, 4, 3), 1);  // SpeedLimit: tree 3, skill 4
   for (const BallType kind : kShopBallTypes)
-    Own(kind, 10);
+    Own(kind, 5);  // the field's limit of 30 in all
   // Every kind at its highest speed level with the speed-limit skill.
   const std::pair<BallType, int> topSpeedLevels[] = {
       {BallType::BASIC, 14}, {BallType::SNIPER, 9}, {BallType::CANNON, 10}, {BallType::POISON, 8}};

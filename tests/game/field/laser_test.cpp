@@ -292,7 +292,8 @@ TEST_P(LaserCountTest, TheFirstUnlockedLasersTravelAndFireTheOthersStayHidden) {
   UnlockLasers(saved);
   StartAtLevel(1);
   const int shown = std::min(saved, 4);
-  EXPECT_EQ(Store().laserCount, saved);
+  // A saved level above the upgrade's top of four loads as four.
+  EXPECT_EQ(Store().laserCount, shown);
   const double before = Money();
   world.Advance(3.2);  // two shots each
   for (int i = 0; i < 4; ++i) {

@@ -132,11 +132,15 @@ TEST_F(Currencies, PowerUpChargesComeOnlyAtTheFirstFiveMultiplesOf600) {
 
 TEST_F(Currencies, BrickCountersAreHeldAtTheCap) {
   Prefs().SetInt(SaveKeys::Name(SaveKey::BreakBlackBrickCount), 2000000000);
-  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 2000000000);  // run count rebuilt at the cap
+  // The run count is rebuilt from the level; the highest level loads at the cap.
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 2000000000);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PrestigeCount), 0);
   Prefs().SetInt(SaveKeys::Name(SaveKey::BreakBrickTotalCount), 2147483647);
   DataManager& s = Started();
   s.UpdateDefeatBrickCount(1);
   EXPECT_EQ(s.defeatBlackBrickCount, 999999999);
+  EXPECT_EQ(s.defeatBrickCount, 950499901);  // rebuilt from level 10000000, then one more
+  s.UpdateDefeatBrickCount(100000000);
   EXPECT_EQ(s.defeatBrickCount, 999999999);
   EXPECT_EQ(s.defeatBrickTotalCount, 2147483647);  // no cap, but no overflow either
 }

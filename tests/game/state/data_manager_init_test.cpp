@@ -122,8 +122,14 @@ TEST_F(StoreInit, ValuesOfAnotherTypeReadAsTheDefault) {
 }
 
 TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
-  const std::pair<int, int> cases[] = {
-      {1, 0}, {2, 100}, {19, 1800}, {20, 1801}, {21, 1901}, {40, 3702}, {2000000000, 999999999}};
+  const std::pair<int, int> cases[] = {{1, 0},
+                                       {2, 100},
+                                       {19, 1800},
+                                       {20, 1801},
+                                       {21, 1901},
+                                       {40, 3702},
+                                       {10000000, 950499900},
+                                       {2000000000, 950499900}};  // loads as level 10000000
   for (const auto& [level, bricks] : cases) {
     Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
     EXPECT_EQ(Restart().defeatBrickCount, bricks) << "level " << level;

@@ -61,10 +61,13 @@ TEST_F(Prestige, ValuesAndPricesFollowTheLevel) {
   }
 }
 
-TEST_F(Prestige, AHandEditedSpeedLevelCannotOverflowThePrice) {
+TEST_F(Prestige, AHandEditedLevelLoadsWithinTheUpgradesLevels) {
   Prefs().SetInt(LevelKey(PrestigeType::BallSpeed), 40);
+  Prefs().SetInt(LevelKey(PrestigeType::MaxNumberOfBalls), -3);
   Started();
-  EXPECT_EQ(Upgrade(PrestigeType::BallSpeed).upgradeCost, 2147483647);
+  EXPECT_EQ(Upgrade(PrestigeType::BallSpeed).curLevel, 3);  // the top of three
+  EXPECT_TRUE(Upgrade(PrestigeType::BallSpeed).IsMaxLevel());
+  EXPECT_EQ(Upgrade(PrestigeType::MaxNumberOfBalls).curLevel, 0);
 }
 
 TEST_F(Prestige, RowTextsAreFormattedWithTheValues) {
