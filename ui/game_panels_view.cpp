@@ -13,13 +13,13 @@
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
+#include "game/field/palette.h"
 #include "game/field/view/field_view.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/hold_button.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
-#include "ui/panel_colors.h"
 #include "ui/panel_view_sync.h"
 #include "ui/placeholder_panel.h"
 #include "ui/upgrade_panel_att_item.h"
@@ -34,14 +34,14 @@ using engine::Color;
 using engine::Rect;
 using engine::TextAnchor;
 
-constexpr Color kCard{0.13f, 0.15f, 0.24f, 0.94f};
-constexpr Color kCardLight{0.19f, 0.22f, 0.34f, 1};
-constexpr Color kButton{0.24f, 0.30f, 0.52f, 1};
-constexpr Color kDim{0, 0, 0, 0.62f};
-constexpr Color kGold{1.0f, 0.84f, 0.30f, 1};
-constexpr Color kMuted{0.72f, 0.76f, 0.90f, 1};
-constexpr Color kBlackBrick{0.80f, 0.70f, 1.0f, 1};
-constexpr Color kWhite{1, 1, 1, 1};
+constexpr Color kCard = ColorOf(ColorToken::RowCard);
+constexpr Color kCardLight = ColorOf(ColorToken::UpgradeRow);
+constexpr Color kButton = ColorOf(ColorToken::ButtonNavy);
+constexpr Color kDim = ColorOf(ColorToken::Dim);
+constexpr Color kGold = ColorOf(ColorToken::Gold);
+constexpr Color kMuted = ColorOf(ColorToken::MutedText);
+constexpr Color kBlackBrick = ColorOf(ColorToken::BlackBrickCount);
+constexpr Color kWhite = ColorOf(ColorToken::Text);
 
 engine::Canvas& PixelCanvas(engine::Scene& scene, const char* name, int order) {
   engine::Canvas& canvas = engine::MakeCanvas(scene, name, order);
@@ -130,7 +130,7 @@ void BuildMainView(engine::Scene& scene, MainPanel& panel) {
   };
   std::array<BadgeView, 5> badges{};
   for (BadgeView& badge : badges) {
-    badge.card = &Card(r, "Badge", {0.35f, 0.20f, 0.55f, 0.92f}, 14);
+    badge.card = &Card(r, "Badge", ColorOf(ColorToken::Badge), 14);
     badge.card->raycastTarget = false;
     badge.name = &Label(badge.card->GetNode(), "Name", TextAnchor::MiddleLeft, kWhite);
     badge.cd = &Label(badge.card->GetNode(), "Cd", TextAnchor::MiddleRight, kGold);
@@ -144,7 +144,7 @@ void BuildMainView(engine::Scene& scene, MainPanel& panel) {
     BallRowView& row = rows[i];
     row.card = &Card(r, "BallRow", kCard);
     row.card->outlineWidth = 2;
-    row.card->outlineColor = {1, 1, 1, 0.10f};
+    row.card->outlineColor = ColorOf(ColorToken::RowEdge);
     engine::Node& card = row.card->GetNode();
     row.button = &card.AddComponent<HoldButton>();
     row.button->targetGraphic = row.card;
@@ -154,7 +154,7 @@ void BuildMainView(engine::Scene& scene, MainPanel& panel) {
     row.icon = &engine::MakeImage(card, "Icon", BallColor(item->icon), {10, 10});
     row.icon->raycastTarget = false;
     row.icon->outlineWidth = 3;
-    row.icon->outlineColor = {1, 1, 1, 0.55f};
+    row.icon->outlineColor = ColorOf(ColorToken::IconEdge);
     row.name = &Label(card, "Name", TextAnchor::MiddleCenter, kWhite);
     row.count = &Label(card, "Count", TextAnchor::MiddleRight, kGold);
     row.priceBg = &engine::MakeImage(card, "PriceBg", kButton, {10, 10}, 12);
@@ -177,19 +177,19 @@ void BuildMainView(engine::Scene& scene, MainPanel& panel) {
   }
   ButtonView exitBoss;
   exitBoss.model = &panel.exitBossBtn;
-  exitBoss.parts =
-      engine::MakeButton(r, "ExitBoss", "", {100, 100}, {0.75f, 0.22f, 0.25f, 1}, kWhite, 30, 18);
+  exitBoss.parts = engine::MakeButton(r, "ExitBoss", "", {100, 100}, ColorOf(ColorToken::ButtonRed),
+                                      kWhite, 30, 18);
   exitBoss.parts.button->onClick.AddListener([&panel] { panel.exitBossBtn.Click(); });
 
-  engine::UIImage& banner = Card(r, "Banner", {0.98f, 0.78f, 0.22f, 0.96f}, 24);
-  banner.gradientBottom = Color{0.90f, 0.52f, 0.10f, 0.96f};
+  engine::UIImage& banner = Card(r, "Banner", ColorOf(ColorToken::BannerTop), 24);
+  banner.gradientBottom = ColorOf(ColorToken::BannerBottom);
   banner.raycastTarget = false;
   engine::Text& bannerText =
-      Label(banner.GetNode(), "Text", TextAnchor::MiddleCenter, {0.18f, 0.10f, 0.02f, 1});
+      Label(banner.GetNode(), "Text", TextAnchor::MiddleCenter, ColorOf(ColorToken::DarkInk));
   PlaceInParent(bannerText.GetRect(), 0.04f, 0.08f, 0.96f, 0.92f);
 
   MainPanelBallInfo& info = *panel.ballInfo;
-  engine::UIImage& infoCard = Card(r, "BallInfo", {0.08f, 0.09f, 0.16f, 0.97f}, 20);
+  engine::UIImage& infoCard = Card(r, "BallInfo", ColorOf(ColorToken::InfoCard), 20);
   infoCard.outlineWidth = 3;
   infoCard.outlineColor = kGold;
   infoCard.raycastTarget = false;
@@ -297,7 +297,7 @@ void BuildMainView(engine::Scene& scene, MainPanel& panel) {
     PlaceOnScreen(banner.GetRect(), l.banner);
     FontSize(bannerText, 40 * s);
     ApplyText(bannerText, panel.levelCompleteRewardText);
-    bannerText.color = {0.18f, 0.10f, 0.02f, 1};
+    bannerText.color = ColorOf(ColorToken::DarkInk);
 
     SetActive(infoCard.GetNode(), info.infoShown);
     if (info.infoShown) {
@@ -357,12 +357,12 @@ DialogView BuildDialog(engine::Scene& scene, const char* name) {
   view.dimButton->targetGraphic = view.dim;
   view.dimButton->colors.pressedColor = {1, 1, 1, 1};
   view.dimButton->pressedScale = 1;
-  view.card = &Card(r, "Card", {0.10f, 0.12f, 0.20f, 0.99f}, 28);
+  view.card = &Card(r, "Card", ColorOf(ColorToken::CardBottom), 28);
   view.card->outlineWidth = 3;
-  view.card->outlineColor = {1, 1, 1, 0.12f};
+  view.card->outlineColor = ColorOf(ColorToken::CardEdge);
   view.title = &Label(view.card->GetNode(), "Title", TextAnchor::MiddleCenter, kGold);
   view.close = engine::MakeButton(view.card->GetNode(), "Close", "X", {100, 100},
-                                  {0.70f, 0.24f, 0.28f, 1}, kWhite, 44, 20);
+                                  ColorOf(ColorToken::ButtonRed), kWhite, 44, 20);
   return view;
 }
 
@@ -413,12 +413,12 @@ AttView BuildAtt(engine::Node& parent, UpgradePanelAttItem& item) {
   AttView view;
   view.name = &Label(parent, "AttName", TextAnchor::MiddleLeft, kMuted);
   view.change = &Label(parent, "AttChange", TextAnchor::MiddleLeft, kWhite);
-  view.button = engine::MakeButton(parent, "Upgrade", "", {100, 100}, {0.16f, 0.18f, 0.26f, 1},
-                                   kWhite, 28, 14);
+  view.button = engine::MakeButton(parent, "Upgrade", "", {100, 100},
+                                   ColorOf(ColorToken::PriceButton), kWhite, 28, 14);
   view.button.background->outlineWidth = 2;
-  view.button.background->outlineColor = {1, 1, 1, 0.18f};
+  view.button.background->outlineColor = ColorOf(ColorToken::PriceButtonEdge);
   view.bar = &engine::MakeImage(view.button.background->GetNode(), "Bar",
-                                PanelColors::btnGreenEnable, {10, 10}, 14);
+                                ColorOf(ColorToken::Affordable), {10, 10}, 14);
   view.bar->type = engine::UIImage::Type::Filled;
   view.bar->fillMethod = engine::UIImage::FillMethod::Horizontal;
   view.bar->raycastTarget = false;
@@ -477,12 +477,12 @@ void BuildUpgradesView(engine::Scene& scene, UpgradesPanel& panel) {
     row.icon = &engine::MakeImage(rc, "Icon", kMuted, {10, 10});
     row.icon->raycastTarget = false;
     row.icon->outlineWidth = 3;
-    row.icon->outlineColor = {1, 1, 1, 0.5f};
+    row.icon->outlineColor = ColorOf(ColorToken::IconEdge);
     row.name = &Label(rc, "Name", TextAnchor::MiddleLeft, kWhite);
     row.att1 = BuildAtt(rc, *item->att1);
     row.att2 = BuildAtt(rc, *item->att2);
-    row.remove = engine::MakeButton(rc, "Delete", "", {100, 100}, {0.96f, 0.76f, 0.20f, 1},
-                                    {0.15f, 0.08f, 0.02f, 1}, 26, 14);
+    row.remove = engine::MakeButton(rc, "Delete", "", {100, 100}, ColorOf(ColorToken::ConfirmFirst),
+                                    ColorOf(ColorToken::DarkInk), 26, 14);
     row.remove.label->horizontalOverflow = engine::Text::HorizontalWrap::Overflow;
     row.remove.button->onClick.AddListener([item] { item->deleteBtn.Click(); });
     rows.push_back(row);

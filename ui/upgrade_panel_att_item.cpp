@@ -4,9 +4,9 @@
 
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
+#include "game/field/palette.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
-#include "ui/panel_colors.h"
 #include "ui/panel_notice.h"
 
 namespace pellmire {
@@ -138,10 +138,10 @@ void UpgradePanelAttItem::UpdateBtnBg() {
   const BigNumber& money = DataManager::Instance().moneyCount;
   if (money >= upgradeCost_) {
     priceBar.fillAmount = 1;
-    priceBar.color = PanelColors::btnGreenEnable;
+    priceBar.color = ColorOf(ColorToken::Affordable);
   } else {
     priceBar.fillAmount = static_cast<float>((money / upgradeCost_).ToDouble());
-    priceBar.color = PanelColors::btnGreenDisable;
+    priceBar.color = ColorOf(ColorToken::NotYet);
   }
   if (IsMax()) priceBar.fillAmount = 0;
 }
