@@ -251,7 +251,14 @@ void MainPanel::UpdateSystemBtnShow() {
 
 void MainPanel::PackSystemButtons() {
   layout.PackSystemButtons({upgradesBtn.shown, powerUpsBtn.shown, achievementBtn.shown,
-                            prestigeBtn.shown, bossBtn.shown, settingBtn.shown});
+                            prestigeBtn.shown, bossBtn.shown, settingBtn.shown},
+                           systemButtonLabelWidths_);
+}
+
+void MainPanel::SetSystemButtonLabelWidths(
+    const std::array<float, MainPanelLayout::kCount>& widths) {
+  systemButtonLabelWidths_ = widths;
+  PackSystemButtons();
 }
 
 void MainPanel::AddKeptBalls(BallType kind, int count) {

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kMaxLevelText = "MAX LEVEL";
 // A word of its own: where the name's line has no room for it, the mark goes
 // whole to the next line instead of being cut between letters.
-constexpr const char* kSpeedLimitMark = " <size=20>ML+2</size>";
+constexpr const char* kSpeedLimitMark = " <size=22>ML+2</size>";
 
 std::string_view NameKey(UpgradeBtnType bt) {
   switch (bt) {

@@ -66,18 +66,24 @@ TEST_F(PanelViewTest, TheUpgradesButtonOpensThePanelAndItsDimmedBackgroundCloses
 
 TEST_F(PanelViewTest, APressOnAnOpenPanelNeverTapsTheBrickUnderIt) {
   Start();
-  Press(panel->layout.systemButtons[MainPanelLayout::kUpgrades].Center());
-  ASSERT_TRUE(upgrades->IsShow());
   std::vector<int> hp;
   for (const Brick* brick : Field().bricksList)
     hp.push_back(brick->hp);
+  int pressed = 0;
   for (const Brick* brick : Field().bricksList) {
     if (brick->IsHide()) continue;
+    // A brick under the dim closes the panel with its press (the card fits
+    // its rows and leaves much of the field under the dim): open it again.
+    if (!upgrades->IsShow())
+      Press(panel->layout.systemButtons[MainPanelLayout::kUpgrades].Center());
+    ASSERT_TRUE(upgrades->IsShow());
     const engine::Vec2 at =
         GameCamera::Instance().WorldCamera().WorldToScreen(brick->GetNode().Position().XY());
     Down(at);
     Up(at);
+    ++pressed;
   }
+  EXPECT_GT(pressed, 0);
   std::vector<int> after;
   for (const Brick* brick : Field().bricksList)
     after.push_back(brick->hp);
