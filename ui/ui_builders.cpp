@@ -21,6 +21,7 @@
 #include "ui/message_box_ui.h"
 #include "ui/message_tip_ui.h"
 #include "ui/panel_look.h"
+#include "ui/panel_registry.h"
 #include "ui/ui_manager.h"
 
 namespace pellmire {
@@ -82,6 +83,7 @@ MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
   box.okText = ok.label;
   box.cancelButton = cancel.button;
   box.cancelText = cancel.label;
+  PanelRegistry::Register(*frame.panel, "MessageBox", *frame.root, &box);
   return box;
 }
 
@@ -108,6 +110,7 @@ MessageTipUI& BuildMessageTip(engine::Node& parent) {
   tip.tweenPos.to = tip.freeTo;
   tip.tweenPos.ease = engine::Ease::Linear;
   back.GetNode().SetActive(false);
+  PanelRegistry::Register(panel, "Tip", back.GetNode(), &tip);
   return tip;
 }
 
@@ -126,6 +129,7 @@ FlyTextPanel& BuildFlyTextPanel(engine::Node& canvasRoot) {
     text.shadowOffset = {3, -4};
     return text;
   };
+  PanelRegistry::Register(rect.GetNode(), "RisingText", rect.GetNode(), nullptr);
   return panel;
 }
 
@@ -141,6 +145,7 @@ LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot) {
   spinner.color = ColorOf(ColorToken::Gold);
   panel.loadingTip = &look::BodyText(card, "Tip", {kCard.x - 80, 110}, 44);
   panel.loadingTip->GetRect().SetAnchoredPosition({0, -110});
+  PanelRegistry::Register(*frame.panel, "Loading", *frame.root, &panel);
   return panel;
 }
 

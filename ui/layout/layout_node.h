@@ -25,6 +25,10 @@ namespace pellmire::layout {
 // never something to shrink further.
 inline constexpr float kReadableMinimum = 20;
 
+// The least height and width of a button: 50 units, 25 px on a 540 x 960
+// screen, so that a price bar never becomes a sliver a finger misses.
+inline constexpr float kSmallestButton = 50;
+
 // Where a node sits in its parent's rectangle: its edges at fractions of the
 // parent (0 at the parent's left or top edge, 1 at its right or bottom edge),
 // each then moved by an offset in reference units (x to the right, y down).

@@ -32,10 +32,10 @@ constexpr std::array<LayoutNode, P::Count> UpgradeNodes(int first, int row, Box 
       // The speed's name carries the limit's mark, a size tag of 22 units:
       // the name never shrinks below 26, so the mark never below 20.
       {.id = first + P::Name, .name = "AttName", .parent = first + P::Group,
-       .kind = NodeKind::Label, .box = Part(0, 0, 0.58f, 0.44f), .color = ColorToken::MutedText,
+       .kind = NodeKind::Label, .box = Part(0, 0, 0.46f, 0.44f), .color = ColorToken::MutedText,
        .fontSize = 28, .minFontSize = 26, .align = TextAnchor::MiddleLeft},
       {.id = first + P::Value, .name = "AttChange", .parent = first + P::Group,
-       .kind = NodeKind::Number, .box = Part(0.60f, 0, 1, 0.44f), .color = ColorToken::Text,
+       .kind = NodeKind::Number, .box = Part(0.48f, 0, 1, 0.44f), .color = ColorToken::Text,
        .fontSize = 30, .align = TextAnchor::MiddleRight},
       {.id = first + P::Button, .name = "UpgradeButton", .parent = first + P::Group,
        .kind = NodeKind::Button, .box = Part(0, 0.48f, 1, 1), .color = ColorToken::PriceButton,
