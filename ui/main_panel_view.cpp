@@ -182,7 +182,7 @@ void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
     PlaceIfChanged(*view, panel);
     ShowValues(view->built, panel);
   });
-  PanelRegistry::Register(canvas.GetNode(), "MainPanel", root.GetNode(), &panel);
+  PanelRegistry::Register(canvas.GetNode(), "MainPanel", root.GetNode(), &panel, &view->built);
 }
 
 }  // namespace pellmire

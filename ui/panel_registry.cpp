@@ -10,9 +10,9 @@ PanelRegistry& PanelRegistry::Of(engine::Context& ctx) {
 }
 
 void PanelRegistry::Register(engine::Node& owner, std::string name, engine::Node& root,
-                             BasePanelUI* panel) {
+                             BasePanelUI* panel, const layout::BuiltPanel* built) {
   PanelRegistration& registration = owner.AddComponent<PanelRegistration>();
-  registration.entry = {std::move(name), &root, panel};
+  registration.entry = {std::move(name), &root, panel, built};
   Of(registration.Ctx()).panels_.push_back(registration.entry);
 }
 

@@ -14,12 +14,16 @@ class Node;
 namespace pellmire {
 
 class BasePanelUI;
+namespace layout {
+class BuiltPanel;
+}
 
 // One panel or dialog the game can put on the screen.
 struct RegisteredPanel {
   std::string name;
   engine::Node* root = nullptr;  // what shows: every text and picture of the panel is under it
   BasePanelUI* panel = nullptr;  // shows and hides it; null for the rising text
+  const layout::BuiltPanel* built = nullptr;  // its widgets, when made from a layout table
 };
 
 // Every panel and dialog of the game, registered by the builder that makes
@@ -34,7 +38,7 @@ class PanelRegistry : public engine::Service {
   // node that stays active (the panel's logic node or its canvas), so that
   // its end takes the entry away with it.
   static void Register(engine::Node& owner, std::string name, engine::Node& root,
-                       BasePanelUI* panel);
+                       BasePanelUI* panel, const layout::BuiltPanel* built = nullptr);
 
   const std::vector<RegisteredPanel>& Panels() const { return panels_; }
 

@@ -147,7 +147,7 @@ void BuildUpgradesPanelView(engine::Scene& scene, UpgradesPanel& panel) {
     b.SetShown(W::Lasers + P::Group, 0, lasersShown);
     if (lasersShown) ShowUpgrade(b, W::Lasers, 0, *panel.lasersUpgrade);
   });
-  PanelRegistry::Register(*dialog.canvas, "Upgrades", root.GetNode(), &panel);
+  PanelRegistry::Register(*dialog.canvas, "Upgrades", root.GetNode(), &panel, &view->built);
 }
 
 void BuildPlaceholderPanelView(engine::Scene& scene, PlaceholderPanel& panel) {
@@ -174,7 +174,7 @@ void BuildPlaceholderPanelView(engine::Scene& scene, PlaceholderPanel& panel) {
     }
     built->ShowText(DialogWidget::Title, 0, panel.titleText);
   });
-  PanelRegistry::Register(*dialog.canvas, panel.titleKey, root.GetNode(), &panel);
+  PanelRegistry::Register(*dialog.canvas, panel.titleKey, root.GetNode(), &panel, built.get());
 }
 
 }  // namespace pellmire

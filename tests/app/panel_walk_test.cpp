@@ -2,8 +2,8 @@
 // languages over saves that bring out every row and state: each text fits
 // its box, no word or figure is split across lines, no text is drawn below
 // the readable minimum, no two texts of a panel overlap, nothing runs off the
-// screen, every button is large enough for a finger. The panels are found in the PanelRegistry, so a new panel is
-// walked as soon as its builder registers it.
+// screen, every button is large enough for a finger. The panels are found in the PanelRegistry, so
+// a new panel is walked as soon as its builder registers it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -112,8 +112,7 @@ const std::vector<Save>& Saves() {
        [](engine::MemoryPrefs& prefs) {
          EveryKind(prefs, 2);
          prefs.SetInt("gameLevel", 119);
-         prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::UnlockVausLaser)),
-                      1);
+         prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::UnlockVausLaser)), 1);
          prefs.SetString("money", "12.5M");
        },
        true},
@@ -141,7 +140,8 @@ std::string Describe(const engine::Text& text) {
 
 std::string Describe(const Rect& r) {
   return std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
-         std::to_string(static_cast<int>(r.width)) + "x" + std::to_string(static_cast<int>(r.height));
+         std::to_string(static_cast<int>(r.width)) + "x" +
+         std::to_string(static_cast<int>(r.height));
 }
 
 bool Inside(const Rect& r, PixelSize screen) {
@@ -206,9 +206,7 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     }
     return found;
   }
-  void PressButton(const engine::Button& button) {
-    Press(button.GetRect().ScreenRect().Center());
-  }
+  void PressButton(const engine::Button& button) { Press(button.GetRect().ScreenRect().Center()); }
 
   static bool IsShown(const RegisteredPanel& entry) {
     if (entry.root == nullptr || !entry.root->ActiveInHierarchy()) return false;
@@ -228,8 +226,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
 
   // The checks of one panel; true when it showed any text.
   bool CheckPanel(engine::Node& root) {
-    const int readable = engine::FontLibrary::RoundSize(layout::kReadableMinimum *
-                                                        PanelCanvasScale(Screen()));
+    const int readable =
+        engine::FontLibrary::RoundSize(layout::kReadableMinimum * PanelCanvasScale(Screen()));
     std::vector<engine::Text*> texts;
     root.GetComponentsInChildren<engine::Text>(texts);
     std::vector<DrawnLine> drawn;
@@ -262,8 +260,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
         if (line.width <= 0) continue;
         const Rect at{box.x + line.left * toScreen, box.y + line.top * toScreen,
                       line.width * toScreen, line.height * toScreen};
-        EXPECT_TRUE(Inside(at, Screen())) << Describe(*text) << " runs off the screen at "
-                                          << Describe(at);
+        EXPECT_TRUE(Inside(at, Screen()))
+            << Describe(*text) << " runs off the screen at " << Describe(at);
         drawn.push_back({at, text});
       }
     }
@@ -304,8 +302,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
       if (c == ' ') c = '-';
     }
     std::string error;
-    EXPECT_TRUE(WriteScreenshot(world->ctx, Screen(), (std::filesystem::path(dir) / file).string(),
-                                &error))
+    EXPECT_TRUE(
+        WriteScreenshot(world->ctx, Screen(), (std::filesystem::path(dir) / file).string(), &error))
         << error;
   }
 

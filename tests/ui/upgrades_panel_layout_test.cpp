@@ -77,13 +77,11 @@ TEST_P(UpgradesPanelLayoutTest, TheCardFitsItsRowsAndKeepsThemApart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, UpgradesPanelLayoutTest,
-                         ::testing::Values(engine::PixelSize{540, 960},
-                                           engine::PixelSize{1080, 1920},
-                                           engine::PixelSize{1080, 2400},
-                                           engine::PixelSize{1000, 1000},
-                                           engine::PixelSize{1280, 720},
-                                           engine::PixelSize{2560, 1080}));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, UpgradesPanelLayoutTest,
+    ::testing::Values(engine::PixelSize{540, 960}, engine::PixelSize{1080, 1920},
+                      engine::PixelSize{1080, 2400}, engine::PixelSize{1000, 1000},
+                      engine::PixelSize{1280, 720}, engine::PixelSize{2560, 1080}));
 
 }  // namespace
 }  // namespace pellmire

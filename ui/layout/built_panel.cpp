@@ -169,6 +169,7 @@ BuiltPanel::BuiltPanel(engine::RectTransform& root, Table nodes, std::vector<int
 void BuiltPanel::Place(Table variant, const SlotRects& slots, engine::PixelSize screen,
                        float canvasScale) {
   assert(variant.size() == nodes_.size());
+  ++placings_;
   const float s = canvasScale > 0 ? canvasScale : 1;
   if (engine::CanvasScaler* scaler = ScalerAbove(root_->GetNode())) {
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;

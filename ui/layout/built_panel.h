@@ -81,6 +81,10 @@ class BuiltPanel {
   // The fixed texts (text keys) again, in the current language.
   void ShowFixedTexts() const;
 
+  // How many times the panel was placed: once for each new screen or new
+  // room of its parts, never once a frame.
+  int Placings() const { return placings_; }
+
   // The width (canvas units) a text needs on one line at the node's full
   // size on a canvas of `canvasScale`.
   float NaturalWidth(engine::WidgetSystem& widgets, int id, std::string_view text,
@@ -88,6 +92,7 @@ class BuiltPanel {
 
  private:
   engine::RectTransform* root_ = nullptr;
+  int placings_ = 0;
   std::vector<LayoutNode> nodes_;
   std::vector<std::vector<Widgets>> widgets_;      // [id][copy]
   std::vector<std::vector<engine::Rect>> bounds_;  // [id][copy], canvas units
