@@ -32,11 +32,12 @@ float LabelRoom(float labelWidth) {
   return labelWidth > 0 ? labelWidth + 2 * kSystemButtonMargin : 0;
 }
 
-engine::Rect Scaled(const engine::Rect& r, float s) {
-  return {r.x * s, r.y * s, r.width * s, r.height * s};
-}
-
 }  // namespace
+
+engine::Rect CanvasToScreen(const engine::Rect& units, float canvasScale) {
+  const float s = canvasScale;
+  return {units.x * s, units.y * s, units.width * s, units.height * s};
+}
 
 float PanelCanvasScale(engine::PixelSize screen) {
   const float sw = std::max(1.0f, static_cast<float>(screen.width));
@@ -122,12 +123,12 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
   for (engine::Rect* r :
        {&out.systemButtonArea, &out.playArea, &out.levelText, &out.moneyText, &out.blackBrickText,
         &out.ballCountText, &out.exitBossButton, &out.banner}) {
-    *r = Scaled(*r, s);
+    *r = CanvasToScreen(*r, s);
   }
   for (auto& r : out.powerUpBadges)
-    r = Scaled(r, s);
+    r = CanvasToScreen(r, s);
   for (auto& r : out.ballRows)
-    r = Scaled(r, s);
+    r = CanvasToScreen(r, s);
   for (auto& p : out.ballInfoPos)
     p = {p.x * s, p.y * s};
   out.ballInfoSize = {out.ballInfoSize.x * s, out.ballInfoSize.y * s};

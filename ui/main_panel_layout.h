@@ -11,6 +11,8 @@ namespace pellmire {
 // canvas by orientation (1080 x 1920 portrait, 1920 x 1080 landscape) scaled
 // to fit inside it.
 float PanelCanvasScale(engine::PixelSize screen);
+// A rectangle of canvas units in screen pixels at that scale.
+engine::Rect CanvasToScreen(const engine::Rect& units, float canvasScale);
 
 // Where the main panel's parts stand on a screen, in screen pixels (origin
 // top-left, y down). The canvas is the reference resolution by orientation

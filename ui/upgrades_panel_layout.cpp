@@ -19,10 +19,6 @@ constexpr float kGap = 14;
 constexpr float kRowHeight = 196;
 constexpr float kGlobalRowHeight = 170;
 
-engine::Rect Scaled(const engine::Rect& r, float s) {
-  return {r.x * s, r.y * s, r.width * s, r.height * s};
-}
-
 }  // namespace
 
 engine::Rect DialogCardRect(engine::PixelSize screen, float height) {
@@ -31,7 +27,7 @@ engine::Rect DialogCardRect(engine::PixelSize screen, float height) {
   const float h = static_cast<float>(screen.height) / s;
   const float cardW = std::min(w - 2 * kScreenMargin, kPortraitCardWidth);
   const float cardH = std::min(h - 2 * kScreenMargin, height);
-  return Scaled(engine::Rect::FromCenter({w / 2, h / 2}, cardW, cardH), s);
+  return CanvasToScreen(engine::Rect::FromCenter({w / 2, h / 2}, cardW, cardH), s);
 }
 
 UpgradesPanelLayout UpgradesPanelLayout::For(engine::PixelSize screen,
@@ -61,16 +57,16 @@ UpgradesPanelLayout UpgradesPanelLayout::For(engine::PixelSize screen,
     const int line = at / columns;
     ++at;
     out.rows[i] =
-        Scaled({card.x + kPad + static_cast<float>(column) * (columnW + kGap),
-                card.y + kDialogHeadHeight + static_cast<float>(line) * (kRowHeight + kGap),
-                columnW, kRowHeight},
-               s);
+        CanvasToScreen({card.x + kPad + static_cast<float>(column) * (columnW + kGap),
+                        card.y + kDialogHeadHeight + static_cast<float>(line) * (kRowHeight + kGap),
+                        columnW, kRowHeight},
+                       s);
   }
-  out.globalRow = Scaled(
+  out.globalRow = CanvasToScreen(
       {card.x + kPad, card.y + kDialogHeadHeight + static_cast<float>(lines) * (kRowHeight + kGap),
        cardW - 2 * kPad, kGlobalRowHeight},
       s);
-  out.card = Scaled(card, s);
+  out.card = CanvasToScreen(card, s);
   return out;
 }
 
