@@ -1,6 +1,8 @@
 #include "ui/main_panel_view.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -55,8 +57,10 @@ struct MainView {
 
   layout::BuiltPanel built;
   std::optional<Placing> placed;
-  // The labels the system buttons were last measured with, on that scale.
+  // The labels the system buttons were last measured with, on that scale,
+  // and the widths they need at their full size (canvas units).
   std::array<std::string, kSystemButtons> measuredLabels;
+  std::array<float, kSystemButtons> labelWidths{};
   float measuredScale = 0;
 };
 
@@ -76,14 +80,28 @@ void MeasureSystemButtonLabels(MainView& view, MainPanel& panel, engine::WidgetS
                models[static_cast<std::size_t>(i)]->label;
   }
   if (!changed) return;
-  std::array<float, kSystemButtons> widths{};
   for (int i = 0; i < kSystemButtons; ++i) {
     const auto k = static_cast<std::size_t>(i);
     view.measuredLabels[k] = models[k]->label;
-    widths[k] = view.built.NaturalWidth(widgets, W::SystemButtonLabel, models[k]->label, scale);
+    view.labelWidths[k] =
+        view.built.NaturalWidth(widgets, W::SystemButtonLabel, models[k]->label, scale);
   }
   view.measuredScale = scale;
-  panel.SetSystemButtonLabelWidths(widths);
+  panel.SetSystemButtonLabelWidths(view.labelWidths);
+}
+
+// The system buttons' labels share one size: the largest at which the
+// longest of them still fits its button on one line.
+void ShareSystemButtonLabelSize(const MainView& view) {
+  const layout::LayoutNode& label = MainPanelNodes(false)[W::SystemButtonLabel];
+  float shared = label.fontSize;
+  for (int i = 0; i < kSystemButtons; ++i) {
+    const float need = view.labelWidths[static_cast<std::size_t>(i)];
+    const float room = view.built.Bounds(W::SystemButtonLabel, i).width;
+    if (need > 0 && room > 0) shared = std::min(shared, label.fontSize * room / need);
+  }
+  for (int i = 0; i < kSystemButtons; ++i)
+    view.built.LimitTextSize(W::SystemButtonLabel, i, std::floor(shared));
 }
 
 void PlaceIfChanged(MainView& view, const MainPanel& panel) {
@@ -100,6 +118,7 @@ void PlaceIfChanged(MainView& view, const MainPanel& panel) {
         return slot == MainPanelSlot::BallInfo ? infoRect : l.Slot(slot, copy);
       },
       panel.screenSize, l.canvasScale);
+  ShareSystemButtonLabelSize(view);
 }
 
 void ShowValues(const layout::BuiltPanel& b, MainPanel& panel) {

@@ -293,6 +293,23 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     return !drawn.empty();
   }
 
+  // The labels of the system buttons are drawn at one size: a long label
+  // gets the room to stand beside the others, not a smaller type.
+  void ExpectSystemButtonLabelsOfOneSize() {
+    Widgets().UpdateLayout();
+    float smallest = 0;
+    float largest = 0;
+    for (engine::Button* button : ButtonsNamed("MainPanel", "SystemButton")) {
+      engine::Text* label = button->GetNode().Children().front()->GetComponent<engine::Text>();
+      ASSERT_NE(label, nullptr);
+      const float size = label->CurrentLayout().fontSize;
+      smallest = smallest == 0 ? size : std::min(smallest, size);
+      largest = std::max(largest, size);
+    }
+    EXPECT_LE(largest - smallest, 1)
+        << saveName << ": system button labels from " << smallest << " to " << largest << " units";
+  }
+
   // With PELLMIRE_SCREENSHOT_DIR set, a picture of each stage to look at.
   void MaybeShoot(const std::string& stage) {
     const char* dir = std::getenv("PELLMIRE_SCREENSHOT_DIR");
@@ -325,6 +342,7 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
         ASSERT_TRUE(row->Shown()) << save.name;
     }
     CheckShownPanels("main panel");
+    ExpectSystemButtonLabelsOfOneSize();
 
     // The ball popup while the first row is held.
     const engine::Vec2 firstRow = panel->layout.ballRows[0].Center();

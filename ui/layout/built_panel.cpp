@@ -249,6 +249,13 @@ void BuiltPanel::SetShown(int id, int copy, bool shown) const {
   SetActive(NodeAt(id, copy), shown);
 }
 
+void BuiltPanel::LimitTextSize(int id, int copy, float size) const {
+  const LayoutNode& node = nodes_[static_cast<std::size_t>(id)];
+  engine::Text& text = TextAt(id, copy);
+  text.fontSize = std::clamp(size, node.minFontSize, node.fontSize);
+  text.resizeTextMaxSize = text.fontSize;
+}
+
 void BuiltPanel::ShowFixedTexts() const {
   for (const LayoutNode& node : nodes_) {
     if (node.textKey.empty()) continue;

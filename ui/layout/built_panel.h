@@ -78,6 +78,10 @@ class BuiltPanel {
   void ShowButton(int id, int labelId, int copy, const PanelButton& shown) const;
   void ShowBar(int id, int copy, const PanelBar& bar) const;
   void SetShown(int id, int copy, bool shown) const;
+  // A text drawn at most `size` units until the next placing (never below
+  // its least size): texts that must share one size, such as a row of
+  // button labels.
+  void LimitTextSize(int id, int copy, float size) const;
   // The fixed texts (text keys) again, in the current language.
   void ShowFixedTexts() const;
 
