@@ -15,7 +15,6 @@
 #include "engine/widgets/widget_system.h"
 #include "ui/hold_button.h"
 #include "ui/panel_look.h"
-#include "ui/panel_notice.h"
 #include "ui/panel_view_sync.h"
 
 namespace pellmire::layout {
@@ -163,7 +162,6 @@ BuiltPanel::BuiltPanel(engine::RectTransform& root, Table nodes, std::vector<int
       bounds_[id].push_back({});
     }
   }
-  ShowFixedTexts();
 }
 
 void BuiltPanel::Place(Table variant, const SlotRects& slots, engine::PixelSize screen,
@@ -254,16 +252,6 @@ void BuiltPanel::LimitTextSize(int id, int copy, float size) const {
   engine::Text& text = TextAt(id, copy);
   text.fontSize = std::clamp(size, node.minFontSize, node.fontSize);
   text.resizeTextMaxSize = text.fontSize;
-}
-
-void BuiltPanel::ShowFixedTexts() const {
-  for (const LayoutNode& node : nodes_) {
-    if (node.textKey.empty()) continue;
-    const std::string text = UiString(node.textKey);
-    for (const Widgets& made : widgets_[static_cast<std::size_t>(node.id)]) {
-      if (made.text != nullptr && made.text->text != text) made.text->text = text;
-    }
-  }
 }
 
 float BuiltPanel::NaturalWidth(engine::WidgetSystem& widgets, int id, std::string_view text,

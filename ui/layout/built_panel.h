@@ -82,8 +82,6 @@ class BuiltPanel {
   // its least size): texts that must share one size, such as a row of
   // button labels.
   void LimitTextSize(int id, int copy, float size) const;
-  // The fixed texts (text keys) again, in the current language.
-  void ShowFixedTexts() const;
 
   // How many times the panel was placed: once for each new screen or new
   // room of its parts, never once a frame.

@@ -14,7 +14,9 @@ namespace pellmire::layout {
 // A panel's look as data: a table of its nodes, each with where it sits, what
 // it is, its colour token and its text size. One builder (BuiltPanel) makes
 // the widgets of a table and places them when the screen changes; the panel's
-// view only binds the values its rules show to the nodes by their ids.
+// view only binds the values its rules show to the nodes by their ids. The
+// texts themselves are the rules' (they follow the language), so a node
+// names no text of its own.
 //
 // Sizes are units of the reference canvas (1080 x 1920 portrait, 1920 x 1080
 // landscape), which the canvas scales to the screen: a text of 30 units is
@@ -110,14 +112,13 @@ struct LayoutNode {
   float minFontSize = kReadableMinimum;  // ... and the least they shrink to
   engine::TextAnchor align = engine::TextAnchor::MiddleCenter;
   bool textShadow = false;
-  std::string_view textKey{};  // a fixed text from the string tables
 };
 
 // --- Checks every table passes at compile time ------------------------------
 
 // Ids are 0 ... count - 1, each once and in order; a parent comes before its
 // children; texts are drawn no smaller than the readable minimum; only texts
-// have a text size or a text key; every node has a name.
+// have a text size; every node has a name.
 template <std::size_t N>
 constexpr bool ValidTable(const std::array<LayoutNode, N>& nodes) {
   for (std::size_t i = 0; i < N; ++i) {
@@ -128,7 +129,7 @@ constexpr bool ValidTable(const std::array<LayoutNode, N>& nodes) {
         (node.minFontSize < kReadableMinimum || node.fontSize < node.minFontSize)) {
       return false;
     }
-    if (!IsText(node.kind) && (node.fontSize != 0 || !node.textKey.empty())) return false;
+    if (!IsText(node.kind) && node.fontSize != 0) return false;
   }
   return true;
 }
@@ -140,7 +141,7 @@ template <std::size_t N>
 constexpr bool SameWidgets(const std::array<LayoutNode, N>& a, const std::array<LayoutNode, N>& b) {
   for (std::size_t i = 0; i < N; ++i) {
     if (a[i].id != b[i].id || a[i].parent != b[i].parent || a[i].slot != b[i].slot ||
-        a[i].kind != b[i].kind || a[i].name != b[i].name || a[i].textKey != b[i].textKey) {
+        a[i].kind != b[i].kind || a[i].name != b[i].name) {
       return false;
     }
   }
