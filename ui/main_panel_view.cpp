@@ -70,8 +70,8 @@ std::array<const PanelButton*, kSystemButtons> SystemButtons(const MainPanel& pa
 }
 
 // A new label (the language changed) or a new scale: the buttons take the
-// widths their labels need.
-void MeasureSystemButtonLabels(MainView& view, MainPanel& panel, engine::WidgetSystem& widgets) {
+// widths their labels need. True when they were measured again.
+bool MeasureSystemButtonLabels(MainView& view, MainPanel& panel, engine::WidgetSystem& widgets) {
   const auto models = SystemButtons(panel);
   const float scale = panel.layout.canvasScale;
   bool changed = view.measuredScale != scale;
@@ -79,7 +79,7 @@ void MeasureSystemButtonLabels(MainView& view, MainPanel& panel, engine::WidgetS
     changed |= view.measuredLabels[static_cast<std::size_t>(i)] !=
                models[static_cast<std::size_t>(i)]->label;
   }
-  if (!changed) return;
+  if (!changed) return false;
   for (int i = 0; i < kSystemButtons; ++i) {
     const auto k = static_cast<std::size_t>(i);
     view.measuredLabels[k] = models[k]->label;
@@ -88,6 +88,7 @@ void MeasureSystemButtonLabels(MainView& view, MainPanel& panel, engine::WidgetS
   }
   view.measuredScale = scale;
   panel.SetSystemButtonLabelWidths(view.labelWidths);
+  return true;
 }
 
 // The system buttons' labels share one size: the largest at which the
@@ -104,13 +105,14 @@ void ShareSystemButtonLabelSize(const MainView& view) {
     view.built.LimitTextSize(W::SystemButtonLabel, i, std::floor(shared));
 }
 
-void PlaceIfChanged(MainView& view, const MainPanel& panel) {
+// True when the panel was placed again.
+bool PlaceIfChanged(MainView& view, const MainPanel& panel) {
   const MainPanelLayout& l = panel.layout;
   const MainPanelBallInfo& info = *panel.ballInfo;
   const engine::Rect infoRect =
       engine::Rect::FromCenter(info.infoPos, l.ballInfoSize.x, l.ballInfoSize.y);
   const Placing now{panel.screenSize, l.systemButtons, infoRect};
-  if (view.placed == now) return;
+  if (view.placed == now) return false;
   view.placed = now;
   view.built.Place(
       MainPanelNodes(l.landscape),
@@ -118,7 +120,7 @@ void PlaceIfChanged(MainView& view, const MainPanel& panel) {
         return slot == MainPanelSlot::BallInfo ? infoRect : l.Slot(slot, copy);
       },
       panel.screenSize, l.canvasScale);
-  ShareSystemButtonLabelSize(view);
+  return true;
 }
 
 void ShowValues(const layout::BuiltPanel& b, MainPanel& panel) {
@@ -197,8 +199,9 @@ void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
     panel.OnScreenResize(widgets.ScreenSize());
     SetActive(root.GetNode(), panel.IsShow());
     if (!panel.IsShow()) return;
-    MeasureSystemButtonLabels(*view, panel, widgets);
-    PlaceIfChanged(*view, panel);
+    const bool measured = MeasureSystemButtonLabels(*view, panel, widgets);
+    // A placing sets the labels' full size again; new widths share another.
+    if (PlaceIfChanged(*view, panel) || measured) ShareSystemButtonLabelSize(*view);
     ShowValues(view->built, panel);
   });
   PanelRegistry::Register(canvas.GetNode(), "MainPanel", root.GetNode(), &panel, &view->built);
