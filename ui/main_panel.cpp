@@ -11,12 +11,12 @@
 #include "framework/sound_manager.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/palette.h"
 #include "game/state/data_manager.h"
 #include "game/state/unlock_levels.h"
 #include "ui/localization.h"
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
-#include "ui/panel_colors.h"
 #include "ui/panel_notice.h"
 
 namespace pellmire {
@@ -160,8 +160,9 @@ void MainPanel::UpdateBallCount() {
   const DataManager& store = DataManager::Instance();
   totalBallCount.text =
       "BALLS\n" + std::to_string(store.totalBallCount) + "/" + std::to_string(store.ballMaxCount);
-  totalBallCount.color =
-      store.totalBallCount < store.ballMaxCount ? kTextWhite : PanelColors::colorRed;
+  totalBallCount.color = store.totalBallCount < store.ballMaxCount
+                             ? ColorOf(ColorToken::Text)
+                             : ColorOf(ColorToken::LimitReached);
 }
 
 void MainPanel::UpdateShowBall() {
@@ -250,7 +251,14 @@ void MainPanel::UpdateSystemBtnShow() {
 
 void MainPanel::PackSystemButtons() {
   layout.PackSystemButtons({upgradesBtn.shown, powerUpsBtn.shown, achievementBtn.shown,
-                            prestigeBtn.shown, bossBtn.shown, settingBtn.shown});
+                            prestigeBtn.shown, bossBtn.shown, settingBtn.shown},
+                           systemButtonLabelWidths_);
+}
+
+void MainPanel::SetSystemButtonLabelWidths(
+    const std::array<float, MainPanelLayout::kCount>& widths) {
+  systemButtonLabelWidths_ = widths;
+  PackSystemButtons();
 }
 
 void MainPanel::AddKeptBalls(BallType kind, int count) {

@@ -104,6 +104,9 @@ class MainPanel : public BasePanelUI {
 
   // Layout helpers for the view and the autoplayer.
   engine::Rect ButtonRect(const PanelButton& button) const;
+  // The widths the system buttons' labels need (canvas units, the view
+  // measures them in the current language): the buttons are packed again.
+  void SetSystemButtonLabelWidths(const std::array<float, MainPanelLayout::kCount>& widths);
 
  protected:
   void Start() override;
@@ -116,6 +119,7 @@ class MainPanel : public BasePanelUI {
   void OpenPanel(BasePanelUI* panel, GuideType guide);
 
   bool cornersHandedOver_ = false;
+  std::array<float, MainPanelLayout::kCount> systemButtonLabelWidths_{};
   PanelText moneyText_;
   BigNumber shownMoney_;
   bool moneyTextStale_ = true;

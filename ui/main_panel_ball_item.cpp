@@ -6,11 +6,11 @@
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/palette.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_info.h"
-#include "ui/panel_colors.h"
 #include "ui/panel_notice.h"
 
 namespace pellmire {
@@ -73,7 +73,7 @@ void MainPanelBallItem::UpdateItem() {
 void MainPanelBallItem::UpdateBuyBtn() {
   if (tbd == nullptr) return;
   const bool affordable = DataManager::Instance().moneyCount >= tbd->newBallCost;
-  priceBg.color = affordable ? PanelColors::btnGreenEnable : PanelColors::btnGreenDisable;
+  priceBg.color = affordable ? ColorOf(ColorToken::Affordable) : ColorOf(ColorToken::NotYet);
 }
 
 void MainPanelBallItem::UPdateBallShow() {

@@ -10,6 +10,10 @@ namespace {
 
 constexpr float kMargin = 20;
 constexpr float kGap = 12;
+// A portrait system button is at most this wide, and at least its label
+// with a margin either side (canvas units).
+constexpr float kSystemButtonMaxWidth = 280;
+constexpr float kSystemButtonMargin = 20;
 // The field's cells are square: 15 columns by 20 rows.
 constexpr float kFieldAspect = 15.0f / 20.0f;
 
@@ -24,20 +28,32 @@ engine::Rect FitField(const engine::Rect& room) {
   return engine::Rect::FromCenter(room.Center(), width, height);
 }
 
-engine::Rect Scaled(const engine::Rect& r, float s) {
-  return {r.x * s, r.y * s, r.width * s, r.height * s};
+float LabelRoom(float labelWidth) {
+  return labelWidth > 0 ? labelWidth + 2 * kSystemButtonMargin : 0;
 }
 
 }  // namespace
+
+engine::Rect CanvasToScreen(const engine::Rect& units, float canvasScale) {
+  const float s = canvasScale;
+  return {units.x * s, units.y * s, units.width * s, units.height * s};
+}
+
+float PanelCanvasScale(engine::PixelSize screen) {
+  const float sw = std::max(1.0f, static_cast<float>(screen.width));
+  const float sh = std::max(1.0f, static_cast<float>(screen.height));
+  const bool landscape = sw > sh;
+  const float refW = landscape ? kReferenceLongSide : kReferenceShortSide;
+  const float refH = landscape ? kReferenceShortSide : kReferenceLongSide;
+  return std::min(sw / refW, sh / refH);
+}
 
 MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
   MainPanelLayout out;
   const float sw = std::max(1.0f, static_cast<float>(screen.width));
   const float sh = std::max(1.0f, static_cast<float>(screen.height));
   out.landscape = sw > sh;
-  const float refW = out.landscape ? kReferenceLongSide : kReferenceShortSide;
-  const float refH = out.landscape ? kReferenceShortSide : kReferenceLongSide;
-  const float s = std::min(sw / refW, sh / refH);
+  const float s = PanelCanvasScale(screen);
   out.canvasScale = s;
   const float w = sw / s;  // canvas units across the whole screen
   const float h = sh / s;
@@ -107,12 +123,12 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
   for (engine::Rect* r :
        {&out.systemButtonArea, &out.playArea, &out.levelText, &out.moneyText, &out.blackBrickText,
         &out.ballCountText, &out.exitBossButton, &out.banner}) {
-    *r = Scaled(*r, s);
+    *r = CanvasToScreen(*r, s);
   }
   for (auto& r : out.powerUpBadges)
-    r = Scaled(r, s);
+    r = CanvasToScreen(r, s);
   for (auto& r : out.ballRows)
-    r = Scaled(r, s);
+    r = CanvasToScreen(r, s);
   for (auto& p : out.ballInfoPos)
     p = {p.x * s, p.y * s};
   out.ballInfoSize = {out.ballInfoSize.x * s, out.ballInfoSize.y * s};
@@ -122,12 +138,31 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
   return out;
 }
 
-void MainPanelLayout::PackSystemButtons(const std::array<bool, kCount>& shown) {
+void MainPanelLayout::PackSystemButtons(const std::array<bool, kCount>& shown,
+                                        const std::array<float, kCount>& labelWidths) {
   int count = 0;
-  for (const bool on : shown)
-    count += on ? 1 : 0;
+  float needed = 0;  // screen pixels the shown labels need, with their margins
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (!shown[i]) continue;
+    ++count;
+    needed += LabelRoom(labelWidths[i]) * canvasScale;
+  }
   const engine::Rect& area = systemButtonArea;
   const float gap = kGap * canvasScale;
+  const float room = area.width - static_cast<float>(count - 1) * gap;
+  // More than the row holds: every button gives up the same share.
+  const float squeeze = needed > room ? room / needed : 1.0f;
+  const float spare = needed > room ? 0.0f : room - needed;
+  const float widest = kSystemButtonMaxWidth * canvasScale;
+  std::array<float, kCount> widths{};
+  float used = static_cast<float>(count - 1) * gap;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (!shown[i]) continue;
+    const float need = LabelRoom(labelWidths[i]) * canvasScale * squeeze;
+    widths[i] = std::max(need, std::min(need + spare / static_cast<float>(count), widest));
+    used += widths[i];
+  }
+  float left = area.x + (area.width - used) / 2;
   int slot = 0;
   for (std::size_t i = 0; i < shown.size(); ++i) {
     if (!shown[i]) {
@@ -135,13 +170,8 @@ void MainPanelLayout::PackSystemButtons(const std::array<bool, kCount>& shown) {
       continue;
     }
     if (!landscape) {
-      const float width =
-          std::min((area.width - static_cast<float>(count - 1) * gap) / static_cast<float>(count),
-                   280 * canvasScale);
-      const float used = width * static_cast<float>(count) + gap * static_cast<float>(count - 1);
-      const float left = area.x + (area.width - used) / 2;
-      systemButtons[i] = {left + static_cast<float>(slot) * (width + gap), area.y, width,
-                          area.height};
+      systemButtons[i] = {left, area.y, widths[i], area.height};
+      left += widths[i] + gap;
     } else {
       const float width = (area.width - gap) / 2;
       const float height = (area.height - 2 * gap) / 3;
@@ -152,6 +182,32 @@ void MainPanelLayout::PackSystemButtons(const std::array<bool, kCount>& shown) {
                           top + static_cast<float>(slot / 2) * (height + gap), width, height};
     }
     ++slot;
+  }
+}
+
+engine::Rect MainPanelLayout::Slot(int slot, int copy) const {
+  const auto k = static_cast<std::size_t>(copy);
+  switch (slot) {
+    case MainPanelSlot::Level:
+      return levelText;
+    case MainPanelSlot::Money:
+      return moneyText;
+    case MainPanelSlot::BlackBricks:
+      return blackBrickText;
+    case MainPanelSlot::BallCount:
+      return ballCountText;
+    case MainPanelSlot::Badge:
+      return k < powerUpBadges.size() ? powerUpBadges[k] : engine::Rect{};
+    case MainPanelSlot::BallRow:
+      return k < ballRows.size() ? ballRows[k] : engine::Rect{};
+    case MainPanelSlot::SystemButton:
+      return k < systemButtons.size() ? systemButtons[k] : engine::Rect{};
+    case MainPanelSlot::ExitBoss:
+      return exitBossButton;
+    case MainPanelSlot::Banner:
+      return banner;
+    default:
+      return {};
   }
 }
 

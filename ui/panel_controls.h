@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "framework/scene_events.h"
+#include "game/field/palette.h"
 
 namespace pellmire {
 
@@ -12,17 +13,15 @@ namespace pellmire {
 // the view draws them, and a press reaches the rules through Click(), the
 // same path for a finger on the drawn button and for the autoplayer.
 
-inline constexpr engine::Color kTextWhite{1, 1, 1, 1};
-
 struct PanelText {
   std::string text;
-  engine::Color color = kTextWhite;
+  engine::Color color = ColorOf(ColorToken::Text);
   bool shown = true;
 };
 
 struct PanelButton {
   std::string label;
-  engine::Color color{0.22f, 0.26f, 0.36f, 1};
+  engine::Color color = ColorOf(ColorToken::ButtonNavy);
   bool shown = true;
   VoidEvent onClick;
 
@@ -33,7 +32,7 @@ struct PanelButton {
 
 // A price background or a filling bar (fill 0 … 1).
 struct PanelBar {
-  engine::Color color{0.3f, 0.3f, 0.3f, 1};
+  engine::Color color = ColorOf(ColorToken::NotYet);
   float fillAmount = 1;
 };
 

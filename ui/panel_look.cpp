@@ -11,6 +11,7 @@
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
+#include "game/field/palette.h"
 
 namespace pellmire::look {
 
@@ -25,7 +26,7 @@ std::shared_ptr<const engine::Sprite> CrossSprite() {
     const engine::Vec2 c = screen.Center();
     r.FillCircle(c, side * 0.5f, tint);
     const float arm = side * 0.2f;
-    const engine::Color ink{1, 1, 1, tint.a};
+    const engine::Color ink = ColorOf(ColorToken::White, tint.a);
     r.DrawLine({c.x - arm, c.y - arm}, {c.x + arm, c.y + arm}, ink, side * 0.09f);
     r.DrawLine({c.x - arm, c.y + arm}, {c.x + arm, c.y - arm}, ink, side * 0.09f);
   };
@@ -35,31 +36,32 @@ std::shared_ptr<const engine::Sprite> CrossSprite() {
 }  // namespace
 
 engine::UIImage& Card(engine::Node& parent, const std::string& name, engine::Vec2 size) {
-  engine::UIImage& card = engine::MakeImage(parent, name, kCardTop, size, kCardRadius);
-  card.gradientBottom = kCardBottom;
+  engine::UIImage& card =
+      engine::MakeImage(parent, name, ColorOf(ColorToken::CardTop), size, kCardRadius);
+  card.gradientBottom = ColorOf(ColorToken::CardBottom);
   card.outlineWidth = 3;
-  card.outlineColor = kCardEdge;
+  card.outlineColor = ColorOf(ColorToken::CardEdge);
   auto& shadow = card.GetNode().AddComponent<engine::ImageShadow>();
   shadow.offset = {0, -12, 0};
-  shadow.shadowColor = kCardShadow;
+  shadow.shadowColor = ColorOf(ColorToken::CardShadow);
   return card;
 }
 
 engine::ButtonParts TextButton(engine::Node& parent, const std::string& name,
                                const std::string& label, engine::Color color, engine::Vec2 size) {
-  engine::ButtonParts parts = engine::MakeButton(parent, name, label, size, color, kButtonText,
-                                                 kButtonTextSize, size.y * 0.3f);
+  engine::ButtonParts parts = engine::MakeButton(
+      parent, name, label, size, color, ColorOf(ColorToken::Text), kButtonTextSize, size.y * 0.3f);
   parts.background->gradientBottom =
       engine::Color{color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a};
   parts.label->shadow = true;
-  parts.label->shadowColor = {0, 0, 0, 0.35f};
+  parts.label->shadowColor = ColorOf(ColorToken::TextShadow);
   return parts;
 }
 
 engine::ButtonParts CloseButton(engine::Node& parent) {
   engine::ButtonParts parts;
-  parts.background =
-      &engine::MakeImage(parent, "CloseBtn", kButtonRed, {kCloseButtonSide, kCloseButtonSide});
+  parts.background = &engine::MakeImage(parent, "CloseBtn", ColorOf(ColorToken::ButtonRed),
+                                        {kCloseButtonSide, kCloseButtonSide});
   parts.background->sprite = CrossSprite();
   parts.button = &parts.background->GetNode().AddComponent<engine::Button>();
   parts.button->targetGraphic = parts.background;
@@ -68,7 +70,8 @@ engine::ButtonParts CloseButton(engine::Node& parent) {
 
 engine::Text& BodyText(engine::Node& parent, const std::string& name, engine::Vec2 size,
                        float fontSize) {
-  engine::Text& text = engine::MakeText(parent, name, "", fontSize, kBody, size);
+  engine::Text& text =
+      engine::MakeText(parent, name, "", fontSize, ColorOf(ColorToken::BodyText), size);
   text.resizeTextForBestFit = true;
   text.resizeTextMaxSize = fontSize;
   text.resizeTextMinSize = fontSize * 0.6f;
@@ -82,13 +85,13 @@ Frame PanelFrame(engine::Node& parent, const std::string& name, engine::Vec2 car
   frame.panel = &engine::MakeStretched(parent, name).GetNode();
   frame.root = &engine::MakeStretched(*frame.panel, "Root").GetNode();
   frame.root->AddComponent<engine::CanvasGroup>();
-  frame.dim = &engine::MakeImage(*frame.root, "Dim", kDim, {0, 0});
+  frame.dim = &engine::MakeImage(*frame.root, "Dim", ColorOf(ColorToken::Dim), {0, 0});
   frame.dim->GetRect().Stretch();
   frame.cardHolder = &engine::MakeStretched(*frame.root, "CardHolder").GetNode();
   frame.card = &Card(*frame.cardHolder, "Card", cardSize);
   engine::Node& card = frame.card->GetNode();
   if (!title.empty()) {
-    frame.title = &engine::MakeText(card, "Title", title, kTitleSize, kTitle,
+    frame.title = &engine::MakeText(card, "Title", title, kTitleSize, ColorOf(ColorToken::Gold),
                                     {cardSize.x - 2 * (kCloseButtonSide + 24), 110});
     frame.title->GetRect().SetAnchor({0.5f, 1});
     frame.title->GetRect().pivot = {0.5f, 1};

@@ -16,24 +16,9 @@ namespace pellmire {
 // The one look of the game's panels: a dimmed screen, a rounded card with a
 // soft drop shadow, a gold title, a round close button, and buttons and
 // texts sized for a finger and for reading at arm's length on a phone (in
-// canvas units of the 1080 x 1920 reference).
+// canvas units of the 1080 x 1920 reference). Its colours are the
+// palette's (game/field/palette.h).
 namespace look {
-
-inline constexpr engine::Color kDim{0, 0, 0, 0.62f};
-inline constexpr engine::Color kCardTop{0.21f, 0.24f, 0.37f, 1};
-inline constexpr engine::Color kCardBottom{0.13f, 0.15f, 0.25f, 1};
-inline constexpr engine::Color kCardEdge{1, 1, 1, 0.12f};
-inline constexpr engine::Color kCardShadow{0, 0, 0, 0.45f};
-inline constexpr engine::Color kTitle{1, 0.85f, 0.35f, 1};
-inline constexpr engine::Color kBody{0.94f, 0.95f, 1, 1};
-inline constexpr engine::Color kButtonGreen{0.26f, 0.72f, 0.38f, 1};
-inline constexpr engine::Color kButtonBlue{0.36f, 0.45f, 0.72f, 1};
-inline constexpr engine::Color kButtonRed{0.85f, 0.32f, 0.32f, 1};
-inline constexpr engine::Color kButtonText{1, 1, 1, 1};
-inline constexpr engine::Color kTipBack{0.27f, 0.3f, 0.46f, 0.96f};
-inline constexpr engine::Color kTipBackBottom{0.17f, 0.19f, 0.31f, 0.96f};
-inline constexpr engine::Color kTipEdge{1, 0.85f, 0.35f, 0.8f};
-inline constexpr engine::Color kRisingText{1, 0.88f, 0.3f, 1};
 
 inline constexpr float kCardRadius = 40;
 inline constexpr float kTitleSize = 60;

@@ -5,10 +5,6 @@
 #include "engine/core/context.h"
 #include "engine/core/frame_system.h"
 #include "engine/core/node.h"
-#include "engine/widgets/button.h"
-#include "engine/widgets/rect_transform.h"
-#include "engine/widgets/text.h"
-#include "engine/widgets/ui_image.h"
 
 namespace pellmire {
 
@@ -42,35 +38,6 @@ void PanelViewSync::SyncAll(engine::Context& ctx) {
   if (auto* views = ctx.FindService<PanelViews>()) {
     for (PanelViewSync* view : views->views)
       view->SyncNow();
-  }
-}
-
-void PlaceOnScreen(engine::RectTransform& rect, const engine::Rect& screen) {
-  rect.SetAnchor({0, 1});
-  rect.pivot = {0, 1};
-  rect.sizeDelta = {screen.width, screen.height};
-  rect.SetAnchoredPosition({screen.x, -screen.y});
-}
-
-void PlaceInParent(engine::RectTransform& rect, float left, float top, float right, float bottom) {
-  rect.SetAnchors({left, 1 - bottom}, {right, 1 - top});
-  rect.pivot = {0.5f, 0.5f};
-  rect.sizeDelta = {0, 0};
-  rect.SetAnchoredPosition({0, 0});
-}
-
-void ApplyText(engine::Text& widget, const PanelText& shown) {
-  if (widget.text != shown.text) widget.text = shown.text;
-  widget.color = shown.color;
-  SetActive(widget.GetNode(), shown.shown);
-}
-
-void ApplyButton(engine::Button& button, engine::UIImage* background, engine::Text* label,
-                 const PanelButton& shown) {
-  SetActive(button.GetNode(), shown.shown);
-  if (background != nullptr) background->color = shown.color;
-  if (label != nullptr && !shown.label.empty() && label->text != shown.label) {
-    label->text = shown.label;
   }
 }
 

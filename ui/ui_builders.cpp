@@ -13,6 +13,7 @@
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
+#include "game/field/palette.h"
 #include "game/field/reference_screen.h"
 #include "ui/fly_text_panel.h"
 #include "ui/loading_panel.h"
@@ -20,6 +21,7 @@
 #include "ui/message_box_ui.h"
 #include "ui/message_tip_ui.h"
 #include "ui/panel_look.h"
+#include "ui/panel_registry.h"
 #include "ui/ui_manager.h"
 
 namespace pellmire {
@@ -73,25 +75,27 @@ MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
   layout.childControlHeight = false;
 
   // Cancel on the left, OK on the right; alone, OK sits in the middle.
-  engine::ButtonParts cancel =
-      look::TextButton(row.GetNode(), "CancelBtn", Label("btnCancel", "Cancel"), look::kButtonBlue);
-  engine::ButtonParts ok =
-      look::TextButton(row.GetNode(), "OKBtn", Label("btnOK", "OK"), look::kButtonGreen);
+  engine::ButtonParts cancel = look::TextButton(
+      row.GetNode(), "CancelBtn", Label("btnCancel", "Cancel"), ColorOf(ColorToken::ButtonBlue));
+  engine::ButtonParts ok = look::TextButton(row.GetNode(), "OKBtn", Label("btnOK", "OK"),
+                                            ColorOf(ColorToken::ButtonGreen));
   box.okButton = ok.button;
   box.okText = ok.label;
   box.cancelButton = cancel.button;
   box.cancelText = cancel.label;
+  PanelRegistry::Register(*frame.panel, "MessageBox", *frame.root, &box);
   return box;
 }
 
 MessageTipUI& BuildMessageTip(engine::Node& parent) {
   engine::Node& panel = engine::MakeStretched(parent, "MessageTipUI").GetNode();
   MessageTipUI& tip = panel.AddComponent<MessageTipUI>();
-  engine::UIImage& back = engine::MakeImage(panel, "Root", look::kTipBack, {920, 116}, 58);
+  engine::UIImage& back =
+      engine::MakeImage(panel, "Root", ColorOf(ColorToken::TipTop), {920, 116}, 58);
   back.raycastTarget = false;  // a notice never stands in the way of a press
-  back.gradientBottom = look::kTipBackBottom;
+  back.gradientBottom = ColorOf(ColorToken::TipBottom);
   back.outlineWidth = 3;
-  back.outlineColor = look::kTipEdge;
+  back.outlineColor = ColorOf(ColorToken::TipEdge);
   tip.bgImage = &back;
   tip.rootRect = &back.GetNode();
   tip.content = &look::BodyText(back.GetNode(), "Content", {860, 104}, 44);
@@ -106,6 +110,7 @@ MessageTipUI& BuildMessageTip(engine::Node& parent) {
   tip.tweenPos.to = tip.freeTo;
   tip.tweenPos.ease = engine::Ease::Linear;
   back.GetNode().SetActive(false);
+  PanelRegistry::Register(panel, "Tip", back.GetNode(), &tip);
   return tip;
 }
 
@@ -115,15 +120,16 @@ FlyTextPanel& BuildFlyTextPanel(engine::Node& canvasRoot) {
   panel.parentTsf = &rect.GetNode();
   panel.textTemplate = [](engine::Node& parent) -> engine::Text& {
     engine::Text& text =
-        engine::MakeText(parent, "FlyText", "", 64, look::kRisingText, {1000, 140});
+        engine::MakeText(parent, "FlyText", "", 64, ColorOf(ColorToken::Gold), {1000, 140});
     text.resizeTextForBestFit = true;
     text.resizeTextMaxSize = 64;
     text.resizeTextMinSize = 32;
     text.shadow = true;
-    text.shadowColor = {0, 0, 0, 0.75f};
+    text.shadowColor = ColorOf(ColorToken::RisingTextShadow);
     text.shadowOffset = {3, -4};
     return text;
   };
+  PanelRegistry::Register(rect.GetNode(), "RisingText", rect.GetNode(), nullptr);
   return panel;
 }
 
@@ -136,9 +142,10 @@ LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot) {
   engine::RectTransform& spinnerRect = engine::MakeRect(card, "Spinner", {130, 130});
   spinnerRect.SetAnchoredPosition({0, 60});
   auto& spinner = spinnerRect.GetNode().AddComponent<BusySpinner>();
-  spinner.color = look::kTitle;
+  spinner.color = ColorOf(ColorToken::Gold);
   panel.loadingTip = &look::BodyText(card, "Tip", {kCard.x - 80, 110}, 44);
   panel.loadingTip->GetRect().SetAnchoredPosition({0, -110});
+  PanelRegistry::Register(*frame.panel, "Loading", *frame.root, &panel);
   return panel;
 }
 

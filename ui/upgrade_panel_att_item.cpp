@@ -4,9 +4,9 @@
 
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
+#include "game/field/palette.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
-#include "ui/panel_colors.h"
 #include "ui/panel_notice.h"
 
 namespace pellmire {
@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kMaxLevelText = "MAX LEVEL";
 // A word of its own: where the name's line has no room for it, the mark goes
 // whole to the next line instead of being cut between letters.
-constexpr const char* kSpeedLimitMark = " <size=20>ML+2</size>";
+constexpr const char* kSpeedLimitMark = " <size=22>ML+2</size>";
 
 std::string_view NameKey(UpgradeBtnType bt) {
   switch (bt) {
@@ -138,10 +138,10 @@ void UpgradePanelAttItem::UpdateBtnBg() {
   const BigNumber& money = DataManager::Instance().moneyCount;
   if (money >= upgradeCost_) {
     priceBar.fillAmount = 1;
-    priceBar.color = PanelColors::btnGreenEnable;
+    priceBar.color = ColorOf(ColorToken::Affordable);
   } else {
     priceBar.fillAmount = static_cast<float>((money / upgradeCost_).ToDouble());
-    priceBar.color = PanelColors::btnGreenDisable;
+    priceBar.color = ColorOf(ColorToken::NotYet);
   }
   if (IsMax()) priceBar.fillAmount = 0;
 }

@@ -5,10 +5,10 @@
 #include "engine/core/node.h"
 #include "framework/sound_manager.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/palette.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/main_panel.h"
-#include "ui/panel_colors.h"
 #include "ui/panel_notice.h"
 #include "ui/upgrade_panel_att_item.h"
 
@@ -34,7 +34,7 @@ void UpgradePanelItem::Awake() {
 void UpgradePanelItem::ResetDeleteBtn() {
   deleteConfirm_ = false;
   deleteBtn.label = UiString("btn_delete");
-  deleteBtn.color = PanelColors::colorYellow;
+  deleteBtn.color = ColorOf(ColorToken::ConfirmFirst);
 }
 
 void UpgradePanelItem::Init(TempBallData* tbd) {
@@ -62,7 +62,7 @@ void UpgradePanelItem::OnDelete() {
   if (tempBallData_ == nullptr) return;
   if (!deleteConfirm_) {
     deleteConfirm_ = true;
-    deleteBtn.color = PanelColors::colorRed;
+    deleteBtn.color = ColorOf(ColorToken::LimitReached);
     deleteBtn.label = UiString("btn_deletecon");
     SoundManager::Instance().PlayAudio(SoundType::Error1);
     return;

@@ -168,13 +168,15 @@ TextLayout TextLayouter::Layout(FontLibrary& fonts, const TextLayoutSettings& se
   int high = static_cast<int>(std::floor(std::max(settings.minSize, settings.maxSize)));
   low = std::max(low, 1);
   high = std::max(high, low);
+  // A word cut in two does not fit either: a smaller size keeps it whole.
+  const auto fits = [](const TextLayout& layout) { return !layout.overflows && !layout.wordCut; };
   TextLayout best = LayoutAt(fonts, settings, static_cast<float>(low), text, styles);
-  if (best.overflows) return best;
+  if (!fits(best)) return best;
   // The largest size that still fits; fitting shrinks as the size grows.
   while (low < high) {
     const int mid = low + (high - low + 1) / 2;
     TextLayout trial = LayoutAt(fonts, settings, static_cast<float>(mid), text, styles);
-    if (trial.overflows) {
+    if (!fits(trial)) {
       high = mid - 1;
     } else {
       low = mid;
@@ -213,6 +215,7 @@ TextLayout TextLayouter::LayoutAt(FontLibrary& fonts, const TextLayoutSettings& 
   const int count = static_cast<int>(text.size());
   int start = 0;
   int lastBreak = -1;
+  bool wordCut = false;
   float width = 0;
   const auto widthOf = [&](int first, int last) {
     float sum = 0;
@@ -244,6 +247,7 @@ TextLayout TextLayouter::LayoutAt(FontLibrary& fonts, const TextLayoutSettings& 
       }
       if (i > start && width + adv > limit) {
         // One word longer than the line: cut it here.
+        wordCut = true;
         ranges.push_back({start, i});
         start = i;
         width = 0;
@@ -309,6 +313,7 @@ TextLayout TextLayouter::LayoutAt(FontLibrary& fonts, const TextLayoutSettings& 
   }
 
   out.overflows = out.height > settings.boxHeight + 0.5f || out.width > settings.boxWidth + 0.5f;
+  out.wordCut = wordCut;
   if (settings.truncate) {
     while (!out.lines.empty() &&
            out.lines.back().top + out.lines.back().height > settings.boxHeight + 0.5f) {

@@ -33,7 +33,7 @@ struct TextLayoutSettings {
   // Distance between the tops of two lines, as a share of the font's own.
   float lineSpacing = 1;
   // Picks the largest whole font size from minSize to maxSize at which the
-  // text fits the box; size tags scale with it.
+  // text fits the box without cutting a word; size tags scale with it.
   bool bestFit = false;
   float minSize = 10;
   float maxSize = 40;
@@ -72,6 +72,7 @@ struct TextLayout {
   float fontSize = 0;      // the size used (the best fit's choice)
   bool overflows = false;  // the text needs more room than the box
   bool truncated = false;  // lines were dropped
+  bool wordCut = false;    // a word longer than its line was cut between two letters
   int codePointCount = 0;  // of the text without its tags
 };
 

@@ -13,15 +13,13 @@
 #include "game/field/base_ball.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
+#include "game/field/palette.h"
 #include "game/state/damage_rules.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
 
 namespace {
-
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kBlack{0, 0, 0, 1};
 
 // Single-precision ceiling of level / 100, as the hit-point table is defined.
 std::int64_t HundredsUp(int level) {
@@ -61,17 +59,17 @@ void Brick::UpdateBrick(int level, BrickType type) {
   GamePlayManager& field = GamePlayManager::Instance();
   switch (type) {
     case BrickType::Normal:
-      textColor = kBlack;
+      textColor = ColorOf(ColorToken::BrickDigits);
       hp = HitPoints(level, type);
       break;
     case BrickType::Black:
-      tint = kWhite;
-      textColor = kWhite;
+      tint = ColorOf(ColorToken::White);
+      textColor = ColorOf(ColorToken::BlackBrickDigits);
       hp = HitPoints(level, type);
       break;
     case BrickType::Gold: {
       hp = HitPoints(level, type);
-      textColor = kBlack;
+      textColor = ColorOf(ColorToken::BrickDigits);
       goldCount = DataManager::Instance().GetGoldCount(level);
       const std::string count = std::to_string(goldCount);
       textGold =

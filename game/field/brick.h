@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "game/field/palette.h"
 #include "game/state/big_number.h"
 #include "game/state/game_types.h"
 
@@ -29,7 +30,7 @@ class Brick : public engine::Component {
   // What the renderer draws: the picture's tint, the number's colour, the size
   // and, for the gold brick, its label. The number itself is drawn from hp.
   engine::Color tint{};
-  engine::Color textColor{0, 0, 0, 1};
+  engine::Color textColor = ColorOf(ColorToken::BrickDigits);
   engine::Vec2 size{1, 1};
   std::string textGold;
 

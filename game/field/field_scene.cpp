@@ -16,6 +16,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/field/laser.h"
 #include "game/field/laser_manager.h"
+#include "game/field/palette.h"
 #include "game/field/plasma_ball.h"
 #include "game/field/view/ball_trail.h"
 #include "game/state/data_manager.h"
@@ -24,19 +25,18 @@ namespace pellmire {
 
 namespace {
 
-// Brick tints by the last digit of the hit points: saturated, readable under
-// black digits, neighbours apart.
+// Brick tints by the last digit of the hit points.
 constexpr std::array<engine::Color, 10> kBrickColors = {{
-    {0.99f, 0.80f, 0.25f, 1},  // 0 amber
-    {0.40f, 0.85f, 0.95f, 1},  // 1 sky
-    {0.55f, 0.90f, 0.45f, 1},  // 2 lime
-    {0.98f, 0.55f, 0.35f, 1},  // 3 coral
-    {0.75f, 0.60f, 0.98f, 1},  // 4 lilac
-    {0.98f, 0.90f, 0.40f, 1},  // 5 lemon
-    {0.35f, 0.80f, 0.70f, 1},  // 6 teal
-    {0.98f, 0.50f, 0.70f, 1},  // 7 pink
-    {0.60f, 0.75f, 1.00f, 1},  // 8 periwinkle
-    {0.95f, 0.70f, 0.50f, 1},  // 9 peach
+    ColorOf(ColorToken::BrickAmber),       // 0
+    ColorOf(ColorToken::BrickSky),         // 1
+    ColorOf(ColorToken::BrickLime),        // 2
+    ColorOf(ColorToken::BrickCoral),       // 3
+    ColorOf(ColorToken::BrickLilac),       // 4
+    ColorOf(ColorToken::BrickLemon),       // 5
+    ColorOf(ColorToken::BrickTeal),        // 6
+    ColorOf(ColorToken::BrickPink),        // 7
+    ColorOf(ColorToken::BrickPeriwinkle),  // 8
+    ColorOf(ColorToken::BrickPeach),       // 9
 }};
 
 // Which layers touch. Balls never touch balls. A cannon ball flies through

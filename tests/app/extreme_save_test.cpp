@@ -5,9 +5,9 @@
 
 #include <cctype>
 #include <climits>
-#include <ostream>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,9 +41,9 @@ std::vector<std::string> NamesOf(const SaveKeyRow& row) {
 
 struct Extreme {
   const char* name;
-  int number;          // what Int keys hold
-  std::string text;    // what String keys hold
-  bool asFloat;        // Int keys stored as floats of this number instead
+  int number;        // what Int keys hold
+  std::string text;  // what String keys hold
+  bool asFloat;      // Int keys stored as floats of this number instead
   float floatValue;
 };
 
@@ -52,14 +52,14 @@ void PrintTo(const Extreme& e, std::ostream* os) {
 }
 
 const Extreme kExtremes[] = {
-      {"int max", INT_MAX, "2147483647", false, 0},
-      {"int min", INT_MIN, "-2147483648", false, 0},
-      {"minus one", -1, "-1", false, 0},
-      {"zero", 0, "0", false, 0},
-      {"nan", 7, "nan", true, std::numeric_limits<float>::quiet_NaN()},
-      {"huge", 7, "1e300", true, 1e30f},
-      {"text for a number", 7, "lots of money", false, 0},
-      {"a megabyte", 7, std::string(1 << 20, '9'), false, 0},
+    {"int max", INT_MAX, "2147483647", false, 0},
+    {"int min", INT_MIN, "-2147483648", false, 0},
+    {"minus one", -1, "-1", false, 0},
+    {"zero", 0, "0", false, 0},
+    {"nan", 7, "nan", true, std::numeric_limits<float>::quiet_NaN()},
+    {"huge", 7, "1e300", true, 1e30f},
+    {"text for a number", 7, "lots of money", false, 0},
+    {"a megabyte", 7, std::string(1 << 20, '9'), false, 0},
 };
 
 class ExtremeSave : public ::testing::TestWithParam<Extreme> {};

@@ -10,9 +10,9 @@
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/game_manager.h"
+#include "game/field/palette.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
-#include "ui/panel_colors.h"
 
 namespace pellmire {
 namespace {
@@ -50,7 +50,7 @@ TEST_F(MainPanelTest, AFullFieldRefusesABuyWithoutSpending) {
   Start();
   SetMoney(1e9);
   EXPECT_EQ(panel->totalBallCount.text, "BALLS\n30/30");
-  EXPECT_EQ(panel->totalBallCount.color, PanelColors::colorRed);
+  EXPECT_EQ(panel->totalBallCount.color, ColorOf(ColorToken::LimitReached));
 
   Row(BallType::PLASMA).buyBtn.Click();
 
@@ -64,7 +64,7 @@ TEST_F(MainPanelTest, TooLittleMoneyRefusesABuyAndLeavesTheFieldAlone) {
   Start();
   SetMoney(1);
   MainPanelBallItem& row = Row(BallType::BASIC);
-  EXPECT_EQ(row.priceBg.color, PanelColors::btnGreenDisable);
+  EXPECT_EQ(row.priceBg.color, ColorOf(ColorToken::NotYet));
 
   row.buyBtn.Click();
 
@@ -79,9 +79,9 @@ TEST_F(MainPanelTest, PriceColourFollowsTheMoneyWhileTheRowIsShown) {
   Start();
   MainPanelBallItem& row = Row(BallType::BASIC);
   SetMoney(row.tbd->newBallCost.ToDouble() - 1);
-  EXPECT_EQ(row.priceBg.color, PanelColors::btnGreenDisable);
+  EXPECT_EQ(row.priceBg.color, ColorOf(ColorToken::NotYet));
   SetMoney(row.tbd->newBallCost.ToDouble());
-  EXPECT_EQ(row.priceBg.color, PanelColors::btnGreenEnable);
+  EXPECT_EQ(row.priceBg.color, ColorOf(ColorToken::Affordable));
 }
 
 TEST_F(MainPanelTest, TheTenthBallOfAKindSetsItsTenFlag) {

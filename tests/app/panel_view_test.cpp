@@ -2,12 +2,15 @@
 // reach the panels' click paths, and what the panels show reaches the widgets.
 #include <gtest/gtest.h>
 
+#include "app/screen_fit.h"
 #include "engine/graphics/pointer_input.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_system.h"
 #include "game/field/brick.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/layout/built_panel.h"
+#include "ui/panel_registry.h"
 
 namespace pellmire {
 namespace {
@@ -30,6 +33,13 @@ class PanelViewTest : public PanelTest {
   void Up(engine::Vec2 at) {
     world.ctx.GetService<engine::PointerInput>().Push({Phase::Up, at});
     world.Advance(0.02);
+  }
+  int Placings(const std::string& name) {
+    for (const RegisteredPanel& entry : PanelRegistry::Of(world.ctx).Panels()) {
+      if (entry.name == name && entry.built != nullptr) return entry.built->Placings();
+    }
+    ADD_FAILURE() << "no panel " << name << " built from a layout table";
+    return -1;
   }
 };
 
@@ -66,22 +76,64 @@ TEST_F(PanelViewTest, TheUpgradesButtonOpensThePanelAndItsDimmedBackgroundCloses
 
 TEST_F(PanelViewTest, APressOnAnOpenPanelNeverTapsTheBrickUnderIt) {
   Start();
-  Press(panel->layout.systemButtons[MainPanelLayout::kUpgrades].Center());
-  ASSERT_TRUE(upgrades->IsShow());
   std::vector<int> hp;
   for (const Brick* brick : Field().bricksList)
     hp.push_back(brick->hp);
+  int pressed = 0;
   for (const Brick* brick : Field().bricksList) {
     if (brick->IsHide()) continue;
+    // A brick under the dim closes the panel with its press (the card fits
+    // its rows and leaves much of the field under the dim): open it again.
+    if (!upgrades->IsShow())
+      Press(panel->layout.systemButtons[MainPanelLayout::kUpgrades].Center());
+    ASSERT_TRUE(upgrades->IsShow());
     const engine::Vec2 at =
         GameCamera::Instance().WorldCamera().WorldToScreen(brick->GetNode().Position().XY());
     Down(at);
     Up(at);
+    ++pressed;
   }
+  EXPECT_GT(pressed, 0);
   std::vector<int> after;
   for (const Brick* brick : Field().bricksList)
     after.push_back(brick->hp);
   EXPECT_EQ(after, hp);
+}
+
+// Money changing on every frame, balls bought: the panels' values follow,
+// their places are kept. A new screen, or a row that comes, places them again.
+TEST_F(PanelViewTest, ThePanelsArePlacedOnlyWhenTheScreenOrTheRoomOfTheirPartsChanges) {
+  Prefs().SetInt("ballCount1", 1);
+  Start();
+  const int mainAtStart = Placings("MainPanel");
+  EXPECT_GE(mainAtStart, 1);
+  for (int frame = 0; frame < 50; ++frame) {
+    SetMoney(1000 + frame);
+    world.Advance(0.02);
+  }
+  Row(BallType::BASIC).buyBtn.Click();
+  world.Advance(0.5);
+  EXPECT_EQ(Placings("MainPanel"), mainAtStart);
+
+  FitGameToScreen(world.ctx, {1280, 720});
+  world.Advance(0.1);
+  EXPECT_EQ(Placings("MainPanel"), mainAtStart + 1);
+
+  panel->upgradesBtn.Click();
+  world.Advance(0.5);
+  EXPECT_EQ(Placings("Upgrades"), 1);
+  SetMoney(5000);
+  world.Advance(0.5);
+  EXPECT_EQ(Placings("Upgrades"), 1);
+  // A second kind on the field: its row comes and the card grows.
+  upgrades->btnClose.Click();
+  SetMoney(1e9);
+  ASSERT_TRUE(Row(BallType::PLASMA).Shown());
+  Row(BallType::PLASMA).buyBtn.Click();
+  panel->upgradesBtn.Click();
+  world.Advance(0.1);
+  EXPECT_TRUE(UpgradeRow(BallType::PLASMA).ContentShown());
+  EXPECT_EQ(Placings("Upgrades"), 2);
 }
 
 TEST_F(PanelViewTest, TheMoneyTextReachesItsWidget) {

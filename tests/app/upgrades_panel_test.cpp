@@ -12,8 +12,8 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_system.h"
+#include "game/field/palette.h"
 #include "tests/app/panel_fixture.h"
-#include "ui/panel_colors.h"
 
 namespace pellmire {
 namespace {
@@ -122,10 +122,10 @@ TEST_F(UpgradesPanelTest, WithHalfThePriceTheBarIsHalfFullInTheDisabledColour) {
   UpgradePanelAttItem& power = *UpgradeRow(BallType::BASIC).att2;
   SetMoney(power.UpgradeCost().ToDouble() / 2);
   EXPECT_NEAR(power.priceBar.fillAmount, 0.5f, 1e-4);
-  EXPECT_EQ(power.priceBar.color, PanelColors::btnGreenDisable);
+  EXPECT_EQ(power.priceBar.color, ColorOf(ColorToken::NotYet));
   SetMoney(power.UpgradeCost().ToDouble());
   EXPECT_EQ(power.priceBar.fillAmount, 1);
-  EXPECT_EQ(power.priceBar.color, PanelColors::btnGreenEnable);
+  EXPECT_EQ(power.priceBar.color, ColorOf(ColorToken::Affordable));
 }
 
 TEST_F(UpgradesPanelTest, TapDamageUpgradeAddsOne) {
@@ -238,13 +238,13 @@ TEST_F(UpgradesPanelTest, RemovingABallTakesTwoPresses) {
   panel->upgradesBtn.Click();
   UpgradePanelItem& row = UpgradeRow(BallType::BASIC);
   EXPECT_EQ(row.deleteBtn.label, "Remove a ball");
-  EXPECT_EQ(row.deleteBtn.color, PanelColors::colorYellow);
+  EXPECT_EQ(row.deleteBtn.color, ColorOf(ColorToken::ConfirmFirst));
   const BigNumber priceBefore = Row(BallType::BASIC).tbd->newBallCost;
 
   row.deleteBtn.Click();
   EXPECT_TRUE(row.DeleteConfirm());
   EXPECT_EQ(row.deleteBtn.label, "Tap again to remove");
-  EXPECT_EQ(row.deleteBtn.color, PanelColors::colorRed);
+  EXPECT_EQ(row.deleteBtn.color, ColorOf(ColorToken::LimitReached));
   EXPECT_EQ(Field().ballList.size(), 2U);
 
   row.deleteBtn.Click();

@@ -73,3 +73,36 @@ TEST(MainPanelLayoutPacking, HiddenSystemButtonsLeaveNoGap) {
 
 }  // namespace
 }  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// A portrait row of system buttons shares its width by what the labels
+// need: a long label gets a wider button, and all of them keep the row.
+TEST(MainPanelLayoutPacking, ALongLabelGetsTheRoomAShortOneLeaves) {
+  for (const engine::PixelSize screen :
+       {engine::PixelSize{540, 960}, engine::PixelSize{1080, 2400}}) {
+    MainPanelLayout l = MainPanelLayout::For(screen);
+    std::array<bool, MainPanelLayout::kCount> all{};
+    all.fill(true);
+    // Canvas units at the labels' size; together more than the row holds.
+    const std::array<float, MainPanelLayout::kCount> labels = {140, 150, 210, 130, 190, 125};
+    l.PackSystemButtons(all, labels);
+    const auto& b = l.systemButtons;
+    EXPECT_GT(b[MainPanelLayout::kAchievement].width, b[MainPanelLayout::kUpgrades].width);
+    EXPECT_GT(b[MainPanelLayout::kUpgrades].width, b[MainPanelLayout::kSetting].width);
+    for (std::size_t i = 1; i < b.size(); ++i)
+      EXPECT_NEAR(b[i].x - b[i - 1].Right(), 12 * l.canvasScale, 1e-3);
+    EXPECT_GE(b.front().x, l.systemButtonArea.x - 1e-3f);
+    EXPECT_LE(b.back().Right(), l.systemButtonArea.Right() + 1e-3f);
+    // Short labels leave room: the buttons grow evenly, centred in the row.
+    l.PackSystemButtons(all, {40, 40, 80, 40, 40, 40});
+    EXPECT_NEAR(b[MainPanelLayout::kAchievement].width - b[MainPanelLayout::kUpgrades].width,
+                40 * l.canvasScale, 1e-3);
+    EXPECT_NEAR(b.front().x - l.systemButtonArea.x, l.systemButtonArea.Right() - b.back().Right(),
+                1e-3);
+  }
+}
+
+}  // namespace
+}  // namespace pellmire

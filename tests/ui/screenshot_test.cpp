@@ -16,6 +16,7 @@
 #include "engine/widgets/toggle.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
+#include "game/field/palette.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/fly_text_panel.h"
@@ -170,12 +171,13 @@ TEST_P(Screenshot, PanelLookWithControls) {
   engine::Node& card = frame.card->GetNode();
   engine::ToggleParts toggle =
       engine::MakeToggle(card, "Trail", Tr("trail_on"), {760, 90}, 46, {0.9f, 0.92f, 1, 1},
-                         look::kButtonGreen, look::kBody);
+                         ColorOf(ColorToken::ButtonGreen), ColorOf(ColorToken::BodyText));
   toggle.toggle->SetIsOnWithoutNotify(true);
   toggle.box->GetRect().SetAnchoredPosition({0, 0});
   toggle.toggle->GetRect().SetAnchoredPosition({0, 420});
-  engine::InputParts input = engine::MakeInputField(card, "Code", Tr("giftCodeBtn"), {760, 110}, 44,
-                                                    {0.08f, 0.09f, 0.15f, 1}, look::kBody);
+  engine::InputParts input =
+      engine::MakeInputField(card, "Code", Tr("giftCodeBtn"), {760, 110}, 44,
+                             {0.08f, 0.09f, 0.15f, 1}, ColorOf(ColorToken::BodyText));
   input.field->GetRect().SetAnchoredPosition({0, 290});
   engine::ScrollParts list = engine::MakeVerticalScrollList(card, "List", {760, 520}, 14);
   list.scroll->GetRect().SetAnchoredPosition({0, -70});
@@ -187,16 +189,17 @@ TEST_P(Screenshot, PanelLookWithControls) {
     row.GetNode().AddComponent<engine::LayoutElement>().preferredHeight = 110;
     engine::Text& label = engine::MakeText(
         row.GetNode(), "Label", "<color=#6EF64C>" + names[i] + "</color>  12 >> <size=34>15</size>",
-        44, look::kBody, {700, 100}, engine::TextAnchor::MiddleLeft);
+        44, ColorOf(ColorToken::BodyText), {700, 100}, engine::TextAnchor::MiddleLeft);
     label.GetRect().Stretch(30, 0, 30, 0);
   }
   engine::UIImage& bar = engine::MakeImage(card, "PriceBar", {0.2f, 0.22f, 0.3f, 1}, {760, 60}, 30);
   bar.GetRect().SetAnchoredPosition({0, -440});
   engine::UIImage& fill =
-      engine::MakeImage(bar.GetNode(), "Fill", look::kButtonGreen, {760, 60}, 30);
+      engine::MakeImage(bar.GetNode(), "Fill", ColorOf(ColorToken::ButtonGreen), {760, 60}, 30);
   fill.type = engine::UIImage::Type::Filled;
   fill.fillAmount = 0.6f;
-  engine::ButtonParts ok = look::TextButton(card, "OK", Tr("btnOK"), look::kButtonGreen);
+  engine::ButtonParts ok =
+      look::TextButton(card, "OK", Tr("btnOK"), ColorOf(ColorToken::ButtonGreen));
   ok.background->GetRect().SetAnchoredPosition({0, -560});
   BasePanelUI& panel = frame.panel->AddComponent<MessageTipUI>();  // any panel
   panel.rootRect = frame.root;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/graphics/renderer.h"
+#include "game/field/palette.h"
 #include "game/field/view/field_view.h"
 
 namespace pellmire {
@@ -96,8 +97,8 @@ float MarkCoverage(BallLook look, Vec2 p, float r) {
   }
 }
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kWhite = ColorOf(ColorToken::White);
+constexpr Color kBlack = ColorOf(ColorToken::Black);
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/field/laser.h"
 #include "game/field/laser_manager.h"
+#include "game/field/palette.h"
 #include "game/field/plasma_ball.h"
 #include "game/field/view/ball_sprites.h"
 #include "game/field/view/ball_trail.h"
@@ -32,8 +33,8 @@ using engine::Mesh;
 using engine::Rect;
 using engine::Vec2;
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBlack{0, 0, 0, 1};
+constexpr Color kWhite = ColorOf(ColorToken::White);
+constexpr Color kBlack = ColorOf(ColorToken::Black);
 
 Color Mix(Color a, Color b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
@@ -151,66 +152,27 @@ bool Standing(const Brick* brick) {
   return brick != nullptr && !brick->IsHide() && brick->GetNode().ActiveInHierarchy();
 }
 
-// Brick looks.
-constexpr Color kBlackTop{0.25f, 0.22f, 0.32f, 1};
-constexpr Color kBlackBottom{0.08f, 0.07f, 0.11f, 1};
-constexpr Color kBlackEdge{0.66f, 0.56f, 0.92f, 0.95f};
-constexpr Color kGoldTop{1.00f, 0.90f, 0.42f, 1};
-constexpr Color kGoldBottom{0.90f, 0.54f, 0.06f, 1};
-constexpr Color kGoldEdge{1.00f, 0.97f, 0.78f, 1};
-constexpr Color kGoldLabel{0.36f, 0.18f, 0.00f, 1};
-constexpr Color kBossFillTop{0.42f, 0.05f, 0.12f, 0.55f};
-constexpr Color kBossFillBottom{0.16f, 0.02f, 0.06f, 0.55f};
-constexpr Color kBossEdge{1.00f, 0.26f, 0.32f, 1};
-constexpr Color kBossInner{1.00f, 0.62f, 0.55f, 0.7f};
-
-// The field.
-constexpr Color kPanel{0.068f, 0.076f, 0.150f, 1};
-constexpr Color kGridLine{1, 1, 1, 0.035f};
-constexpr Color kEdgeGlow{0.30f, 0.55f, 1.00f, 0.16f};
-constexpr Color kEdgeLine{0.42f, 0.68f, 1.00f, 0.95f};
-constexpr Color kBumpLit{0.55f, 0.66f, 0.92f, 1};
-constexpr Color kBumpShade{0.17f, 0.22f, 0.42f, 1};
-// Lasers: a steel body with a hot red eye, and a red beam with a white core.
-constexpr Color kLaserBodyTop{0.72f, 0.76f, 0.84f, 1};
-constexpr Color kLaserBodyBottom{0.38f, 0.42f, 0.52f, 1};
-constexpr Color kLaserCore{1.0f, 0.93f, 0.90f, 1};
-constexpr Color kLaserGlow{1.0f, 0.20f, 0.25f, 0.55f};
-constexpr Color kSplashFill{0.20f, 0.80f, 1.00f, 1};
-constexpr Color kSplashEdge{0.55f, 0.95f, 1.00f, 1};
-
 // Trails: how far back a trail reaches, in cell heights.
 constexpr float kTrailCells = 2.0f;
 
-const std::array<BallColors, 8> kBallColors = {{
-    // BASIC: a white pearl.
-    {{0.93f, 0.95f, 1.00f, 1}, {0.55f, 0.62f, 0.78f, 1}, {1, 1, 1, 0.10f}, {0.85f, 0.90f, 1, 1}},
-    // PLASMA: electric cyan with a white-hot core and a strong glow.
-    {{0.10f, 0.82f, 1.00f, 1}, {1, 1, 1, 1}, {0.20f, 0.85f, 1.00f, 0.45f}, {0.20f, 0.80f, 1, 1}},
-    // SNIPER: red with white cross hairs.
-    {{1.00f, 0.20f, 0.26f, 1}, {1, 1, 1, 1}, {1.00f, 0.25f, 0.30f, 0.22f}, {1, 0.30f, 0.35f, 1}},
-    // SCATTER: orange with three seeds.
-    {{1.00f, 0.58f, 0.08f, 1},
-     {0.40f, 0.16f, 0.00f, 1},
-     {1, 0.60f, 0.10f, 0.20f},
-     {1, 0.62f, 0.15f, 1}},
-    // CANNON: dark steel with a brass band.
-    {{0.50f, 0.55f, 0.66f, 1},
-     {1.00f, 0.80f, 0.22f, 1},
-     {1, 0.80f, 0.25f, 0.12f},
-     {0.75f, 0.70f, 0.55f, 1}},
-    // POISON: toxic green with a dark heart.
-    {{0.45f, 1.00f, 0.22f, 1},
-     {0.10f, 0.32f, 0.05f, 1},
-     {0.45f, 1.00f, 0.20f, 0.35f},
-     {0.45f, 1, 0.25f, 1}},
-    // Extra and click-frenzy balls: small and pale gold.
-    {{1.00f, 0.88f, 0.50f, 1}, {1, 1, 1, 1}, {1, 0.85f, 0.45f, 0.15f}, {1, 0.85f, 0.50f, 1}},
-    // The snow ball: ice white with a blue flake.
-    {{0.90f, 0.97f, 1.00f, 1},
-     {0.25f, 0.55f, 0.95f, 1},
-     {0.70f, 0.90f, 1.00f, 0.40f},
-     {0.75f, 0.92f, 1, 1}},
+// A look's four colours, which the palette keeps one after the other.
+constexpr BallColors LookColors(ColorToken body) {
+  const auto at = [body](int step) {
+    return ColorOf(static_cast<ColorToken>(static_cast<int>(body) + step));
+  };
+  return {at(0), at(1), at(2), at(3)};
+}
+
+// The looks in the order of BallLook.
+constexpr std::array<BallColors, 8> kBallColors = {{
+    LookColors(ColorToken::BasicBallBody),
+    LookColors(ColorToken::PlasmaBallBody),
+    LookColors(ColorToken::SniperBallBody),
+    LookColors(ColorToken::ScatterBallBody),
+    LookColors(ColorToken::CannonBallBody),
+    LookColors(ColorToken::PoisonBallBody),
+    LookColors(ColorToken::ExtraBallBody),
+    LookColors(ColorToken::SnowBallBody),
 }};
 
 }  // namespace
@@ -319,7 +281,8 @@ void FieldView::DrawFieldFrame(const GamePlayManager& field, const engine::Camer
   const float pad = cell * 0.12f;
   const Rect panel{area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
   // Flat, like the background: large blended gradients are slow to fill in software.
-  engine::shape_mesh::AppendRoundedRect(mesh_, panel, cell * 0.3f, kPanel, kPanel);
+  engine::shape_mesh::AppendRoundedRect(mesh_, panel, cell * 0.3f, ColorOf(ColorToken::FieldPanel),
+                                        ColorOf(ColorToken::FieldPanel));
   // A faint grid of the cells: depth without noise.
   const float lineWidth = std::max(1.0f, cell * 0.02f);
   const float cellW = area.width / static_cast<float>(kGridColumns);
@@ -327,18 +290,21 @@ void FieldView::DrawFieldFrame(const GamePlayManager& field, const engine::Camer
   for (int c = 1; c < kGridColumns; ++c) {
     const float x = area.x + cellW * static_cast<float>(c);
     engine::shape_mesh::AppendRect(mesh_, {x - lineWidth / 2, area.y, lineWidth, area.height},
-                                   kGridLine, kGridLine);
+                                   ColorOf(ColorToken::FieldGridLine),
+                                   ColorOf(ColorToken::FieldGridLine));
   }
   for (int r = 1; r < kGridRows; ++r) {
     const float y = area.y + cellH * static_cast<float>(r);
     engine::shape_mesh::AppendRect(mesh_, {area.x, y - lineWidth / 2, area.width, lineWidth},
-                                   kGridLine, kGridLine);
+                                   ColorOf(ColorToken::FieldGridLine),
+                                   ColorOf(ColorToken::FieldGridLine));
   }
   // The walls: a glowing edge just outside the field, where the balls bounce.
   const float line = std::max(1.5f, cell * 0.07f);
   const Rect edge = Inset(area, -line * 0.5f);
-  AppendRoundedOutline(mesh_, edge, cell * 0.15f, std::max(4.0f, cell * 0.32f), kEdgeGlow);
-  AppendRoundedOutline(mesh_, edge, cell * 0.15f, line, kEdgeLine);
+  AppendRoundedOutline(mesh_, edge, cell * 0.15f, std::max(4.0f, cell * 0.32f),
+                       ColorOf(ColorToken::FieldEdgeGlow));
+  AppendRoundedOutline(mesh_, edge, cell * 0.15f, line, ColorOf(ColorToken::FieldEdgeLine));
 }
 
 void FieldView::DrawBumps(const GamePlayManager& field, const engine::Camera2D& camera) {
@@ -350,7 +316,7 @@ void FieldView::DrawBumps(const GamePlayManager& field, const engine::Camera2D& 
       if (circle == nullptr) continue;
       const Vec2 at = camera.WorldToScreen(child->Position().XY());
       const float r = camera.WorldToPixels(circle->Radius());
-      AppendShadedDisc(mesh_, at, r, kBumpLit, kBumpShade);
+      AppendShadedDisc(mesh_, at, r, ColorOf(ColorToken::BumpLit), ColorOf(ColorToken::BumpShade));
       ++stats_.bumps;
     }
   }
@@ -364,18 +330,22 @@ void FieldView::DrawBrickShape(const Brick& brick, const Rect& rect) {
   const float radiusBig = std::min(side * 0.08f, body.height * 0.5f);
   switch (brick.brickType) {
     case BrickType::Black:
-      engine::shape_mesh::AppendRoundedRect(mesh_, body, radius, kBlackTop, kBlackBottom);
+      engine::shape_mesh::AppendRoundedRect(mesh_, body, radius, ColorOf(ColorToken::BlackBrickTop),
+                                            ColorOf(ColorToken::BlackBrickBottom));
       AppendRoundedOutline(mesh_, Inset(body, 0.5f), radius, std::max(1.0f, side * 0.05f),
-                           kBlackEdge);
+                           ColorOf(ColorToken::BlackBrickEdge));
       break;
     case BrickType::Gold: {
-      engine::shape_mesh::AppendRoundedRect(mesh_, body, radiusBig, kGoldTop, kGoldBottom);
+      engine::shape_mesh::AppendRoundedRect(mesh_, body, radiusBig,
+                                            ColorOf(ColorToken::GoldBrickTop),
+                                            ColorOf(ColorToken::GoldBrickBottom));
       const Rect gloss{body.x + side * 0.04f, body.y + side * 0.03f, body.width - side * 0.08f,
                        body.height * 0.42f};
-      engine::shape_mesh::AppendRoundedRect(mesh_, gloss, radiusBig, WithAlpha(kWhite, 0.35f),
-                                            WithAlpha(kWhite, 0.0f));
+      engine::shape_mesh::AppendRoundedRect(mesh_, gloss, radiusBig,
+                                            ColorOf(ColorToken::GoldBrickGloss),
+                                            ColorOf(ColorToken::GoldBrickGloss, 0));
       AppendRoundedOutline(mesh_, Inset(body, 1.0f), radiusBig, std::max(1.5f, side * 0.025f),
-                           kGoldEdge);
+                           ColorOf(ColorToken::GoldBrickEdge));
       break;
     }
     default: {
@@ -385,8 +355,9 @@ void FieldView::DrawBrickShape(const Brick& brick, const Rect& rect) {
       // A gloss over the top half.
       const Rect gloss{body.x + body.width * 0.08f, body.y + body.height * 0.06f,
                        body.width * 0.84f, body.height * 0.42f};
-      engine::shape_mesh::AppendRoundedRect(mesh_, gloss, radius * 0.8f, WithAlpha(kWhite, 0.30f),
-                                            WithAlpha(kWhite, 0.0f));
+      engine::shape_mesh::AppendRoundedRect(mesh_, gloss, radius * 0.8f,
+                                            ColorOf(ColorToken::BrickGloss),
+                                            ColorOf(ColorToken::BrickGloss, 0));
       break;
     }
   }
@@ -397,10 +368,12 @@ void FieldView::DrawBossFrame(const Rect& rect) {
   const float side = std::min(rect.width, rect.height);
   const Rect body = Inset(rect, side * 0.02f);
   const float radius = side * 0.06f;
-  engine::shape_mesh::AppendRoundedRect(mesh_, body, radius, kBossFillTop, kBossFillBottom);
-  AppendRoundedOutline(mesh_, body, radius, std::max(3.0f, side * 0.035f), kBossEdge);
+  engine::shape_mesh::AppendRoundedRect(mesh_, body, radius, ColorOf(ColorToken::BossFillTop),
+                                        ColorOf(ColorToken::BossFillBottom));
+  AppendRoundedOutline(mesh_, body, radius, std::max(3.0f, side * 0.035f),
+                       ColorOf(ColorToken::BossEdge));
   AppendRoundedOutline(mesh_, Inset(body, side * 0.06f), radius * 0.6f,
-                       std::max(1.0f, side * 0.01f), kBossInner);
+                       std::max(1.0f, side * 0.01f), ColorOf(ColorToken::BossInner));
 }
 
 void FieldView::DrawNumbers(engine::Renderer& renderer, const GamePlayManager& field,
@@ -431,7 +404,8 @@ void FieldView::DrawNumbers(engine::Renderer& renderer, const GamePlayManager& f
       renderer.DrawText(number, {centre.x, centre.y - rect.height * 0.08f},
                         {size, brick.textColor, engine::HAlign::Center, engine::VAlign::Middle});
       renderer.DrawText(brick.textGold, {centre.x, centre.y + rect.height * 0.22f},
-                        {labelSize, kGoldLabel, engine::HAlign::Center, engine::VAlign::Middle});
+                        {labelSize, ColorOf(ColorToken::GoldBrickLabel), engine::HAlign::Center,
+                         engine::VAlign::Middle});
       continue;
     }
     float size = base;
@@ -459,15 +433,18 @@ void FieldView::DrawLasers(const engine::Camera2D& camera) {
                                   : Rect{beam.x, beam.y - glow, beam.width, 2 * glow};
       const Rect core = vertical ? Rect{beam.x - glow * 0.3f, beam.y, glow * 0.6f, beam.height}
                                  : Rect{beam.x, beam.y - glow * 0.3f, beam.width, glow * 0.6f};
-      engine::shape_mesh::AppendRect(mesh_, outer, kLaserGlow, kLaserGlow);
-      engine::shape_mesh::AppendRect(mesh_, core, kLaserCore, kLaserCore);
+      engine::shape_mesh::AppendRect(mesh_, outer, ColorOf(ColorToken::LaserGlow),
+                                     ColorOf(ColorToken::LaserGlow));
+      engine::shape_mesh::AppendRect(mesh_, core, ColorOf(ColorToken::LaserCore),
+                                     ColorOf(ColorToken::LaserCore));
     }
     const Rect body = camera.WorldRectToScreen(at, laser->bgRenderSize);
-    engine::shape_mesh::AppendRoundedRect(mesh_, body, body.height * 0.35f, kLaserBodyTop,
-                                          kLaserBodyBottom);
+    engine::shape_mesh::AppendRoundedRect(mesh_, body, body.height * 0.35f,
+                                          ColorOf(ColorToken::LaserBodyTop),
+                                          ColorOf(ColorToken::LaserBodyBottom));
     const float eye = std::max(2.0f, std::min(body.width, body.height) * 0.3f *
                                          std::clamp(laser->centerObjScale.x, 0.2f, 1.5f));
-    AppendDisc(mesh_, camera.WorldToScreen(at), eye, kLaserCore);
+    AppendDisc(mesh_, camera.WorldToScreen(at), eye, ColorOf(ColorToken::LaserCore));
   }
 }
 
@@ -483,11 +460,11 @@ void FieldView::DrawSplashes(const GamePlayManager& field, const engine::Camera2
     if (r < 1) continue;
     const Vec2 at = camera.WorldToScreen(child->Position().XY());
     const float fade = 1.0f - 0.5f * scale * scale;
-    AppendDisc(mesh_, at, r, WithAlpha(kSplashFill, 0.28f * fade));
-    AppendRing(mesh_, at, r * 0.55f, r, WithAlpha(kSplashEdge, 0),
-               WithAlpha(kSplashEdge, 0.85f * fade));
-    AppendRing(mesh_, at, r, r + std::max(1.5f, r * 0.06f), WithAlpha(kSplashEdge, 0.9f * fade),
-               WithAlpha(kSplashEdge, 0));
+    AppendDisc(mesh_, at, r, ColorOf(ColorToken::SplashFill, 0.28f * fade));
+    AppendRing(mesh_, at, r * 0.55f, r, ColorOf(ColorToken::SplashEdge, 0),
+               ColorOf(ColorToken::SplashEdge, 0.85f * fade));
+    AppendRing(mesh_, at, r, r + std::max(1.5f, r * 0.06f),
+               ColorOf(ColorToken::SplashEdge, 0.9f * fade), ColorOf(ColorToken::SplashEdge, 0));
     ++stats_.splashes;
   }
 }

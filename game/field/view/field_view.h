@@ -6,6 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/graphics/rect.h"
 #include "engine/graphics/vertex.h"
+#include "game/field/palette.h"
 #include "game/field/view/ball_sprites.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ class FieldView {
   };
 
   // The colour to clear the frame with: the dark background.
-  static constexpr engine::Color kBackground{0.030f, 0.035f, 0.075f, 1};
+  static constexpr engine::Color kBackground = ColorOf(ColorToken::Background);
 
   // Draws into the current frame (between BeginFrame and EndFrame, the frame
   // cleared with kBackground: a flat colour, since a software renderer fills

@@ -133,6 +133,26 @@ TEST_F(TextLayoutTest, BestFitTakesTheLargestSizeThatFits) {
   EXPECT_TRUE(layouter.Layout(fonts, settings).overflows);
 }
 
+TEST_F(TextLayoutTest, BestFitShrinksAWordTooLongForTheLineRatherThanCutIt) {
+  TextLayoutSettings settings;
+  settings.text = "Achievements";
+  settings.bestFit = true;
+  settings.minSize = 10;
+  settings.maxSize = 60;
+  settings.fontSize = 60;
+  // Room for two lines at the largest size, but not for the word on one.
+  settings.boxWidth = Width("Achievements") * 0.6f;
+  settings.boxHeight = 200;
+  const TextLayout layout = layouter.Layout(fonts, settings);
+  EXPECT_FALSE(layout.wordCut);
+  EXPECT_FALSE(layout.overflows);
+  EXPECT_EQ(Lines(layout), (std::vector<std::string>{"Achievements"}));
+  EXPECT_LT(layout.fontSize, 32);
+  // Laid out at the largest size, the word is cut and says so.
+  settings.bestFit = false;
+  EXPECT_TRUE(layouter.Layout(fonts, settings).wordCut);
+}
+
 TEST_F(TextLayoutTest, BestFitThatCannotFitUsesTheSmallestSizeAndSaysSo) {
   TextLayoutSettings settings;
   settings.text = "a very long label that will never fit in a tiny box";

@@ -1,0 +1,454 @@
+// Every panel and dialog of the game, walked on three screens in the three
+// languages over saves that bring out every row and state: each text fits
+// its box, no word or figure is split across lines, no text is drawn below
+// the readable minimum, no two texts of a panel overlap, nothing runs off the
+// screen, every button is large enough for a finger. The panels are found in the PanelRegistry, so
+// a new panel is walked as soon as its builder registers it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/scene_assembly.h"
+#include "app/screenshot.h"
+#include "engine/core/node.h"
+#include "engine/graphics/font_library.h"
+#include "engine/graphics/pointer_input.h"
+#include "engine/graphics/screen.h"
+#include "engine/graphics/utf8.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/rich_text.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/text_layout.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/widget_system.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/ball_formulas.h"
+#include "game/state/big_number.h"
+#include "game/state/data_manager.h"
+#include "game/state/game_types.h"
+#include "tests/support/test_context.h"
+#include "ui/layout/layout_node.h"
+#include "ui/loading_panel.h"
+#include "ui/localization.h"
+#include "ui/localization_config.h"
+#include "ui/main_panel.h"
+#include "ui/main_panel_ball_item.h"
+#include "ui/main_panel_layout.h"
+#include "ui/panel_registry.h"
+#include "ui/ui_manager.h"
+#include "ui/upgrade_panel_item.h"
+#include "ui/upgrades_panel.h"
+
+namespace pellmire {
+namespace {
+
+using engine::PixelSize;
+using engine::Rect;
+using Phase = engine::PointerEvent::Phase;
+
+struct LanguageCase {
+  LanguageId id;
+  const char* name;
+};
+struct ScreenCase {
+  PixelSize size;
+  const char* name;
+};
+
+// --- Saves that bring out the rows and states ------------------------------
+
+std::string Indexed(const char* key, int index) {
+  return key + std::to_string(index);
+}
+
+// Balls of every kind, and a prestige bonus so that a cleared level shows
+// its banner.
+void EveryKind(engine::MemoryPrefs& prefs, int count) {
+  for (const BallType kind : kShopBallTypes)
+    prefs.SetInt(Indexed("ballCount", ToInt(kind)), count);
+  prefs.SetInt("showBallIndex", static_cast<int>(kShopBallTypes.size()));
+  prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::LevelCompleteReward)), 3);
+}
+
+// Every upgrade `below` levels short of its highest (0: at it), the speed
+// limit's skill bought, every system button and the lasers unlocked.
+void LongPlayed(engine::MemoryPrefs& prefs, int below) {
+  EveryKind(prefs, 5);  // 30 balls: the shop is full
+  for (const BallType kind : kShopBallTypes) {
+    const int k = ToInt(kind);
+    prefs.SetInt(Indexed("powerLevel", k), ball_formulas::BallMaxPowerLevel(kind) - below);
+    prefs.SetInt(Indexed("speedLevel", k), ball_formulas::BallMaxSpeedLevel(kind, true) - below);
+    prefs.SetInt(Indexed("rangeLevel", k), 8 - below);
+    prefs.SetInt(Indexed("ebLevel", k), 8 - below);
+  }
+  prefs.SetInt("isGetSkill43", 1);  // tree 3, skill 4: the speed limit
+  prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::UnlockVausLaser)), 4);
+  prefs.SetInt("reach101", 1);
+  prefs.SetInt("gameLevel", 99999);
+  prefs.SetInt("clickDamage", 999999);
+  prefs.SetInt("laserLevel", 99999);
+  prefs.SetString("money", "999.99ab");
+  prefs.SetString("money2", "123.45aa");
+}
+
+struct Save {
+  const char* name;
+  std::function<void(engine::MemoryPrefs&)> write;
+  bool everyRow;  // every ball row and every upgrade shows
+};
+
+const std::vector<Save>& Saves() {
+  static const std::vector<Save> saves = {
+      {"first start", [](engine::MemoryPrefs&) {}, false},
+      // A level before the rate prompt, two balls of each kind.
+      {"two of each",
+       [](engine::MemoryPrefs& prefs) {
+         EveryKind(prefs, 2);
+         prefs.SetInt("gameLevel", 119);
+         prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::UnlockVausLaser)), 1);
+         prefs.SetString("money", "12.5M");
+       },
+       true},
+      {"one level short of the top", [](engine::MemoryPrefs& prefs) { LongPlayed(prefs, 1); },
+       true},
+      {"every upgrade at the top", [](engine::MemoryPrefs& prefs) { LongPlayed(prefs, 0); }, true},
+  };
+  return saves;
+}
+
+// --- What the player sees ---------------------------------------------------
+
+// One line of a text as drawn, in screen pixels.
+struct DrawnLine {
+  Rect rect;
+  const engine::Text* text;
+};
+
+std::string Describe(const engine::Text& text) {
+  std::string path = text.GetNode().Name();
+  for (const engine::Node* n = text.GetNode().Parent(); n != nullptr; n = n->Parent())
+    path = n->Name() + "/" + path;
+  return path + " \"" + text.text + "\"";
+}
+
+std::string Describe(const Rect& r) {
+  return std::to_string(static_cast<int>(r.x)) + "," + std::to_string(static_cast<int>(r.y)) + " " +
+         std::to_string(static_cast<int>(r.width)) + "x" +
+         std::to_string(static_cast<int>(r.height));
+}
+
+bool Inside(const Rect& r, PixelSize screen) {
+  constexpr float kSlack = 1;  // rounding of the rasterized edges
+  return r.x >= -kSlack && r.y >= -kSlack &&
+         r.Right() <= static_cast<float>(screen.width) + kSlack &&
+         r.Bottom() <= static_cast<float>(screen.height) + kSlack;
+}
+
+// Two rectangles that share more than a sliver of a pixel.
+bool Overlap(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersect(b);
+  return both.width > 1 && both.height > 1;
+}
+
+class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, ScreenCase>> {
+ protected:
+  LanguageId Language() const { return std::get<0>(GetParam()).id; }
+  PixelSize Screen() const { return std::get<1>(GetParam()).size; }
+  std::string CaseName() const {
+    return std::string(std::get<0>(GetParam()).name) + "_" + std::get<1>(GetParam()).name;
+  }
+
+  void StartWith(const Save& save) {
+    world = std::make_unique<testing_support::TestWorld>();
+    engine::Context& ctx = world->ctx;
+    LocalizationConfig::Of(ctx).commandLineLanguage = Language();
+    save.write(*world->prefs);
+    ctx.GetService<engine::Screen>().SetSize(Screen());
+    ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    ctx.LoadScene(kGameSceneName);
+    world->Advance(0.3);
+    panel = ctx.FindObjectOfType<MainPanel>();
+    upgrades = ctx.FindObjectOfType<UpgradesPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(upgrades, nullptr);
+    ASSERT_TRUE(panel->IsShow());
+    saveName = save.name;
+  }
+
+  engine::WidgetSystem& Widgets() { return engine::WidgetSystem::Of(world->ctx); }
+
+  void Press(engine::Vec2 at) {
+    auto& pointer = world->ctx.GetService<engine::PointerInput>();
+    pointer.Push({Phase::Down, at});
+    world->Advance(0.02);
+    pointer.Push({Phase::Up, at});
+    world->Advance(0.02);
+  }
+
+  // The shown buttons named `name` under a registered panel's root.
+  std::vector<engine::Button*> ButtonsNamed(const char* panelName, const std::string& name) {
+    std::vector<engine::Button*> found;
+    for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
+      if (entry.name != panelName) continue;
+      std::vector<engine::Button*> buttons;
+      entry.root->GetComponentsInChildren<engine::Button>(buttons);
+      for (engine::Button* button : buttons) {
+        if (button->GetNode().Name() == name && button->GetNode().ActiveInHierarchy())
+          found.push_back(button);
+      }
+    }
+    return found;
+  }
+  void PressButton(const engine::Button& button) { Press(button.GetRect().ScreenRect().Center()); }
+
+  static bool IsShown(const RegisteredPanel& entry) {
+    if (entry.root == nullptr || !entry.root->ActiveInHierarchy()) return false;
+    return entry.panel == nullptr || entry.panel->IsShow();
+  }
+
+  // Checks every panel on the screen now.
+  void CheckShownPanels(const std::string& stage) {
+    Widgets().UpdateLayout();
+    for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
+      if (!IsShown(entry)) continue;
+      SCOPED_TRACE(CaseName() + ", " + saveName + ", " + stage + ": " + entry.name);
+      if (CheckPanel(*entry.root)) walked.insert(entry.name);
+    }
+    MaybeShoot(stage);
+  }
+
+  // The checks of one panel; true when it showed any text.
+  bool CheckPanel(engine::Node& root) {
+    const int readable =
+        engine::FontLibrary::RoundSize(layout::kReadableMinimum * PanelCanvasScale(Screen()));
+    std::vector<engine::Text*> texts;
+    root.GetComponentsInChildren<engine::Text>(texts);
+    std::vector<DrawnLine> drawn;
+    for (engine::Text* text : texts) {
+      if (!text->GetNode().ActiveInHierarchy() || text->text.empty() || text->color.a <= 0)
+        continue;
+      const engine::TextLayout& laid = text->CurrentLayout();
+      EXPECT_FALSE(laid.overflows) << Describe(*text) << " does not fit its box";
+      EXPECT_FALSE(laid.truncated) << Describe(*text) << " lost lines";
+      EXPECT_FALSE(laid.lines.empty()) << Describe(*text);
+      const std::vector<char32_t> plain = engine::DecodeUtf8(
+          text->supportRichText ? engine::StripRichText(text->text) : text->text);
+      const engine::RectTransform& rect = text->GetRect();
+      const Rect box = rect.ScreenRect();
+      const float toScreen =
+          rect.Size().x > 0 ? box.width / (rect.Size().x * rect.CanvasScale()) : 0.0f;
+      for (std::size_t k = 0; k < laid.lines.size(); ++k) {
+        const engine::LaidOutLine& line = laid.lines[k];
+        const auto first = static_cast<std::size_t>(line.firstCodePoint);
+        if (k > 0 && first > 0 && first < plain.size()) {
+          EXPECT_TRUE(plain[first - 1] == U'\n' ||
+                      engine::CanBreakBetween(plain[first - 1], plain[first]))
+              << Describe(*text) << " is split inside a word at line " << k;
+        }
+        for (const engine::LaidOutRun& run : line.runs) {
+          EXPECT_GE(run.pixelSize, readable)
+              << Describe(*text) << ": \"" << run.text << "\" is drawn at " << run.pixelSize
+              << " px, below the readable " << readable << " px";
+        }
+        if (line.width <= 0) continue;
+        const Rect at{box.x + line.left * toScreen, box.y + line.top * toScreen,
+                      line.width * toScreen, line.height * toScreen};
+        EXPECT_TRUE(Inside(at, Screen()))
+            << Describe(*text) << " runs off the screen at " << Describe(at);
+        drawn.push_back({at, text});
+      }
+    }
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      for (std::size_t j = i + 1; j < drawn.size(); ++j) {
+        if (drawn[i].text == drawn[j].text) continue;
+        EXPECT_FALSE(Overlap(drawn[i].rect, drawn[j].rect))
+            << Describe(*drawn[i].text) << " at " << Describe(drawn[i].rect) << " overlaps "
+            << Describe(*drawn[j].text) << " at " << Describe(drawn[j].rect);
+      }
+    }
+    std::vector<engine::UIImage*> pictures;
+    root.GetComponentsInChildren<engine::UIImage>(pictures);
+    for (const engine::UIImage* picture : pictures) {
+      if (!picture->GetNode().ActiveInHierarchy() || picture->color.a <= 0) continue;
+      const Rect r = picture->GetRect().ScreenRect();
+      EXPECT_TRUE(Inside(r, Screen()))
+          << picture->GetNode().Name() << " runs off the screen at " << Describe(r);
+    }
+    const float smallest = layout::kSmallestButton * PanelCanvasScale(Screen());
+    std::vector<engine::Button*> buttons;
+    root.GetComponentsInChildren<engine::Button>(buttons);
+    for (const engine::Button* button : buttons) {
+      if (!button->GetNode().ActiveInHierarchy()) continue;
+      const Rect r = button->GetRect().ScreenRect();
+      EXPECT_GE(std::min(r.width, r.height), smallest - 0.5f)
+          << button->GetNode().Name() << " is too small for a finger: " << Describe(r);
+    }
+    return !drawn.empty();
+  }
+
+  // The labels of the system buttons are drawn at one size: a long label
+  // gets the room to stand beside the others, not a smaller type.
+  void ExpectSystemButtonLabelsOfOneSize() {
+    Widgets().UpdateLayout();
+    float smallest = 0;
+    float largest = 0;
+    for (engine::Button* button : ButtonsNamed("MainPanel", "SystemButton")) {
+      engine::Text* label = button->GetNode().Children().front()->GetComponent<engine::Text>();
+      ASSERT_NE(label, nullptr);
+      const float size = label->CurrentLayout().fontSize;
+      smallest = smallest == 0 ? size : std::min(smallest, size);
+      largest = std::max(largest, size);
+    }
+    EXPECT_LE(largest - smallest, 1)
+        << saveName << ": system button labels from " << smallest << " to " << largest << " units";
+  }
+
+  // With PELLMIRE_SCREENSHOT_DIR set, a picture of each stage to look at.
+  void MaybeShoot(const std::string& stage) {
+    const char* dir = std::getenv("PELLMIRE_SCREENSHOT_DIR");
+    if (dir == nullptr || *dir == 0) return;
+    std::string file = CaseName() + "_" + saveName + "_" + stage + ".png";
+    for (char& c : file) {
+      if (c == ' ') c = '-';
+    }
+    std::string error;
+    EXPECT_TRUE(
+        WriteScreenshot(world->ctx, Screen(), (std::filesystem::path(dir) / file).string(), &error))
+        << error;
+  }
+
+  std::unique_ptr<testing_support::TestWorld> world;
+  MainPanel* panel = nullptr;
+  UpgradesPanel* upgrades = nullptr;
+  std::string saveName;
+  std::set<std::string> walked;
+};
+
+TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
+  std::set<std::string> registered;
+  for (const Save& save : Saves()) {
+    StartWith(save);
+    if (HasFatalFailure()) return;
+    if (Widgets().Fonts().Atlas(28) == nullptr) GTEST_SKIP() << "the game's font is not installed";
+    if (save.everyRow) {
+      for (const MainPanelBallItem* row : panel->ballItemList)
+        ASSERT_TRUE(row->Shown()) << save.name;
+    }
+    CheckShownPanels("main panel");
+    ExpectSystemButtonLabelsOfOneSize();
+
+    // The ball popup while the first row is held.
+    const engine::Vec2 firstRow = panel->layout.ballRows[0].Center();
+    world->ctx.GetService<engine::PointerInput>().Push({Phase::Down, firstRow});
+    world->Advance(0.02);
+    CheckShownPanels("ball popup");
+    world->ctx.GetService<engine::PointerInput>().Push({Phase::Up, firstRow});
+    world->Advance(0.02);
+
+    // A level cleared: the banner, and at level 120 the rate prompt.
+    GamePlayManager::Instance().hooks.mainPanelShowLevelCompleteReward(
+        DataManager::Instance().prestigeLevelCompleteCashBonus);
+    DataManager::Instance().UpdateCurLevel(DataManager::Instance().curLevel + 1);
+    world->Advance(0.4);
+    if (save.everyRow) {
+      EXPECT_TRUE(panel->levelCompleteRewardShown) << save.name;
+    }
+    CheckShownPanels("level cleared");
+    for (engine::Button* ok : ButtonsNamed("MessageBox", "OKBtn"))
+      PressButton(*ok);
+
+    // A buy: a new ball, or the refusal of a full shop or an empty purse.
+    Press(firstRow);
+    world->Advance(0.35);
+    CheckShownPanels("buy");
+
+    // The upgrades panel, its deletes waiting for the second press, a
+    // refused upgrade.
+    Press(panel->layout.systemButtons[MainPanelLayout::kUpgrades].Center());
+    ASSERT_TRUE(upgrades->IsShow());
+    world->Advance(0.4);
+    if (save.everyRow) {
+      for (const UpgradePanelItem* row : upgrades->ballsUpgradeItems)
+        ASSERT_TRUE(row->ContentShown()) << save.name;
+    }
+    CheckShownPanels("upgrades");
+    for (engine::Button* remove : ButtonsNamed("Upgrades", "Delete"))
+      PressButton(*remove);
+    CheckShownPanels("upgrades, deletes armed");
+    const auto upgradeButtons = ButtonsNamed("Upgrades", "UpgradeButton");
+    if (!upgradeButtons.empty()) PressButton(*upgradeButtons.front());
+    world->Advance(0.35);
+    CheckShownPanels("upgrade pressed");
+    for (engine::Button* close : ButtonsNamed("Upgrades", "Close"))
+      PressButton(*close);
+    EXPECT_FALSE(upgrades->IsShow());
+
+    // The panels the other system buttons open.
+    for (int i = 0; i < MainPanelLayout::kCount; ++i) {
+      if (i == MainPanelLayout::kUpgrades) continue;
+      const Rect button = panel->layout.systemButtons[static_cast<std::size_t>(i)];
+      if (button.Empty()) continue;
+      Press(button.Center());
+      world->Advance(0.4);
+      CheckShownPanels("system button " + std::to_string(i));
+      for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
+        if (IsShown(entry) && entry.panel != nullptr && entry.panel != panel) entry.panel->Hide();
+      }
+      world->Advance(0.02);
+    }
+
+    // The dialogs of the interface service.
+    UIManager& ui = UIManager::Instance();
+    Localization& strings = Localization::Instance();
+    ui.ShowOneBtnBox(strings.GetString("prestigeTip") + "\n" + strings.GetString("powerUpTip"),
+                     strings.GetString("btnOK"), nullptr);
+    world->Advance(0.4);
+    CheckShownPanels("long message");
+    for (engine::Button* ok : ButtonsNamed("MessageBox", "OKBtn"))
+      PressButton(*ok);
+    for (const char* key : {"noMoneyTip", "maxBallCountTip", "maxLevelTip"})
+      ui.ShowFlyTip(strings.GetString(key), 2);
+    world->Advance(0.7);
+    CheckShownPanels("tips");
+    world->Advance(3);
+    ui.loadingPanel->Show(strings.GetString("giftCodeBtn"));
+    world->Advance(0.4);
+    CheckShownPanels("loading");
+    ui.loadingPanel->Hide();
+
+    // Any panel registered and not walked yet: shown as it is.
+    for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
+      registered.insert(entry.name);
+      if (walked.count(entry.name) > 0 || entry.panel == nullptr) continue;
+      entry.panel->Show();
+      world->Advance(0.4);
+      CheckShownPanels("shown alone: " + entry.name);
+      entry.panel->Hide();
+      world->Advance(0.02);
+    }
+  }
+  for (const std::string& name : registered)
+    EXPECT_TRUE(walked.count(name) > 0) << name << " was never seen with a text on the screen";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndScreens, PanelWalk,
+    ::testing::Combine(::testing::Values(LanguageCase{LanguageId::English, "English"},
+                                         LanguageCase{LanguageId::Chinese, "Chinese"},
+                                         LanguageCase{LanguageId::ChineseTraditional, "ChineseT"}),
+                       ::testing::Values(ScreenCase{{540, 960}, "540x960"},
+                                         ScreenCase{{1080, 1920}, "1080x1920"},
+                                         ScreenCase{{1280, 720}, "1280x720"})),
+    [](const ::testing::TestParamInfo<PanelWalk::ParamType>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
+
+}  // namespace
+}  // namespace pellmire

@@ -1,0 +1,210 @@
+#include "ui/main_panel_view.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/widget_builders.h"
+#include "engine/widgets/widget_system.h"
+#include "ui/ball_icon_color.h"
+#include "ui/hold_button.h"
+#include "ui/layout/built_panel.h"
+#include "ui/layout/main_panel_nodes.h"
+#include "ui/main_panel.h"
+#include "ui/main_panel_ball_info.h"
+#include "ui/main_panel_ball_item.h"
+#include "ui/panel_registry.h"
+#include "ui/panel_view_sync.h"
+
+namespace pellmire {
+
+namespace {
+
+using W = MainPanelWidget;
+constexpr int kSystemButtons = MainPanelLayout::kCount;
+
+// What the places of the main panel were last computed for: a new screen, a
+// system button shown or relabelled, or the popup of another row places the
+// panel again; nothing else does.
+struct Placing {
+  engine::PixelSize screen;
+  std::array<engine::Rect, kSystemButtons> systemButtons{};
+  engine::Rect info;
+  bool operator==(const Placing&) const = default;
+};
+
+std::vector<int> SlotCopies() {
+  std::vector<int> copies(MainPanelSlot::Count, 1);
+  copies[MainPanelSlot::Badge] = 5;
+  copies[MainPanelSlot::BallRow] = 6;
+  copies[MainPanelSlot::SystemButton] = kSystemButtons;
+  return copies;
+}
+
+struct MainView {
+  explicit MainView(engine::RectTransform& root)
+      : built(root, MainPanelNodes(false), SlotCopies()) {}
+
+  layout::BuiltPanel built;
+  std::optional<Placing> placed;
+  // The labels the system buttons were last measured with, on that scale,
+  // and the widths they need at their full size (canvas units).
+  std::array<std::string, kSystemButtons> measuredLabels;
+  std::array<float, kSystemButtons> labelWidths{};
+  float measuredScale = 0;
+};
+
+std::array<const PanelButton*, kSystemButtons> SystemButtons(const MainPanel& panel) {
+  return {&panel.upgradesBtn, &panel.powerUpsBtn, &panel.achievementBtn,
+          &panel.prestigeBtn, &panel.bossBtn,     &panel.settingBtn};
+}
+
+// A new label (the language changed) or a new scale: the buttons take the
+// widths their labels need. True when they were measured again.
+bool MeasureSystemButtonLabels(MainView& view, MainPanel& panel, engine::WidgetSystem& widgets) {
+  const auto models = SystemButtons(panel);
+  const float scale = panel.layout.canvasScale;
+  bool changed = view.measuredScale != scale;
+  for (int i = 0; i < kSystemButtons; ++i) {
+    changed |= view.measuredLabels[static_cast<std::size_t>(i)] !=
+               models[static_cast<std::size_t>(i)]->label;
+  }
+  if (!changed) return false;
+  for (int i = 0; i < kSystemButtons; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    view.measuredLabels[k] = models[k]->label;
+    view.labelWidths[k] =
+        view.built.NaturalWidth(widgets, W::SystemButtonLabel, models[k]->label, scale);
+  }
+  view.measuredScale = scale;
+  panel.SetSystemButtonLabelWidths(view.labelWidths);
+  return true;
+}
+
+// The system buttons' labels share one size: the largest at which the
+// longest of them still fits its button on one line.
+void ShareSystemButtonLabelSize(const MainView& view) {
+  const layout::LayoutNode& label = MainPanelNodes(false)[W::SystemButtonLabel];
+  float shared = label.fontSize;
+  for (int i = 0; i < kSystemButtons; ++i) {
+    const float need = view.labelWidths[static_cast<std::size_t>(i)];
+    const float room = view.built.Bounds(W::SystemButtonLabel, i).width;
+    if (need > 0 && room > 0) shared = std::min(shared, label.fontSize * room / need);
+  }
+  for (int i = 0; i < kSystemButtons; ++i)
+    view.built.LimitTextSize(W::SystemButtonLabel, i, std::floor(shared));
+}
+
+// True when the panel was placed again.
+bool PlaceIfChanged(MainView& view, const MainPanel& panel) {
+  const MainPanelLayout& l = panel.layout;
+  const MainPanelBallInfo& info = *panel.ballInfo;
+  const engine::Rect infoRect =
+      engine::Rect::FromCenter(info.infoPos, l.ballInfoSize.x, l.ballInfoSize.y);
+  const Placing now{panel.screenSize, l.systemButtons, infoRect};
+  if (view.placed == now) return false;
+  view.placed = now;
+  view.built.Place(
+      MainPanelNodes(l.landscape),
+      [&l, infoRect](int slot, int copy) {
+        return slot == MainPanelSlot::BallInfo ? infoRect : l.Slot(slot, copy);
+      },
+      panel.screenSize, l.canvasScale);
+  return true;
+}
+
+void ShowValues(const layout::BuiltPanel& b, MainPanel& panel) {
+  b.ShowText(W::LevelText, 0, panel.levelText);
+  b.ShowText(W::MoneyText, 0, panel.MoneyText());
+  b.ShowText(W::BlackBrickText, 0, panel.blackBrickCountText);
+  b.ShowText(W::BallCountText, 0, panel.totalBallCount);
+
+  for (int i = 0; i < b.Copies(W::Badge); ++i) {
+    const MainPanelPowerUpItem& badge = panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)];
+    b.SetShown(W::Badge, i, badge.shown);
+    b.ShowText(W::BadgeName, i, badge.nameText);
+    b.ShowText(W::BadgeTime, i, badge.cdText);
+  }
+
+  for (int i = 0; i < b.Copies(W::Row); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const bool shown = k < panel.ballItemList.size() && panel.ballItemList[k]->Shown();
+    b.SetShown(W::Row, i, shown);
+    if (!shown) continue;
+    const MainPanelBallItem& item = *panel.ballItemList[k];
+    b.ImageAt(W::RowIcon, i).color = BallIconColor(item.icon);
+    b.ShowText(W::RowName, i, item.nameText);
+    b.ShowText(W::RowCount, i, item.countText);
+    b.ShowBar(W::RowPriceBack, i, item.priceBg);
+    b.ShowText(W::RowPrice, i, item.priceText);
+  }
+
+  const auto models = SystemButtons(panel);
+  for (int i = 0; i < kSystemButtons; ++i) {
+    b.ShowButton(W::SystemButton, W::SystemButtonLabel, i, *models[static_cast<std::size_t>(i)]);
+  }
+  b.ShowButton(W::ExitBoss, W::ExitBossLabel, 0, panel.exitBossBtn);
+
+  b.SetShown(W::Banner, 0, panel.levelCompleteRewardShown);
+  b.ShowText(W::BannerText, 0, panel.levelCompleteRewardText);
+
+  const MainPanelBallInfo& info = *panel.ballInfo;
+  b.SetShown(W::Info, 0, info.infoShown);
+  if (!info.infoShown) return;
+  b.ShowText(W::InfoName, 0, info.ballName);
+  b.ShowText(W::InfoDesc, 0, info.ballDesc);
+  b.ShowText(W::InfoAtt1, 0, info.att1);
+  b.ShowText(W::InfoAtt2, 0, info.att2);
+  b.ShowText(W::InfoAtt3, 0, info.att3);
+}
+
+}  // namespace
+
+void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
+  engine::Canvas& canvas = layout::MakeLayoutCanvas(scene, "MainPanelCanvas", 0);
+  PanelViewSync& sync = canvas.GetNode().AddComponent<PanelViewSync>();
+  engine::RectTransform& root = engine::MakeStretched(canvas.GetNode(), "Root");
+  auto view = std::make_shared<MainView>(root);
+  const layout::BuiltPanel& b = view->built;
+
+  for (int i = 0; i < b.Copies(W::Row); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (k >= panel.ballItemList.size()) break;
+    MainPanelBallItem* item = panel.ballItemList[k];
+    HoldButton& button = b.HoldAt(W::Row, i);
+    button.onClick.AddListener([item] { item->buyBtn.Click(); });
+    button.onPressDown = [item] { item->onPressDown.Invoke(); };
+    button.onPressExit = [item] { item->onPressExit.Invoke(); };
+  }
+  const auto models = SystemButtons(panel);
+  for (int i = 0; i < kSystemButtons; ++i) {
+    const PanelButton* model = models[static_cast<std::size_t>(i)];
+    b.ButtonAt(W::SystemButton, i).onClick.AddListener([model] { model->Click(); });
+  }
+  b.ButtonAt(W::ExitBoss).onClick.AddListener([&panel] { panel.exitBossBtn.Click(); });
+
+  engine::Context& ctx = engine::Context::Current();
+  sync.Add([&ctx, &panel, &root, view] {
+    engine::WidgetSystem& widgets = engine::WidgetSystem::Of(ctx);
+    panel.OnScreenResize(widgets.ScreenSize());
+    SetActive(root.GetNode(), panel.IsShow());
+    if (!panel.IsShow()) return;
+    const bool measured = MeasureSystemButtonLabels(*view, panel, widgets);
+    // A placing sets the labels' full size again; new widths share another.
+    if (PlaceIfChanged(*view, panel) || measured) ShareSystemButtonLabelSize(*view);
+    ShowValues(view->built, panel);
+  });
+  PanelRegistry::Register(canvas.GetNode(), "MainPanel", root.GetNode(), &panel, &view->built);
+}
+
+}  // namespace pellmire

@@ -1,0 +1,180 @@
+#include "ui/upgrades_panel_view.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/ui_image.h"
+#include "engine/widgets/widget_builders.h"
+#include "engine/widgets/widget_system.h"
+#include "ui/ball_icon_color.h"
+#include "ui/layout/built_panel.h"
+#include "ui/layout/upgrades_panel_nodes.h"
+#include "ui/main_panel_layout.h"
+#include "ui/panel_registry.h"
+#include "ui/panel_view_sync.h"
+#include "ui/placeholder_panel.h"
+#include "ui/upgrade_panel_att_item.h"
+#include "ui/upgrade_panel_item.h"
+#include "ui/upgrades_panel.h"
+#include "ui/upgrades_panel_layout.h"
+
+namespace pellmire {
+
+namespace {
+
+using P = UpgradePart;
+using W = UpgradesPanelWidget;
+constexpr int kRows = UpgradesPanelLayout::kRows;
+
+// The dialogs sit over the main panel's canvas and under the interface
+// service's (message box, tips) at 100.
+constexpr int kDialogCanvasOrder = 10;
+// A placeholder's card: its title strip and some room under it.
+constexpr float kPlaceholderCardHeight = 360;
+
+// What the upgrades panel was last placed for.
+struct Placing {
+  engine::PixelSize screen;
+  std::array<bool, kRows> rows{};
+  bool operator==(const Placing&) const = default;
+};
+
+struct UpgradesView {
+  explicit UpgradesView(engine::RectTransform& root)
+      : built(root, UpgradesPanelNodes(), {1, kRows, 1}) {}
+
+  layout::BuiltPanel built;
+  std::optional<Placing> placed;
+  // "Basic Ball (X12)": made again only when the name or the count changes.
+  std::array<std::string, kRows> shownName;
+  std::array<std::string, kRows> shownCount;
+  std::array<PanelText, kRows> nameWithCount;
+};
+
+void BindUpgrade(const layout::BuiltPanel& b, int first, int copy, UpgradePanelAttItem& item) {
+  b.ButtonAt(first + P::Button, copy).onClick.AddListener([&item] { item.upgradeBtn.Click(); });
+}
+
+void ShowUpgrade(const layout::BuiltPanel& b, int first, int copy,
+                 const UpgradePanelAttItem& item) {
+  b.ShowText(first + P::Name, copy, item.attName);
+  b.ShowText(first + P::Value, copy, item.attChange);
+  b.ShowButton(first + P::Button, -1, copy, item.upgradeBtn);
+  b.ShowBar(first + P::Bar, copy, item.priceBar);
+  b.ShowText(first + P::Price, copy, item.priceText);
+}
+
+void ShowRow(UpgradesView& view, int i, const UpgradePanelItem& item) {
+  const layout::BuiltPanel& b = view.built;
+  const auto k = static_cast<std::size_t>(i);
+  b.ImageAt(W::RowIcon, i).color = BallIconColor(item.ballIcon);
+  if (view.shownName[k] != item.ballNameText.text ||
+      view.shownCount[k] != item.ballCountText.text) {
+    view.shownName[k] = item.ballNameText.text;
+    view.shownCount[k] = item.ballCountText.text;
+    view.nameWithCount[k].text = view.shownName[k] + " " + view.shownCount[k];
+  }
+  b.ShowText(W::RowName, i, view.nameWithCount[k]);
+  ShowUpgrade(b, W::SecondStat, i, *item.att1);
+  ShowUpgrade(b, W::Power, i, *item.att2);
+  b.ShowButton(W::RowDelete, W::RowDeleteLabel, i, item.deleteBtn);
+}
+
+// A dialog's canvas, its view sync and the root its widgets go under.
+struct DialogCanvas {
+  engine::Node* canvas;
+  PanelViewSync* sync;
+  engine::RectTransform* root;
+};
+
+DialogCanvas MakeDialogCanvas(engine::Scene& scene, const char* name) {
+  engine::Canvas& canvas = layout::MakeLayoutCanvas(scene, name, kDialogCanvasOrder);
+  return {&canvas.GetNode(), &canvas.GetNode().AddComponent<PanelViewSync>(),
+          &engine::MakeStretched(canvas.GetNode(), "Root")};
+}
+
+}  // namespace
+
+void BuildUpgradesPanelView(engine::Scene& scene, UpgradesPanel& panel) {
+  const DialogCanvas dialog = MakeDialogCanvas(scene, "UpgradesCanvas");
+  engine::RectTransform& root = *dialog.root;
+  auto view = std::make_shared<UpgradesView>(root);
+  const layout::BuiltPanel& b = view->built;
+  b.ButtonAt(W::Close).onClick.AddListener([&panel] { panel.btnClose.Click(); });
+  b.ButtonAt(W::Backdrop).onClick.AddListener([&panel] { panel.bgClose.Click(); });
+  panel.popTarget = &b.NodeAt(W::Card);
+  for (int i = 0; i < kRows && i < static_cast<int>(panel.ballsUpgradeItems.size()); ++i) {
+    UpgradePanelItem* item = panel.ballsUpgradeItems[static_cast<std::size_t>(i)];
+    BindUpgrade(b, W::SecondStat, i, *item->att1);
+    BindUpgrade(b, W::Power, i, *item->att2);
+    b.ButtonAt(W::RowDelete, i).onClick.AddListener([item] { item->deleteBtn.Click(); });
+  }
+  BindUpgrade(b, W::TapDamage, 0, *panel.clickXUpgrade);
+  BindUpgrade(b, W::Lasers, 0, *panel.lasersUpgrade);
+
+  engine::Context& ctx = engine::Context::Current();
+  dialog.sync->Add([&ctx, &panel, &root, view] {
+    SetActive(root.GetNode(), panel.IsShow());
+    if (!panel.IsShow()) return;
+    layout::BuiltPanel& b = view->built;
+    Placing now{engine::WidgetSystem::Of(ctx).ScreenSize(), {}};
+    for (int i = 0; i < kRows && i < static_cast<int>(panel.ballsUpgradeItems.size()); ++i) {
+      now.rows[static_cast<std::size_t>(i)] =
+          panel.ballsUpgradeItems[static_cast<std::size_t>(i)]->ContentShown();
+    }
+    if (view->placed != now) {
+      view->placed = now;
+      const UpgradesPanelLayout l = UpgradesPanelLayout::For(now.screen, now.rows);
+      b.Place(
+          UpgradesPanelNodes(), [&l](int slot, int copy) { return l.Slot(slot, copy); }, now.screen,
+          l.canvasScale);
+    }
+    b.ShowText(W::Title, 0, panel.titleText);
+    for (int i = 0; i < kRows; ++i) {
+      const bool shown = now.rows[static_cast<std::size_t>(i)];
+      b.SetShown(W::Row, i, shown);
+      if (shown) ShowRow(*view, i, *panel.ballsUpgradeItems[static_cast<std::size_t>(i)]);
+    }
+    ShowUpgrade(b, W::TapDamage, 0, *panel.clickXUpgrade);
+    const bool lasersShown = panel.lasersUpgrade->GetNode().ActiveSelf();
+    b.SetShown(W::Lasers + P::Group, 0, lasersShown);
+    if (lasersShown) ShowUpgrade(b, W::Lasers, 0, *panel.lasersUpgrade);
+  });
+  PanelRegistry::Register(*dialog.canvas, "Upgrades", root.GetNode(), &panel, &view->built);
+}
+
+void BuildPlaceholderPanelView(engine::Scene& scene, PlaceholderPanel& panel) {
+  const DialogCanvas dialog = MakeDialogCanvas(scene, "PlaceholderCanvas");
+  engine::RectTransform& root = *dialog.root;
+  auto built = std::make_shared<layout::BuiltPanel>(root, DialogFrameTable(), std::vector<int>{1});
+  built->ButtonAt(DialogWidget::Close).onClick.AddListener([&panel] { panel.closeButton.Click(); });
+  built->ButtonAt(DialogWidget::Backdrop).onClick.AddListener([&panel] {
+    panel.closeButton.Click();
+  });
+  panel.popTarget = &built->NodeAt(DialogWidget::Card);
+  engine::Context& ctx = engine::Context::Current();
+  auto placed = std::make_shared<std::optional<engine::PixelSize>>();
+  dialog.sync->Add([&ctx, &panel, &root, built, placed] {
+    SetActive(root.GetNode(), panel.IsShow());
+    if (!panel.IsShow()) return;
+    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
+    if (*placed != screen) {
+      *placed = screen;
+      const engine::Rect card = DialogCardRect(screen, kPlaceholderCardHeight);
+      built->Place(
+          DialogFrameTable(), [card](int /*slot*/, int /*copy*/) { return card; }, screen,
+          PanelCanvasScale(screen));
+    }
+    built->ShowText(DialogWidget::Title, 0, panel.titleText);
+  });
+  PanelRegistry::Register(*dialog.canvas, panel.titleKey, root.GetNode(), &panel, built.get());
+}
+
+}  // namespace pellmire
