@@ -14,9 +14,11 @@ std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+      ++at;
     std::size_t end = at;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+      ++end;
     if (end > at) words.push_back(line.substr(at, end - at));
     at = end;
   }
@@ -52,7 +54,8 @@ bool IsNodePath(std::string_view path) {
 
 std::string NumberText(double value) {
   char text[128];
-  const auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  const auto [end, error] =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
   if (error != std::errc()) return "0";
   return std::string(text, end);
 }
@@ -64,8 +67,7 @@ std::optional<std::string> ParseAction(const std::vector<std::string_view>& word
   if (words.size() < 2) return std::string("expected the seconds after 'at'");
   const auto at = ParseSimSeconds(words[1]);
   if (!at) {
-    return "expected seconds of game clock from 0 to 1000000000 after 'at', got " +
-           Quote(words[1]);
+    return "expected seconds of game clock from 0 to 1000000000 after 'at', got " + Quote(words[1]);
   }
   line.at = *at;
   if (words.size() < 3) {

@@ -31,7 +31,7 @@ struct ScriptLine {
   std::string target;  // the node path (press) or the file (report, screenshot)
   int column = 0;      // tap cell
   int row = 0;
-  double x = 0;        // tap point
+  double x = 0;  // tap point
   double y = 0;
 };
 

@@ -73,9 +73,9 @@ void ScriptPlayer::TapCell(const ScriptLine& line) {
       !GameCamera::HasInstance()) {
     return Refuse(line, "the field is not laid out yet");
   }
-  const engine::Vec3 cell = GamePlayManager::Instance()
-                                .geometry.cellPosList[static_cast<std::size_t>(
-                                    CellIndex(line.column, line.row))];
+  const engine::Vec3 cell =
+      GamePlayManager::Instance()
+          .geometry.cellPosList[static_cast<std::size_t>(CellIndex(line.column, line.row))];
   Tap(GameCamera::Instance().WorldCamera().WorldToScreen({cell.x, cell.y}));
 }
 
@@ -94,8 +94,8 @@ void ScriptPlayer::Write(const ScriptLine& line) {
 }
 
 void ScriptPlayer::Refuse(const ScriptLine& line, const std::string& why) {
-  std::string text = "line " + std::to_string(line.lineNumber) + ": " + ScriptLineText(line) +
-                     ": " + why;
+  std::string text =
+      "line " + std::to_string(line.lineNumber) + ": " + ScriptLineText(line) + ": " + why;
   spdlog::warn("script {}", text);
   refusals.push_back(std::move(text));
 }

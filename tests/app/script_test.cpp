@@ -113,8 +113,8 @@ class ScriptSceneTest : public PanelTest {
  protected:
   // The path of the button a finger at `screen` would press.
   std::string ButtonPathAt(engine::Vec2 screen) {
-    for (engine::Node* node = engine::WidgetSystem::Of(world.ctx).HitTest(screen);
-         node != nullptr; node = node->Parent()) {
+    for (engine::Node* node = engine::WidgetSystem::Of(world.ctx).HitTest(screen); node != nullptr;
+         node = node->Parent()) {
       if (node->GetComponent<engine::Selectable>() != nullptr) return NodePath(*node);
     }
     ADD_FAILURE() << "no button at " << screen.x << "," << screen.y;
@@ -182,8 +182,9 @@ TEST_F(ScriptSceneTest, APressOnAHiddenButtonIsRefused) {
   const testing_support::LogCapture log;
   ScriptPlayer& player = Play("at 0.5 press " + hidden + "\n");
   world.Advance(0.4);
-  EXPECT_EQ(log.Count(spdlog::level::warn, "line 1: at 0.5 press " + hidden + ": the button is hidden"),
-            1);
+  EXPECT_EQ(
+      log.Count(spdlog::level::warn, "line 1: at 0.5 press " + hidden + ": the button is hidden"),
+      1);
   EXPECT_EQ(player.refusals.size(), 1U);
 }
 
@@ -256,9 +257,9 @@ TEST(ScriptRun, BadScriptsStopBeforeAnythingIsPlayed) {
     WriteFileBytes(dir / "session.txt", bad.text);
     std::ostringstream errors;
     std::streambuf* const previous = std::cerr.rdbuf(errors.rdbuf());
-    const int exit = RunProgram({"--headless", "--quiet", "--data-dir", (dir / "save").string(),
-                                 "--script", (dir / "session.txt").string(), "--report",
-                                 (dir / "report.json").string()});
+    const int exit =
+        RunProgram({"--headless", "--quiet", "--data-dir", (dir / "save").string(), "--script",
+                    (dir / "session.txt").string(), "--report", (dir / "report.json").string()});
     std::cerr.rdbuf(previous);
     EXPECT_EQ(exit, 105) << bad.name;
     EXPECT_NE(errors.str().find("line " + std::to_string(bad.line) + ": "), std::string::npos)
@@ -291,10 +292,9 @@ TEST(ScriptRun, AReportLineWritesTheStateOfThatMoment) {
   EXPECT_EQ(at2["run"]["frames"], 99);
   // The same taps in a run that stops at 2 s leave the same state.
   WriteFileBytes(stopped / "session.txt", taps);
-  ASSERT_EQ(RunProgram({"--headless", "--quiet", "--seed", "5", "--sim-seconds", "2",
-                        "--data-dir", (stopped / "save").string(), "--script",
-                        (stopped / "session.txt").string(), "--report",
-                        (stopped / "end.json").string()}),
+  ASSERT_EQ(RunProgram({"--headless", "--quiet", "--seed", "5", "--sim-seconds", "2", "--data-dir",
+                        (stopped / "save").string(), "--script", (stopped / "session.txt").string(),
+                        "--report", (stopped / "end.json").string()}),
             0);
   nlohmann::json stoppedAt2 = ReadJson(stopped / "end.json");
   EXPECT_EQ(stoppedAt2["run"]["frames"], 100);
@@ -315,12 +315,15 @@ TEST(ScriptRun, ARefusedPressIsLoggedWithItsLineAndTheRunGoesOn) {
   // The program makes its own logger unless one of that name is there; this
   // one writes to the capture.
   spdlog::register_logger(spdlog::default_logger()->clone("pellmire"));
-  ASSERT_EQ(RunProgram({"--headless", "--quiet", "--data-dir", (dir / "save").string(),
-                        "--script", (dir / "session.txt").string(), "--report",
-                        (dir / "end.json").string()}),
+  ASSERT_EQ(RunProgram({"--headless", "--quiet", "--data-dir", (dir / "save").string(), "--script",
+                        (dir / "session.txt").string(), "--report", (dir / "end.json").string()}),
             0);
-  EXPECT_EQ(log.Count(spdlog::level::warn, "line 1: at 1 press " + paths.hidden + ": the button is hidden"), 1);
-  EXPECT_EQ(log.Count(spdlog::level::warn, "line 3: at 3 press " + paths.upgradesButton + ": covered by"), 1);
+  EXPECT_EQ(log.Count(spdlog::level::warn,
+                      "line 1: at 1 press " + paths.hidden + ": the button is hidden"),
+            1);
+  EXPECT_EQ(
+      log.Count(spdlog::level::warn, "line 3: at 3 press " + paths.upgradesButton + ": covered by"),
+      1);
   spdlog::drop("pellmire");
   const nlohmann::json end = ReadJson(dir / "end.json");
   EXPECT_EQ(end["script"]["linesPlayed"], 3);
