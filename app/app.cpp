@@ -22,6 +22,7 @@
 #include "app/save_restore.h"
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
+#include "app/script_player.h"
 #include "app/state_report.h"
 #include "app/stop_signals.h"
 #include "app/window_runner.h"
@@ -139,12 +140,35 @@ std::unique_ptr<WindowRunner> OpenScreen(engine::Context& ctx, const AppOptions&
   return window;
 }
 
-// The game scene, with the simple player on it when asked for.
-AutoPlayer* StartGame(engine::Context& ctx, const AppOptions& options) {
+// Who plays besides the person at the screen: the simple player and the
+// script, when asked for.
+struct Players {
+  AutoPlayer* autoPlayer = nullptr;
+  ScriptPlayer* scriptPlayer = nullptr;
+};
+
+// The game scene, with the simple player and the script on it when asked for.
+Players StartGame(engine::Context& ctx, const AppOptions& options) {
   ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   ctx.LoadScene(kGameSceneName);
-  if (!options.autoplay) return nullptr;
-  return &ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+  Players players;
+  if (options.autoplay) {
+    players.autoPlayer = &ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+  }
+  if (!options.scriptPath.empty()) {
+    players.scriptPlayer =
+        &ctx.CurrentScene().CreateNode("ScriptPlayer").AddComponent<ScriptPlayer>();
+    players.scriptPlayer->lines = options.script;
+  }
+  return players;
+}
+
+// A headless run plays --sim-seconds, else one second past the script's last
+// line, else kDefaultSessionSeconds.
+double HeadlessSeconds(const AppOptions& options) {
+  if (options.simSeconds) return *options.simSeconds;
+  if (!options.script.empty()) return options.script.back().at + 1;
+  return kDefaultSessionSeconds;
 }
 
 // Plays until the window closes or the game clock has run its seconds, then
@@ -157,7 +181,7 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
     window->Run(options.simSeconds.value_or(0));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  const double seconds = options.simSeconds.value_or(kDefaultSessionSeconds);
+  const double seconds = HeadlessSeconds(options);
   HeadlessRunner runner(ctx);
   if (!options.quiet) {
     runner.SetProgress(
@@ -185,17 +209,9 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
   return runner.WallSeconds();
 }
 
-bool SaveScreenshot(engine::Context& ctx, const AppOptions& options) {
-  std::string error;
-  if (WriteScreenshot(ctx, options.window, options.screenshotPath, &error)) return true;
-  std::fprintf(stderr, "pellmire: cannot write the screenshot %s: %s\n",
-               options.screenshotPath.c_str(), error.c_str());
-  return false;
-}
-
 // One JSON object: the run, then an object per subsystem that exists.
 nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
-                           const AutoPlayer* autoPlayer) {
+                           const Players& players) {
   // A run too short for its first frame never started the scene; the report
   // still shows the save it was given, not the defaults. Loading only reads.
   if (DataManager::HasInstance() && !DataManager::Instance().IsInitialized()) {
@@ -210,7 +226,8 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
     report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
   }
   if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
-  if (autoPlayer != nullptr) report["autoplay"] = autoPlayer->Report();
+  if (players.autoPlayer != nullptr) report["autoplay"] = players.autoPlayer->Report();
+  if (players.scriptPlayer != nullptr) report["script"] = players.scriptPlayer->Report();
   if (SDKManagerV2::HasInstance()) {
     report["ads"] =
         BuildAdsReport(SDKManagerV2::Instance(),
@@ -243,11 +260,11 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   return true;
 }
 
-bool SaveReport(engine::Context& ctx, const AppOptions& options, const AutoPlayer* autoPlayer) {
-  if (WriteReportFile(options.reportPath, BuildReport(ctx, options, autoPlayer))) return true;
+bool SaveReport(engine::Context& ctx, const AppOptions& options, const Players& players,
+                const std::string& path) {
+  if (WriteReportFile(path, BuildReport(ctx, options, players))) return true;
   std::fprintf(stderr, "pellmire: cannot write the report to %s: %s\n",
-               options.reportPath == "-" ? "standard output" : options.reportPath.c_str(),
-               std::strerror(errno));
+               path == "-" ? "standard output" : path.c_str(), std::strerror(errno));
   return false;
 }
 
@@ -303,6 +320,25 @@ ExitCode ExportSaveTo(const engine::SqlitePrefs& save, const AppOptions& options
   return ExitCode::ExportNotWritten;
 }
 
+bool SaveScreenshot(engine::Context& ctx, const AppOptions& options, const std::string& path) {
+  std::string error;
+  if (WriteScreenshot(ctx, options.window, path, &error)) return true;
+  std::fprintf(stderr, "pellmire: cannot write the screenshot %s: %s\n", path.c_str(),
+               error.c_str());
+  return false;
+}
+
+// The script's report and screenshot lines write what the run's end would.
+void ConnectScriptOutputs(engine::Context& ctx, const AppOptions& options, const Players& players) {
+  if (players.scriptPlayer == nullptr) return;
+  players.scriptPlayer->writeReport = [&ctx, &options, &players](const std::string& path) {
+    return SaveReport(ctx, options, players, path);
+  };
+  players.scriptPlayer->writeScreenshot = [&ctx, &options](const std::string& path) {
+    return SaveScreenshot(ctx, options, path);
+  };
+}
+
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -337,7 +373,8 @@ int RunApp(int argc, char** argv) {
   }
   const std::unique_ptr<WindowRunner> window = OpenScreen(ctx, options);
   AdSettings::Of(ctx).sponsorScreen = window != nullptr;
-  const AutoPlayer* autoPlayer = StartGame(ctx, options);
+  const Players players = StartGame(ctx, options);
+  ConnectScriptOutputs(ctx, options, players);
   const double wallSeconds = Play(ctx, options, window.get());
   if (!options.quiet) {
     spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
@@ -349,10 +386,14 @@ int RunApp(int argc, char** argv) {
   // A screenshot that fails still lets the report be written; progress that
   // is not saved outweighs both.
   ExitCode exitCode = ExitCode::Ok;
-  if (!options.screenshotPath.empty() && !SaveScreenshot(ctx, options)) {
+  // A script's report or screenshot that failed counts as the run's own would.
+  const ScriptPlayer* const script = players.scriptPlayer;
+  if ((!options.screenshotPath.empty() && !SaveScreenshot(ctx, options, options.screenshotPath)) ||
+      (script != nullptr && script->screenshotsNotWritten > 0)) {
     exitCode = ExitCode::ScreenshotNotWritten;
   }
-  if (!options.reportPath.empty() && !SaveReport(ctx, options, autoPlayer)) {
+  if ((!options.reportPath.empty() && !SaveReport(ctx, options, players, options.reportPath)) ||
+      (script != nullptr && script->reportsNotWritten > 0)) {
     exitCode = ExitCode::ReportNotWritten;
   }
   if (!saved) exitCode = ExitCode::SaveNotWritten;

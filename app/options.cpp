@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string_view>
 
 #include "app/save_files.h"
@@ -79,8 +81,6 @@ std::optional<double> ParseSimSeconds(std::string_view text) {
   return value;
 }
 
-namespace {
-
 bool EndsWithPng(std::string_view path) {
   constexpr std::string_view kPng = ".png";
   if (path.size() <= kPng.size()) return false;
@@ -91,12 +91,27 @@ bool EndsWithPng(std::string_view path) {
   return true;
 }
 
+namespace {
+
 // A CLI11 check from a parser: "" when the text parses, else the message.
 template <class Parse>
 CLI::Validator Accepts(Parse parse, std::string message, std::string name) {
   return CLI::Validator(
       [parse, message](const std::string& text) { return parse(text) ? std::string() : message; },
       name);
+}
+
+// Reads and parses the script into the options; why not, with the line.
+std::optional<std::string> LoadScript(const std::string& file, AppOptions& options) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  if (in.is_open()) text << in.rdbuf();
+  if (!in.is_open() || in.bad()) return "--script " + file + ": cannot be read";
+  ScriptParse parse = ParseScript(text.str());
+  if (parse.error) return "--script " + file + ": " + Describe(*parse.error);
+  options.scriptPath = file;
+  options.script = std::move(parse.lines);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -171,6 +186,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "as it was is kept as a backup first")
       ->excludes(restore)
       ->excludes(exportSave);
+  std::string scriptText;
+  cli.add_option("--script", scriptText,
+                 "Timed actions on the interface, one a line: 'at SECONDS press PATH', 'at SECONDS "
+                 "tap cell C R', 'at SECONDS tap point X Y', 'at SECONDS report FILE|-', 'at "
+                 "SECONDS screenshot FILE.png'")
+      ->check(Accepts([](const std::string& text) { return !text.empty(); },
+                      "expected the name of a file", "FILE"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -182,6 +204,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   if (!windowText.empty()) options.window = *ParseWindowSize(windowText);
   if (!adScriptText.empty()) options.adScript = ParseAdScript(adScriptText).outcomes;
   if (!configText.empty()) options.configPath = configText;
+  if (!scriptText.empty()) {
+    if (const auto scriptError = LoadScript(scriptText, options)) {
+      return cli.exit(CLI::ValidationError(*scriptError));
+    }
+  }
   if (const auto overSave = OutputOverSave(options)) {
     return cli.exit(CLI::ValidationError(*overSave));
   }

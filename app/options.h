@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/script.h"
 #include "engine/graphics/rect.h"
 #include "shell/ads/ad_outcome.h"
 
@@ -36,6 +37,10 @@ struct AppOptions {
   std::string restoreBackup;   // --restore-backup: a backup's file name or "latest"; empty = none
   std::string exportSavePath;  // --export-save: write the save as one line there and stop
   std::string importSavePath;  // --import-save: load the save from such a line, then run
+  // --script: timed presses, taps, reports and screenshots, parsed and in
+  // time order; empty path = none.
+  std::filesystem::path scriptPath;
+  std::vector<ScriptLine> script;
 };
 
 // The sides a window may have, in window units.
@@ -51,6 +56,8 @@ std::optional<engine::PixelSize> ParseWindowSize(const std::string& text);
 std::optional<std::uint64_t> ParseSeed(std::string_view text);
 // A finite decimal number of seconds from 0 to kMaxSimSeconds.
 std::optional<double> ParseSimSeconds(std::string_view text);
+// A file name that ends in ".png", in any case, with a name before it.
+bool EndsWithPng(std::string_view path);
 
 // Parses argv. Returns an exit code when the program should stop at once
 // (--help, --version, a bad option), nothing when it should run.

@@ -34,12 +34,20 @@ std::optional<std::string> OutputOverSave(const AppOptions& options) {
       {"--screenshot", options.screenshotPath},
       {"--export-save", options.exportSavePath},
   };
+  const auto overSave = [&options](const std::string& what, const std::string& file) {
+    return std::optional<std::string>(what + " " + file + " is a file of the save in " +
+                                      options.dataDir.string() +
+                                      "; writing it would destroy the save");
+  };
   for (const auto& [option, file] : outputs) {
     if (file.empty() || file == "-") continue;
-    if (IsASaveFile(file, options.dataDir)) {
-      return std::string(option) + " " + file + " is a file of the save in " +
-             options.dataDir.string() + "; writing it would destroy the save";
-    }
+    if (IsASaveFile(file, options.dataDir)) return overSave(option, file);
+  }
+  // The script's report and screenshot lines write files too.
+  for (const ScriptLine& line : options.script) {
+    const bool output = line.verb == ScriptVerb::Report || line.verb == ScriptVerb::Screenshot;
+    if (!output || line.target == "-" || !IsASaveFile(line.target, options.dataDir)) continue;
+    return overSave("--script line " + std::to_string(line.lineNumber) + ":", line.target);
   }
   return std::nullopt;
 }
