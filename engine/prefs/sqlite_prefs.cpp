@@ -52,9 +52,11 @@ std::string Squeeze(std::string_view sql) {
 // SQLite's own words for "this file is not a database we can read". Every
 // other failure (a lock held by another copy of the game, a read error, no
 // memory) says nothing about the file, which must then be left where it is.
+// "String or blob too big" counts too: the store's own values are small, so a
+// record that claims to be larger than SQLite allows is a damaged page.
 bool IsDamage(int code) {
   const int primary = code & 0xff;
-  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_TOOBIG;
 }
 
 // The first read of the schema runs a fixed, valid query on a store of a few
