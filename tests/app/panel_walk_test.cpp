@@ -6,6 +6,8 @@
 // a new panel is walked as soon as its builder registers it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -61,6 +63,13 @@ struct ScreenCase {
   PixelSize size;
   const char* name;
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+  *os << c.name;
+}
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 // --- Saves that bring out the rows and states ------------------------------
 

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/print_engine_types.h"
 #include "ui/upgrades_panel_layout.h"
 
 namespace pellmire {
