@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace pellmire {
@@ -16,13 +17,7 @@ namespace fs = std::filesystem;
 using testing_support::ReadFileBytes;
 using testing_support::TempDir;
 
-int RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "pellmire");
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  return RunApp(static_cast<int>(args.size()), argv.data());
-}
+using testing_support::RunProgram;
 
 constexpr int kBadCommandLine = 105;  // CLI11's code for a value it refuses
 

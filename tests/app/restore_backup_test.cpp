@@ -14,6 +14,7 @@
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/widgets/text.h"
 #include "game/state/game_types.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/message_box_ui.h"
@@ -26,13 +27,7 @@ using testing_support::ReadFileBytes;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 
-int RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "pellmire");
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  return RunApp(static_cast<int>(args.size()), argv.data());
-}
+using testing_support::RunProgram;
 
 // Opens the save as a start does (backing it up) and sets the level.
 void StartAndSetLevel(const fs::path& dataDir, int level) {

@@ -17,6 +17,7 @@
 
 #include "app/app.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace app_test {
@@ -27,15 +28,7 @@ using testing_support::ReadFileBytes;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 
-// Runs the whole program in this process with the given arguments.
-int RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "pellmire");
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  return pellmire::RunApp(static_cast<int>(args.size()), argv.data());
-}
+using testing_support::RunProgram;
 
 std::string TableSchema(const fs::path& file) {
   sqlite3* db = nullptr;

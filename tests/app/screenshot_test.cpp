@@ -14,6 +14,7 @@
 #include "framework/save_keys.h"
 #include "game/field/field_scene.h"
 #include "game/state/game_types.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace app_test {
@@ -22,14 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-int RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "pellmire");
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  return pellmire::RunApp(static_cast<int>(args.size()), argv.data());
-}
+using testing_support::RunProgram;
 
 // A save with two balls of every kind and trails on.
 void WriteSave(const fs::path& dir) {

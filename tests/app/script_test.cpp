@@ -20,6 +20,7 @@
 #include "shell/ads/ad_settings.h"
 #include "tests/app/panel_fixture.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace pellmire {
@@ -217,15 +218,7 @@ TEST_F(ScriptSceneTest, ATapOnACellDamagesTheBrickThereAndNoOther) {
 
 // ---- Through the whole program ----
 
-// Runs the program in this process with the given arguments.
-int RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "pellmire");
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  return RunApp(static_cast<int>(args.size()), argv.data());
-}
+using testing_support::RunProgram;
 
 nlohmann::json ReadJson(const fs::path& file) {
   return nlohmann::json::parse(ReadFileBytes(file), nullptr, /*allow_exceptions=*/false);

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/build_config.h"
 #include "shell/ads/ad_outcome.h"
+#include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
 namespace pellmire::testing_shell {
@@ -62,14 +63,7 @@ TEST(AdScript, NamesTheOutcomesAllowedWhenItRefuses) {
   }
 }
 
-int RunProgram(std::vector<std::string> args) {
-  args.insert(args.begin(), "pellmire");
-  std::vector<char*> argv;
-  for (std::string& arg : args)
-    argv.push_back(arg.data());
-  argv.push_back(nullptr);
-  return RunApp(static_cast<int>(args.size()), argv.data());
-}
+using testing_support::RunProgram;
 
 TEST(AdScriptOption, ABadScriptStopsTheProgramBeforeAnythingRuns) {
   const testing_support::TempDir dir;
