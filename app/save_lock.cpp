@@ -9,6 +9,8 @@
 #include <string>
 #include <system_error>
 
+#include "engine/prefs/sqlite_prefs.h"
+
 namespace pellmire {
 
 namespace {
@@ -29,13 +31,7 @@ std::string ReadHolder(int fd) {
 
 SaveLockResult TakeSaveLock(const fs::path& dataDir) {
   SaveLockResult result;
-  std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  if (ec || !fs::is_directory(dataDir)) {
-    result.error = "cannot use the save folder " + dataDir.string() + ": " +
-                   (ec ? ec.message() : std::string("it is not a folder"));
-    return result;
-  }
+  if (!engine::SqlitePrefs::EnsureDataFolder(dataDir, result.error)) return result;
   const fs::path path = dataDir / SaveLock::kFileName;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {

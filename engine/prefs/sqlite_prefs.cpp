@@ -217,15 +217,19 @@ bool ReadRows(sqlite3* db, Take&& take) {
 
 }  // namespace
 
+bool SqlitePrefs::EnsureDataFolder(const fs::path& dataDir, std::string& error) {
+  std::error_code ec;
+  fs::create_directories(dataDir, ec);
+  if (!ec && fs::is_directory(dataDir)) return true;
+  error = "cannot use the save folder " + dataDir.string() + ": " +
+          (ec ? ec.message() : std::string("it is not a folder"));
+  return false;
+}
+
 SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalClock& clock) {
   OpenResult result;
   std::error_code ec;
-  fs::create_directories(dataDir, ec);
-  if (ec || !fs::is_directory(dataDir)) {
-    result.error = "cannot use the save folder " + dataDir.string() + ": " +
-                   (ec ? ec.message() : std::string("it is not a folder"));
-    return result;
-  }
+  if (!EnsureDataFolder(dataDir, result.error)) return result;
   const fs::path path = dataDir / kFileName;
   sqlite3* db = nullptr;
   std::string error;

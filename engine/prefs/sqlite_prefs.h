@@ -37,6 +37,10 @@ class SqlitePrefs final : public MemoryPrefs {
   // with values is first copied into backups/ (SaveBackups), named by `clock`.
   static OpenResult Open(const std::filesystem::path& dataDir, const LocalClock& clock = {});
 
+  // Makes the data folder when it is missing; false, with why in `error`, when
+  // it cannot be made or is not a folder.
+  static bool EnsureDataFolder(const std::filesystem::path& dataDir, std::string& error);
+
   // The values of another store file (a backup), opened read-only; nothing,
   // with `error` set, when it is not a readable store.
   using ValueMap = std::map<std::string, Value, std::less<>>;
