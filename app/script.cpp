@@ -10,14 +10,20 @@ namespace pellmire {
 
 namespace {
 
+// Spaces, tabs and stray carriage returns part words: a file saved with odd
+// line ends must not leave a "\r" inside a file name.
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
 std::vector<std::string_view> Words(std::string_view line) {
   std::vector<std::string_view> words;
   std::size_t at = 0;
   while (at < line.size()) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
+    while (at < line.size() && IsBlank(line[at]))
       ++at;
     std::size_t end = at;
-    while (end < line.size() && line[end] != ' ' && line[end] != '\t')
+    while (end < line.size() && !IsBlank(line[end]))
       ++end;
     if (end > at) words.push_back(line.substr(at, end - at));
     at = end;

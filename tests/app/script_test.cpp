@@ -73,6 +73,15 @@ TEST(ParseScript, CommentsAndBlankLinesKeepTheLineNumbers) {
   EXPECT_EQ(parse.lines[1].y, 6);
 }
 
+TEST(ParseScript, StrayCarriageReturnsNeverEndUpInAFileName) {
+  // Found by fuzzing: "-\r" was taken as the report's file name.
+  const ScriptParse parse = ParseScript("at 2 report -\r\r\nat 3 screenshot\r shot.png\r\n");
+  ASSERT_FALSE(parse.error) << parse.error->message;
+  ASSERT_EQ(parse.lines.size(), 2U);
+  EXPECT_EQ(parse.lines[0].target, "-");
+  EXPECT_EQ(parse.lines[1].target, "shot.png");
+}
+
 // Scripts that must stop the run, with the line at fault and a word of what
 // was expected there.
 struct BadScript {
