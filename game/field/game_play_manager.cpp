@@ -112,14 +112,17 @@ void GamePlayManager::UpdateLevelBricks() {
   const int level = DataManager::Instance().curLevel;
   cellIndexBrickDic.clear();
   CallHook(hooks.mainPanelSetLevelText, level);
-  if (level <= 199 && level % 2 == 0) CallHook(hooks.adRewardShowBtn);
+  // A reward offer on every even level up to 199 and on every gold level:
+  // once per layout, even where both hold.
+  if ((level <= 199 && level % 2 == 0) || IsGoldLevelNumber(level)) {
+    CallHook(hooks.adRewardShowBtn);
+  }
   if (IsGoldLevelNumber(level)) {
     activeBrickCount = 1;
     if (goldBrick != nullptr) {
       goldBrick->GetNode().SetActive(true);
       goldBrick->UpdateBrick(level, BrickType::Gold);
     }
-    CallHook(hooks.adRewardShowBtn);
   } else {
     const int black = BlackBrickCount(level);
     activeBrickCount = static_cast<int>(kBricksPerLevel);

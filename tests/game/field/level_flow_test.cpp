@@ -47,6 +47,31 @@ TEST_F(LevelFlowTest, TheLastBrickAdvancesTheLevelAndLaysOutTheNextAtOnce) {
   EXPECT_EQ(field->bricksList[0]->hp, 2);
 }
 
+TEST_F(LevelFlowTest, ARewardOfferComesOncePerLayoutOnEvenLevelsUpTo199AndOnGoldLevels) {
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 8);
+  StartField();
+  int offers = 0;
+  field->hooks.adRewardShowBtn = [&offers] { ++offers; };
+  struct Step {
+    int level;  // the level laid out next
+    int offers;
+  };
+  // 10 is both even and gold: one offer, not two.
+  for (const Step step : {Step{9, 0}, Step{10, 1}, Step{11, 0}, Step{12, 1}}) {
+    offers = 0;
+    ClearLevel();
+    ASSERT_EQ(Store().curLevel, step.level);
+    EXPECT_EQ(offers, step.offers) << "level " << step.level;
+  }
+  Store().UpdateCurLevel(209);
+  for (const Step step : {Step{210, 1}, Step{211, 0}, Step{212, 0}}) {
+    offers = 0;
+    ClearLevel();
+    ASSERT_EQ(Store().curLevel, step.level);
+    EXPECT_EQ(offers, step.offers) << "level " << step.level;
+  }
+}
+
 TEST_F(LevelFlowTest, TemplatesCycleOverNormalLevelsAndGoldLevelsDoNotAdvanceThem) {
   StartField();
   std::vector<int> templateAtLevel;
