@@ -51,11 +51,15 @@ engine::ButtonParts TextButton(engine::Node& parent, const std::string& name,
                                const std::string& label, engine::Color color, engine::Vec2 size) {
   engine::ButtonParts parts = engine::MakeButton(
       parent, name, label, size, color, ColorOf(ColorToken::Text), kButtonTextSize, size.y * 0.3f);
-  parts.background->gradientBottom =
-      engine::Color{color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a};
+  ShadeDown(*parts.background);
   parts.label->shadow = true;
   parts.label->shadowColor = ColorOf(ColorToken::TextShadow);
   return parts;
+}
+
+void ShadeDown(engine::UIImage& face) {
+  const engine::Color color = face.color;
+  face.gradientBottom = engine::Color{color.r * 0.78f, color.g * 0.78f, color.b * 0.78f, color.a};
 }
 
 engine::ButtonParts CloseButton(engine::Node& parent) {

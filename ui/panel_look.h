@@ -49,6 +49,8 @@ engine::UIImage& Card(engine::Node& parent, const std::string& name, engine::Vec
 engine::ButtonParts TextButton(engine::Node& parent, const std::string& name,
                                const std::string& label, engine::Color color,
                                engine::Vec2 size = kButtonSize);
+// A button's face darkening towards its bottom edge, from its colour.
+void ShadeDown(engine::UIImage& face);
 // The round close button, drawn as a cross.
 engine::ButtonParts CloseButton(engine::Node& parent);
 // A wrapped, centred body text that shrinks to fit its box.

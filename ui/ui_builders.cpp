@@ -16,6 +16,8 @@
 #include "game/field/palette.h"
 #include "game/field/reference_screen.h"
 #include "ui/fly_text_panel.h"
+#include "ui/layout/built_panel.h"
+#include "ui/layout/message_box_nodes.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
 #include "ui/message_box_ui.h"
@@ -53,36 +55,33 @@ UIManager& BuildUIRoot(engine::Scene& scene) {
 }
 
 MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
-  constexpr engine::Vec2 kCard{900, 640};
-  look::Frame frame = look::PanelFrame(canvasRoot, "MessageBoxUI", kCard);
+  look::Frame frame = look::PanelFrame(canvasRoot, "MessageBoxUI", kMessageBoxCard);
   MessageBoxUI& box = frame.panel->AddComponent<MessageBoxUI>();
   box.rootRect = frame.root;
   box.popTarget = frame.cardHolder;
   box.cardRect = &frame.card->GetRect();
-  engine::Node& card = frame.card->GetNode();
 
-  box.contentText = &look::BodyText(card, "Content", {kCard.x - 100, 360});
-  box.contentText->GetRect().SetAnchoredPosition({0, 80});
-
-  engine::RectTransform& row = engine::MakeRect(card, "Buttons", {kCard.x - 80, 140});
-  row.SetAnchor({0.5f, 0});
-  row.pivot = {0.5f, 0};
-  row.SetAnchoredPosition({0, 50});
-  auto& layout = row.GetNode().AddComponent<engine::HorizontalLayoutGroup>();
-  layout.spacing = 60;
-  layout.childAlignment = engine::TextAnchor::MiddleCenter;
-  layout.childControlWidth = false;
-  layout.childControlHeight = false;
-
+  // The card keeps one size on every screen, so its contents are placed once.
+  using W = MessageBoxWidget;
+  static constexpr auto kNodes = MessageBoxNodes();
+  layout::BuiltPanel built(*box.cardRect, kNodes);
+  built.PlaceIn(kNodes, {}, {0, 0, kMessageBoxCard.x, kMessageBoxCard.y}, 1);
   // Cancel on the left, OK on the right; alone, OK sits in the middle.
-  engine::ButtonParts cancel = look::TextButton(
-      row.GetNode(), "CancelBtn", Label("btnCancel", "Cancel"), ColorOf(ColorToken::ButtonBlue));
-  engine::ButtonParts ok = look::TextButton(row.GetNode(), "OKBtn", Label("btnOK", "OK"),
-                                            ColorOf(ColorToken::ButtonGreen));
-  box.okButton = ok.button;
-  box.okText = ok.label;
-  box.cancelButton = cancel.button;
-  box.cancelText = cancel.label;
+  auto& row = built.NodeAt(W::Buttons).AddComponent<engine::HorizontalLayoutGroup>();
+  row.spacing = 60;
+  row.childAlignment = engine::TextAnchor::MiddleCenter;
+  row.childControlWidth = false;
+  row.childControlHeight = false;
+  for (const int button : {W::Cancel, W::Ok})
+    look::ShadeDown(built.ImageAt(button));
+
+  box.contentText = &built.TextAt(W::Content);
+  box.okButton = &built.ButtonAt(W::Ok);
+  box.okText = &built.TextAt(W::OkLabel);
+  box.okText->text = Label("btnOK", "OK");
+  box.cancelButton = &built.ButtonAt(W::Cancel);
+  box.cancelText = &built.TextAt(W::CancelLabel);
+  box.cancelText->text = Label("btnCancel", "Cancel");
   PanelRegistry::Register(*frame.panel, "MessageBox", *frame.root, &box);
   return box;
 }

@@ -68,6 +68,7 @@ void ApplyTextLook(engine::Text& text, const LayoutNode& look) {
                                                          : engine::Text::HorizontalWrap::Overflow;
   text.verticalOverflow = engine::Text::VerticalWrap::Overflow;
   text.alignment = look.align;
+  text.lineSpacing = look.lineSpacing;
   text.shadow = look.textShadow;
   if (look.textShadow) text.shadowColor = ColorOf(ColorToken::TextShadow);
   if (look.color != ColorToken::None) text.color = ColorOf(look.color);
@@ -166,15 +167,18 @@ BuiltPanel::BuiltPanel(engine::RectTransform& root, Table nodes, std::vector<int
 
 void BuiltPanel::Place(Table variant, const SlotRects& slots, engine::PixelSize screen,
                        float canvasScale) {
-  assert(variant.size() == nodes_.size());
-  ++placings_;
   const float s = canvasScale > 0 ? canvasScale : 1;
   if (engine::CanvasScaler* scaler = ScalerAbove(root_->GetNode())) {
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ConstantPixelSize;
     scaler->scaleFactor = s;
   }
-  const Rect whole{0, 0, static_cast<float>(screen.width) / s,
-                   static_cast<float>(screen.height) / s};
+  PlaceIn(variant, slots,
+          {0, 0, static_cast<float>(screen.width) / s, static_cast<float>(screen.height) / s}, s);
+}
+
+void BuiltPanel::PlaceIn(Table variant, const SlotRects& slots, const Rect& whole, float s) {
+  assert(variant.size() == nodes_.size());
+  ++placings_;
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     const LayoutNode& node = nodes_[i];
     const LayoutNode& look = variant[i];

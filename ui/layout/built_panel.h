@@ -56,6 +56,10 @@ class BuiltPanel {
 
   // The canvas takes `canvasScale` screen pixels a unit.
   void Place(Table variant, const SlotRects& slots, engine::PixelSize screen, float canvasScale);
+  // The same inside a root of `whole` (canvas units), leaving the canvas's
+  // scale as it is: a panel on a canvas scaled by others, such as the
+  // message box's card of one fixed size on the interface's canvas.
+  void PlaceIn(Table variant, const SlotRects& slots, const engine::Rect& whole, float canvasScale);
 
   const Widgets& At(int id, int copy = 0) const;
   engine::RectTransform& RectAt(int id, int copy = 0) const { return *At(id, copy).rect; }

@@ -13,4 +13,10 @@ struct DialogWidget {
   enum : int { Backdrop, Card, Title, Close, Count };
 };
 
+// The message box's card: its text over a row of Cancel and OK, each button
+// with its label. The card itself is the look's, of one fixed size.
+struct MessageBoxWidget {
+  enum : int { Content, Buttons, Cancel, CancelLabel, Ok, OkLabel, Count };
+};
+
 }  // namespace pellmire

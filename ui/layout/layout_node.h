@@ -110,6 +110,7 @@ struct LayoutNode {
   bool square = false;                   // the largest square in the box, centred (round icons)
   float fontSize = 0;                    // texts: the size they are drawn at when they fit
   float minFontSize = kReadableMinimum;  // ... and the least they shrink to
+  float lineSpacing = 1;                 // texts: the gap between lines, in lines
   engine::TextAnchor align = engine::TextAnchor::MiddleCenter;
   bool textShadow = false;
 };
