@@ -18,6 +18,7 @@
 #include "ui/fly_text_panel.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/message_box_nodes.h"
+#include "ui/layout/message_tip_nodes.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
 #include "ui/message_box_ui.h"
@@ -87,29 +88,33 @@ MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
 }
 
 MessageTipUI& BuildMessageTip(engine::Node& parent) {
-  engine::Node& panel = engine::MakeStretched(parent, "MessageTipUI").GetNode();
+  engine::RectTransform& panelRect = engine::MakeStretched(parent, "MessageTipUI");
+  engine::Node& panel = panelRect.GetNode();
   MessageTipUI& tip = panel.AddComponent<MessageTipUI>();
-  engine::UIImage& back =
-      engine::MakeImage(panel, "Root", ColorOf(ColorToken::TipTop), {920, 116}, 58);
-  back.raycastTarget = false;  // a notice never stands in the way of a press
-  back.gradientBottom = ColorOf(ColorToken::TipBottom);
-  back.outlineWidth = 3;
-  back.outlineColor = ColorOf(ColorToken::TipEdge);
-  tip.bgImage = &back;
-  tip.rootRect = &back.GetNode();
-  tip.content = &look::BodyText(back.GetNode(), "Content", {860, 104}, 44);
-  tip.content->GetRect().Stretch(30, 8, 30, 8);
+  using W = MessageTipWidget;
+  static constexpr auto kNodes = MessageTipNodes();
+  layout::BuiltPanel built(panelRect, kNodes);
+  built.PlaceIn(kNodes, {}, {0, 0, kReferenceShortSide, kReferenceLongSide}, 1);
+  engine::RectTransform& pill = built.RectAt(W::Root);
+  // The drift moves the pill by its position from the screen's centre (the
+  // paths and the room beside an open message box are reckoned so), so it
+  // hangs from the centre rather than from the corner the builder uses.
+  pill.SetAnchor({0.5f, 0.5f});
+  pill.SetAnchoredPosition({0, 0});
+  tip.bgImage = &built.ImageAt(W::Root);
+  tip.rootRect = &pill.GetNode();
+  tip.content = &built.TextAt(W::Content);
   // Tips start 0.3 s apart and drift up the screen, so a run of them stacks
   // into a readable column: 900 units in 2 s keeps two tips 135 units apart,
   // clear of each other.
-  tip.tweenPos.target = &back.GetNode();
+  tip.tweenPos.target = tip.rootRect;
   tip.freeFrom = {0, -300, 0};
   tip.freeTo = {0, 600, 0};
   tip.tweenPos.from = tip.freeFrom;
   tip.tweenPos.to = tip.freeTo;
   tip.tweenPos.ease = engine::Ease::Linear;
-  back.GetNode().SetActive(false);
-  PanelRegistry::Register(panel, "Tip", back.GetNode(), &tip);
+  tip.rootRect->SetActive(false);
+  PanelRegistry::Register(panel, "Tip", *tip.rootRect, &tip);
   return tip;
 }
 

@@ -19,4 +19,9 @@ struct MessageBoxWidget {
   enum : int { Content, Buttons, Cancel, CancelLabel, Ok, OkLabel, Count };
 };
 
+// A tip: its pill, which drifts up the screen, and its text.
+struct MessageTipWidget {
+  enum : int { Root, Content, Count };
+};
+
 }  // namespace pellmire

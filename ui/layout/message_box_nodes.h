@@ -19,11 +19,16 @@ constexpr std::array<layout::LayoutNode, MessageBoxWidget::Count> MessageBoxNode
   using layout::NodeKind;
   using W = MessageBoxWidget;
   // A button of the look's size, centred where the row puts it.
-  constexpr layout::Box kButton{.left = 0.5f, .top = 0.5f, .right = 0.5f, .bottom = 0.5f,
-                                .leftOffset = -165, .topOffset = -62, .rightOffset = 165,
+  constexpr layout::Box kButton{.left = 0.5f,
+                                .top = 0.5f,
+                                .right = 0.5f,
+                                .bottom = 0.5f,
+                                .leftOffset = -165,
+                                .topOffset = -62,
+                                .rightOffset = 165,
                                 .bottomOffset = 62};
-  constexpr layout::Box kButtonLabel{.leftOffset = 12, .topOffset = 6, .rightOffset = -12,
-                                     .bottomOffset = -6};
+  constexpr layout::Box kButtonLabel{
+      .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
   // clang-format off
   return {{
       {.id = W::Content, .name = "Content", .kind = NodeKind::Label,
