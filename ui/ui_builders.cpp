@@ -17,8 +17,7 @@
 #include "game/field/reference_screen.h"
 #include "ui/fly_text_panel.h"
 #include "ui/layout/built_panel.h"
-#include "ui/layout/message_box_nodes.h"
-#include "ui/layout/message_tip_nodes.h"
+#include "ui/layout/service_dialog_nodes.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
 #include "ui/message_box_ui.h"
@@ -138,17 +137,17 @@ FlyTextPanel& BuildFlyTextPanel(engine::Node& canvasRoot) {
 }
 
 LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot) {
-  constexpr engine::Vec2 kCard{620, 400};
-  look::Frame frame = look::PanelFrame(canvasRoot, "LoadingPanel", kCard);
+  look::Frame frame = look::PanelFrame(canvasRoot, "LoadingPanel", kLoadingPanelCard);
   LoadingPanel& panel = frame.panel->AddComponent<LoadingPanel>();
   panel.rootRect = frame.root;
-  engine::Node& card = frame.card->GetNode();
-  engine::RectTransform& spinnerRect = engine::MakeRect(card, "Spinner", {130, 130});
-  spinnerRect.SetAnchoredPosition({0, 60});
-  auto& spinner = spinnerRect.GetNode().AddComponent<BusySpinner>();
+  // The card keeps one size on every screen, so its contents are placed once.
+  using W = LoadingPanelWidget;
+  static constexpr auto kNodes = LoadingPanelNodes();
+  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
+  built.PlaceIn(kNodes, {}, {0, 0, kLoadingPanelCard.x, kLoadingPanelCard.y}, 1);
+  auto& spinner = built.NodeAt(W::Spinner).AddComponent<BusySpinner>();
   spinner.color = ColorOf(ColorToken::Gold);
-  panel.loadingTip = &look::BodyText(card, "Tip", {kCard.x - 80, 110}, 44);
-  panel.loadingTip->GetRect().SetAnchoredPosition({0, -110});
+  panel.loadingTip = &built.TextAt(W::Tip);
   PanelRegistry::Register(*frame.panel, "Loading", *frame.root, &panel);
   return panel;
 }

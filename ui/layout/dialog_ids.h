@@ -24,4 +24,9 @@ struct MessageTipWidget {
   enum : int { Root, Content, Count };
 };
 
+// The busy panel's card: the turning spinner over its line.
+struct LoadingPanelWidget {
+  enum : int { Spinner, Tip, Count };
+};
+
 }  // namespace pellmire

@@ -8,6 +8,11 @@
 
 namespace pellmire {
 
+// The tables of the interface service's own panels on its canvas (the
+// message box, a tip, the busy panel), in units of its 1080 x 1920
+// reference. Each draws on a card or pill of one fixed size, so each is
+// placed once, when it is built.
+
 // The message box's card, in units of the interface's 1080 x 1920 canvas.
 inline constexpr engine::Vec2 kMessageBoxCard{900, 640};
 
@@ -54,5 +59,53 @@ constexpr std::array<layout::LayoutNode, MessageBoxWidget::Count> MessageBoxNode
 }
 
 static_assert(layout::ValidTable(MessageBoxNodes()));
+
+// A tip, in units of the interface's 1080 x 1920 canvas: a pill of one fixed
+// size centred on the screen (its drift moves it from there) with its text
+// inside. The pill lets presses through: a notice never stands in the way of
+// a press.
+constexpr std::array<layout::LayoutNode, MessageTipWidget::Count> MessageTipNodes() {
+  using layout::NodeKind;
+  using W = MessageTipWidget;
+  // clang-format off
+  return {{
+      {.id = W::Root, .name = "Root", .kind = NodeKind::Image,
+       .box = {.left = 0.5f, .top = 0.5f, .right = 0.5f, .bottom = 0.5f, .leftOffset = -460,
+               .topOffset = -58, .rightOffset = 460, .bottomOffset = 58},
+       .color = ColorToken::TipTop, .gradientBottom = ColorToken::TipBottom,
+       .edge = ColorToken::TipEdge, .edgeWidth = 3, .radius = 58},
+      {.id = W::Content, .name = "Content", .parent = W::Root, .kind = NodeKind::Label,
+       .box = {.leftOffset = 30, .topOffset = 8, .rightOffset = -30, .bottomOffset = -8},
+       .color = ColorToken::BodyText, .fontSize = 44, .minFontSize = 44 * 0.6f,
+       .lineSpacing = 1.1f},
+  }};
+  // clang-format on
+}
+
+static_assert(layout::ValidTable(MessageTipNodes()));
+
+// The busy panel's card, in units of the interface's 1080 x 1920 canvas.
+inline constexpr engine::Vec2 kLoadingPanelCard{620, 400};
+
+// What sits on the busy panel's card: the spinner's square in its upper part
+// (the spinner draws itself in it) and the line under it.
+constexpr std::array<layout::LayoutNode, LoadingPanelWidget::Count> LoadingPanelNodes() {
+  using layout::NodeKind;
+  using W = LoadingPanelWidget;
+  // clang-format off
+  return {{
+      {.id = W::Spinner, .name = "Spinner", .kind = NodeKind::Group,
+       .box = {.left = 0.5f, .top = 0, .right = 0.5f, .bottom = 0, .leftOffset = -65,
+               .topOffset = 75, .rightOffset = 65, .bottomOffset = 205}},
+      {.id = W::Tip, .name = "Tip", .kind = NodeKind::Label,
+       .box = {.bottom = 0, .leftOffset = 40, .topOffset = 255, .rightOffset = -40,
+               .bottomOffset = 365},
+       .color = ColorToken::BodyText, .fontSize = 44, .minFontSize = 44 * 0.6f,
+       .lineSpacing = 1.1f},
+  }};
+  // clang-format on
+}
+
+static_assert(layout::ValidTable(LoadingPanelNodes()));
 
 }  // namespace pellmire
