@@ -9,6 +9,8 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
+#include "ui/layout/built_panel.h"
+#include "ui/layout/service_dialog_nodes.h"
 #include "ui/panel_look.h"
 
 namespace pellmire {
@@ -50,14 +52,17 @@ void SponsorScreen::Close() {
 }
 
 SponsorScreen& BuildSponsorScreen(engine::Node& canvasRoot) {
-  constexpr engine::Vec2 kCard{900, 640};
-  look::Frame frame = look::PanelFrame(canvasRoot, "SponsorScreen", kCard, "Sponsor", true);
+  look::Frame frame =
+      look::PanelFrame(canvasRoot, "SponsorScreen", kSponsorScreenCard, "Sponsor", true);
   SponsorScreen& screen = frame.panel->AddComponent<SponsorScreen>();
   screen.rootRect = frame.root;
   screen.popTarget = frame.cardHolder;
   screen.closeButton = frame.closeButton.button;
-  screen.messageText = &look::BodyText(frame.card->GetNode(), "Message", {kCard.x - 100, 400});
-  screen.messageText->GetRect().SetAnchoredPosition({0, -40});
+  // The card keeps one size on every screen, so its contents are placed once.
+  static constexpr auto kNodes = SponsorScreenNodes();
+  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
+  built.PlaceIn(kNodes, {}, {0, 0, kSponsorScreenCard.x, kSponsorScreenCard.y}, 1);
+  screen.messageText = &built.TextAt(SponsorScreenWidget::Message);
   return screen;
 }
 

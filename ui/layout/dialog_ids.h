@@ -29,4 +29,10 @@ struct LoadingPanelWidget {
   enum : int { Spinner, Tip, Count };
 };
 
+// The sponsor screen's card, under the look's title and close button: its
+// message with the countdown.
+struct SponsorScreenWidget {
+  enum : int { Message, Count };
+};
+
 }  // namespace pellmire

@@ -8,8 +8,8 @@
 
 namespace pellmire {
 
-// The tables of the interface service's own panels on its canvas (the
-// message box, a tip, the busy panel), in units of its 1080 x 1920
+// The tables of the panels on the interface service's canvas (the message
+// box, a tip, the busy panel, the sponsor screen), in units of its 1080 x 1920
 // reference. Each draws on a card or pill of one fixed size, so each is
 // placed once, when it is built.
 
@@ -107,5 +107,24 @@ constexpr std::array<layout::LayoutNode, LoadingPanelWidget::Count> LoadingPanel
 }
 
 static_assert(layout::ValidTable(LoadingPanelNodes()));
+
+// The sponsor screen's card.
+inline constexpr engine::Vec2 kSponsorScreenCard{900, 640};
+
+// What sits on the sponsor screen's card under its title: the message.
+constexpr std::array<layout::LayoutNode, SponsorScreenWidget::Count> SponsorScreenNodes() {
+  using layout::NodeKind;
+  // clang-format off
+  return {{
+      {.id = SponsorScreenWidget::Message, .name = "Message", .kind = NodeKind::Label,
+       .box = {.bottom = 0, .leftOffset = 50, .topOffset = 160, .rightOffset = -50,
+               .bottomOffset = 560},
+       .color = ColorToken::BodyText, .fontSize = 46, .minFontSize = 46 * 0.6f,
+       .lineSpacing = 1.1f},
+  }};
+  // clang-format on
+}
+
+static_assert(layout::ValidTable(SponsorScreenNodes()));
 
 }  // namespace pellmire
