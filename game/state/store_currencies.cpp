@@ -1,7 +1,5 @@
 // Money, black bricks, gold and skill points: loading, gains and spending, and
 // the throttles of the two that change on every hit.
-#include <tuple>
-
 #include "engine/core/log.h"
 #include "engine/core/prefs_store.h"
 #include "framework/event_manager.h"
@@ -10,24 +8,27 @@
 
 namespace pellmire {
 
+namespace {
+
+// A balance from the save. A stored text that does not read as a number, or a
+// hand-edited negative one (nothing could be bought ever again), loads as zero
+// and is marked unsaved, so that leaving the app repairs it.
+template <SaveKey K>
+void LoadBalance(const engine::PrefsStore& prefs, BigNumber& count, bool& unsaved) {
+  unsaved = !BigNumber::TryParse(SaveKeys::Read<K>(prefs), count);
+  if (count < BigNumber()) {
+    spdlog::warn("the save held {} = {}, below zero; using 0", SaveKeys::Name(K), count.ToString());
+    count = BigNumber();
+    unsaved = true;
+  }
+}
+
+}  // namespace
+
 void DataManager::LoadCurrencies() {
   const engine::PrefsStore& prefs = Prefs();
-  // A stored text that does not read as a number loads as zero and is
-  // marked unsaved, so that leaving the app repairs it.
-  moneyUnsaved_ = !BigNumber::TryParse(SaveKeys::Read<SaveKey::Money>(prefs), moneyCount);
-  blackBricksUnsaved_ =
-      !BigNumber::TryParse(SaveKeys::Read<SaveKey::BlackBricks>(prefs), blackBricksCount);
-  // A hand-edited negative balance would let nothing be bought ever again.
-  for (auto [count, unsaved, key] :
-       {std::tuple{&moneyCount, &moneyUnsaved_, SaveKeys::Name(SaveKey::Money)},
-        std::tuple{&blackBricksCount, &blackBricksUnsaved_,
-                   SaveKeys::Name(SaveKey::BlackBricks)}}) {
-    if (*count < BigNumber()) {
-      spdlog::warn("the save held {} = {}, below zero; using 0", key, count->ToString());
-      *count = BigNumber();
-      *unsaved = true;
-    }
-  }
+  LoadBalance<SaveKey::Money>(prefs, moneyCount, moneyUnsaved_);
+  LoadBalance<SaveKey::BlackBricks>(prefs, blackBricksCount, blackBricksUnsaved_);
   CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
   CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
 
@@ -41,12 +42,8 @@ void DataManager::LoadCurrencies() {
 // Money
 
 void DataManager::AddMoney(int money) {
-  const double paid = static_cast<double>(money) * hooks.CashedUpAddition();
-  moneyCount += BigNumber(paid);
-  moneyUnsaved_ = true;
-  CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
-  SaveMoney();
-  UpdateMoneyEvent();
+  // Only hits are doubled while the cash-up runs, not large sums.
+  AddMoney(BigNumber(static_cast<double>(money) * hooks.CashedUpAddition()));
 }
 
 void DataManager::AddMoney(const BigNumber& money) {

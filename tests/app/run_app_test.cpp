@@ -1,7 +1,6 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +16,7 @@
 
 #include "app/app.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/child_process.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -145,10 +145,8 @@ ChildRun RunChild(const std::vector<std::string>& args, const fs::path& dir,
     }
     kill(pid, signal);
   }
-  int status = 0;
-  waitpid(pid, &status, 0);
   ChildRun run;
-  run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  run.exitCode = testing_support::WaitForChild(pid);
   if (stdoutPath.empty()) run.out = ReadFileBytes(outPath);
   run.err = ReadFileBytes(errPath);
   return run;
