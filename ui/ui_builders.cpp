@@ -118,18 +118,17 @@ MessageTipUI& BuildMessageTip(engine::Node& parent) {
 }
 
 FlyTextPanel& BuildFlyTextPanel(engine::Node& canvasRoot) {
-  engine::RectTransform& rect = engine::MakeRect(canvasRoot, "FlyTextPanel", {1000, 160});
+  engine::RectTransform& rect = engine::MakeRect(canvasRoot, "FlyTextPanel", kRisingTextPanel);
   FlyTextPanel& panel = rect.GetNode().AddComponent<FlyTextPanel>();
   panel.parentTsf = &rect.GetNode();
   panel.textTemplate = [](engine::Node& parent) -> engine::Text& {
-    engine::Text& text =
-        engine::MakeText(parent, "FlyText", "", 64, ColorOf(ColorToken::Gold), {1000, 140});
-    text.resizeTextForBestFit = true;
-    text.resizeTextMaxSize = 64;
-    text.resizeTextMinSize = 32;
-    text.shadow = true;
-    text.shadowColor = ColorOf(ColorToken::RisingTextShadow);
-    text.shadowOffset = {3, -4};
+    // Each notice is a fresh widget of the table's one row, sized by its box;
+    // the panel moves it itself, so it keeps its centre anchor.
+    static constexpr auto kNodes = RisingTextNodes();
+    const layout::LayoutNode& row = kNodes[RisingTextWidget::Text];
+    engine::Text& text = *layout::MakeWidget(parent, row).text;
+    const engine::Rect box = layout::BoxIn({0, 0, kRisingTextPanel.x, kRisingTextPanel.y}, row.box);
+    text.GetRect().sizeDelta = {box.width, box.height};
     return text;
   };
   PanelRegistry::Register(rect.GetNode(), "RisingText", rect.GetNode(), nullptr);

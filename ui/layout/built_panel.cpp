@@ -19,18 +19,17 @@
 
 namespace pellmire::layout {
 
-namespace {
-
 using engine::Rect;
 
-// The box's rectangle in its parent's (canvas units, y down).
-Rect BoxIn(const Rect& parent, const Box& box) {
+engine::Rect BoxIn(const Rect& parent, const Box& box) {
   const float left = parent.x + parent.width * box.left + box.leftOffset;
   const float right = parent.x + parent.width * box.right + box.rightOffset;
   const float top = parent.y + parent.height * box.top + box.topOffset;
   const float bottom = parent.y + parent.height * box.bottom + box.bottomOffset;
   return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
+
+namespace {
 
 // A rectangle given from its parent's top-left corner (canvas units, y down),
 // pivoted at its centre, so that a pop-in or a pressed button scales about
@@ -70,11 +69,23 @@ void ApplyTextLook(engine::Text& text, const LayoutNode& look) {
   text.alignment = look.align;
   text.lineSpacing = look.lineSpacing;
   text.shadow = look.textShadow;
-  if (look.textShadow) text.shadowColor = ColorOf(ColorToken::TextShadow);
+  if (look.textShadow) {
+    text.shadowColor = ColorOf(look.shadowColor);
+    text.shadowOffset = look.shadowOffset;
+  }
   if (look.color != ColorToken::None) text.color = ColorOf(look.color);
 }
 
-BuiltPanel::Widgets Make(engine::Node& parent, const LayoutNode& node) {
+engine::CanvasScaler* ScalerAbove(engine::Node& node) {
+  for (engine::Node* n = &node; n != nullptr; n = n->Parent()) {
+    if (auto* scaler = n->GetComponent<engine::CanvasScaler>()) return scaler;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+BuiltPanel::Widgets MakeWidget(engine::Node& parent, const LayoutNode& node) {
   BuiltPanel::Widgets made;
   const std::string name(node.name);
   switch (node.kind) {
@@ -122,15 +133,6 @@ BuiltPanel::Widgets Make(engine::Node& parent, const LayoutNode& node) {
   return made;
 }
 
-engine::CanvasScaler* ScalerAbove(engine::Node& node) {
-  for (engine::Node* n = &node; n != nullptr; n = n->Parent()) {
-    if (auto* scaler = n->GetComponent<engine::CanvasScaler>()) return scaler;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 engine::Canvas& MakeLayoutCanvas(engine::Scene& scene, const char* name, int sortingOrder) {
   engine::Canvas& canvas = engine::MakeCanvas(scene, name, sortingOrder);
   auto* scaler = canvas.GetNode().GetComponent<engine::CanvasScaler>();
@@ -159,7 +161,7 @@ BuiltPanel::BuiltPanel(engine::RectTransform& root, Table nodes, std::vector<int
       engine::Node& parent = node.parent == kRoot
                                  ? root.GetNode()
                                  : NodeAt(node.parent, Copies(node.parent) == 1 ? 0 : copy);
-      widgets_[id].push_back(Make(parent, node));
+      widgets_[id].push_back(MakeWidget(parent, node));
       bounds_[id].push_back({});
     }
   }

@@ -24,6 +24,9 @@ class HoldButton;
 
 namespace layout {
 
+// The rectangle a box gives inside its parent's (canvas units, y down).
+engine::Rect BoxIn(const engine::Rect& parent, const Box& box);
+
 // A canvas for a panel built from its table: BuiltPanel::Place sets its
 // scale to the screen's.
 engine::Canvas& MakeLayoutCanvas(engine::Scene& scene, const char* name, int sortingOrder);
@@ -103,6 +106,11 @@ class BuiltPanel {
   std::vector<std::vector<Widgets>> widgets_;      // [id][copy]
   std::vector<std::vector<engine::Rect>> bounds_;  // [id][copy], canvas units
 };
+
+// One node of a table made under `parent` with the table's look (kind,
+// colours, text size, shadow), left unplaced: for a widget made again and
+// again from one row, such as each rising notice.
+BuiltPanel::Widgets MakeWidget(engine::Node& parent, const LayoutNode& node);
 
 }  // namespace layout
 }  // namespace pellmire

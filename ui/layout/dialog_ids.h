@@ -35,4 +35,9 @@ struct SponsorScreenWidget {
   enum : int { Message, Count };
 };
 
+// The rising notice: the text each notice copies.
+struct RisingTextWidget {
+  enum : int { Text, Count };
+};
+
 }  // namespace pellmire

@@ -6,6 +6,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/core/math.h"
 #include "engine/widgets/text.h"
 #include "game/field/palette.h"
 
@@ -113,6 +114,9 @@ struct LayoutNode {
   float lineSpacing = 1;                 // texts: the gap between lines, in lines
   engine::TextAnchor align = engine::TextAnchor::MiddleCenter;
   bool textShadow = false;
+  // ... and its colour and offset (units, y up) when it has one.
+  ColorToken shadowColor = ColorToken::TextShadow;
+  engine::Vec2 shadowOffset{2, -2};
 };
 
 // --- Checks every table passes at compile time ------------------------------

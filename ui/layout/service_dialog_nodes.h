@@ -127,4 +127,25 @@ constexpr std::array<layout::LayoutNode, SponsorScreenWidget::Count> SponsorScre
 
 static_assert(layout::ValidTable(SponsorScreenNodes()));
 
+// The rising notice's panel, in units of the interface's 1080 x 1920 canvas,
+// and the text every notice copies: large gold words with a dark drop shadow
+// that read over the busy field, shrunk to fit one panel's width.
+inline constexpr engine::Vec2 kRisingTextPanel{1000, 160};
+
+constexpr std::array<layout::LayoutNode, RisingTextWidget::Count> RisingTextNodes() {
+  using layout::NodeKind;
+  using W = RisingTextWidget;
+  // clang-format off
+  return {{
+      {.id = W::Text, .name = "FlyText", .kind = NodeKind::Label,
+       .box = {.left = 0.5f, .top = 0.5f, .right = 0.5f, .bottom = 0.5f, .leftOffset = -500,
+               .topOffset = -70, .rightOffset = 500, .bottomOffset = 70},
+       .color = ColorToken::Gold, .fontSize = 64, .minFontSize = 32, .textShadow = true,
+       .shadowColor = ColorToken::RisingTextShadow, .shadowOffset = {3, -4}},
+  }};
+  // clang-format on
+}
+
+static_assert(layout::ValidTable(RisingTextNodes()));
+
 }  // namespace pellmire
