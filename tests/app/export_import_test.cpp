@@ -19,9 +19,7 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::TempDir;
-using testing_support::WriteFileBytes;
+using namespace testing_support;
 
 // The line of a save at level 3.
 std::string FormatLine() {

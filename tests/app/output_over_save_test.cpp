@@ -14,10 +14,7 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::TempDir;
-
-using testing_support::RunProgram;
+using namespace testing_support;
 
 constexpr int kBadCommandLine = 105;  // CLI11's code for a value it refuses
 

@@ -23,11 +23,7 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::TempDir;
-using testing_support::WriteFileBytes;
-
-using testing_support::RunProgram;
+using namespace testing_support;
 
 // Opens the save as a start does (backing it up) and sets the level.
 void StartAndSetLevel(const fs::path& dataDir, int level) {

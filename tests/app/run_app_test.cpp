@@ -24,11 +24,7 @@ namespace app_test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::TempDir;
-using testing_support::WriteFileBytes;
-
-using testing_support::RunProgram;
+using namespace testing_support;
 
 std::string TableSchema(const fs::path& file) {
   sqlite3* db = nullptr;

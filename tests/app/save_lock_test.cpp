@@ -19,8 +19,7 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::TempDir;
+using namespace testing_support;
 
 TEST(SaveLock, ASecondTakeIsRefusedWithTheFolderAndTheHolderUntilTheFirstLetsGo) {
   const TempDir dir;

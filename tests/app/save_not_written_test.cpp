@@ -23,8 +23,7 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::TempDir;
+using namespace testing_support;
 
 TEST(SaveNotWritten, HeadlessRunOnAFullDiskExitsFiveWithALineNamingTheSave) {
   const TempDir dir;

@@ -21,9 +21,7 @@ namespace app_test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::TempDir;
-
-using testing_support::RunProgram;
+using namespace testing_support;
 
 // A save with two balls of every kind and trails on.
 void WriteSave(const fs::path& dir) {

@@ -27,9 +27,7 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::TempDir;
-using testing_support::WriteFileBytes;
+using namespace testing_support;
 
 // ---- The parser ----
 
@@ -226,8 +224,6 @@ TEST_F(ScriptSceneTest, ATapOnACellDamagesTheBrickThereAndNoOther) {
 }
 
 // ---- Through the whole program ----
-
-using testing_support::RunProgram;
 
 nlohmann::json ReadJson(const fs::path& file) {
   return nlohmann::json::parse(ReadFileBytes(file), nullptr, /*allow_exceptions=*/false);

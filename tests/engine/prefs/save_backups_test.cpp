@@ -19,8 +19,7 @@ namespace prefs_test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::WriteFileBytes;
+using namespace testing_support;
 
 class SaveBackupsTest : public ::testing::Test {
  protected:

@@ -18,15 +18,11 @@ namespace prefs_test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::WriteFileBytes;
+using namespace testing_support;
 
 constexpr const char* kDocumentedSchema =
     "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
     "('int','float','string')), value)";
-
-using testing_support::RawDb;
-using testing_support::Rows;
 
 class SqlitePrefsTest : public ::testing::Test {
  protected:

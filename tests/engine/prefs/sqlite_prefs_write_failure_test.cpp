@@ -18,9 +18,7 @@ namespace prefs_test {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::FileSizeLimit;
-using testing_support::RawDb;
-using testing_support::Rows;
+using namespace testing_support;
 
 // What the game does to the store while the disk refuses, and what the file
 // must hold once the disk takes writes again.
