@@ -113,6 +113,9 @@ enum class ColorToken : std::uint8_t {
   RowEdge,
   UpgradeRow,  // a row of the upgrades panel
   IconEdge,
+  UnusableMask,   // over a power-up that cannot be used now
+  DemonCoreIcon,  // the power-ups' own tints where no other colour says it
+  GoldX2Icon,
   Badge,      // a running power-up
   InfoCard,   // the popup of a held ball row
   BannerTop,  // the level-complete banner
@@ -254,6 +257,9 @@ inline constexpr std::array<PaletteEntry, kColorTokenCount> kPalette = {{
     {ColorToken::RowEdge, "RowEdge", {1, 1, 1, 0.10f}},
     {ColorToken::UpgradeRow, "UpgradeRow", {0.19f, 0.22f, 0.34f, 1}},
     {ColorToken::IconEdge, "IconEdge", {1, 1, 1, 0.55f}},
+    {ColorToken::UnusableMask, "UnusableMask", {0.04f, 0.05f, 0.09f, 0.66f}},
+    {ColorToken::DemonCoreIcon, "DemonCoreIcon", {0, 0, 1, 1}},
+    {ColorToken::GoldX2Icon, "GoldX2Icon", {1, 0.92f, 0.016f, 1}},
     {ColorToken::Badge, "Badge", {0.35f, 0.20f, 0.55f, 0.92f}},
     {ColorToken::InfoCard, "InfoCard", {0.08f, 0.09f, 0.16f, 0.97f}},
     {ColorToken::BannerTop, "BannerTop", {0.98f, 0.78f, 0.22f, 0.96f}},

@@ -183,6 +183,8 @@ bool DataManager::UseSkillPoint(int count) {
 void DataManager::DoubleGold(bool value) {
   SaveKeys::Write<SaveKey::DoubleGold>(Prefs(), value);
   doubleGold = value;
+  // A gold brick that uses it up turns it off too, not only the power-up.
+  CallHook(hooks.mainPanelUpdatePowerUpsItem);
 }
 
 }  // namespace pellmire
