@@ -64,11 +64,11 @@ void PowerUpItem::Init(const PowerUpData& pud) {
   }
   icon = panel != nullptr ? panel->GetIcon(static_cast<int>(pud.puType)) : pud.puType;
   iconColor = IconTint(pud.puType);
-  durText.text =
-      pud.puType == PowerUpType::GoldX2
-          ? strings.GetString("puGoldX2")
-          : strings.GetFormatString(
-                "puDuration", DurationFigure(pud.duration, store.powerUpTimex2, store.powerUpAddDur));
+  durText.text = pud.puType == PowerUpType::GoldX2
+                     ? strings.GetString("puGoldX2")
+                     : strings.GetFormatString(
+                           "puDuration",
+                           DurationFigure(pud.duration, store.powerUpTimex2, store.powerUpAddDur));
   canUse_ = store.CanOfferPowerUp(pud.puType);
   canUseMask = !canUse_;
   btn.label = strings.GetString("btn_use");

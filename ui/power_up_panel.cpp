@@ -22,11 +22,13 @@ void PowerUpPanel::BtnEvent() {
   }
   adAddDurBtn.onClick.AddListener([this] {
     SoundManager::Instance().PlayAudio(SoundType::Click);
-    CallHook(hooks.showRewardVideo, [this] { OnAddDurReward(); }, false);
+    CallHook(
+        hooks.showRewardVideo, [this] { OnAddDurReward(); }, false);
   });
   demonCoreDamageX2Btn.onClick.AddListener([this] {
     SoundManager::Instance().PlayAudio(SoundType::Click);
-    CallHook(hooks.showRewardVideo, [this] { OnDemonCoreX2Reward(); }, false);
+    CallHook(
+        hooks.showRewardVideo, [this] { OnDemonCoreX2Reward(); }, false);
   });
 }
 
@@ -57,8 +59,8 @@ void PowerUpPanel::UpdateDefeatBrickCount() {
 }
 
 void PowerUpPanel::UpdatePowerUpCount() {
-  powerUpsCountText.text =
-      Localization::Instance().GetFormatString("powerUpCount", DataManager::Instance().powerUpsCount);
+  powerUpsCountText.text = Localization::Instance().GetFormatString(
+      "powerUpCount", DataManager::Instance().powerUpsCount);
 }
 
 void PowerUpPanel::UpdatePowerItemList() {

@@ -49,7 +49,8 @@ PowerUpPanelLayout PowerUpPanelLayout::For(engine::PixelSize screen) {
     info = {left, y, innerW, kInfoHeight};
     y += kInfoHeight + kGap;
     for (int i = 0; i < kRows; ++i) {
-      out.rows[static_cast<std::size_t>(i)] = CanvasToScreen({left, y, innerW, kPortraitRowHeight}, s);
+      out.rows[static_cast<std::size_t>(i)] =
+          CanvasToScreen({left, y, innerW, kPortraitRowHeight}, s);
       y += kPortraitRowHeight + kGap;
     }
     const float offerW = (innerW - kGap) / 2;
@@ -64,10 +65,10 @@ PowerUpPanelLayout PowerUpPanelLayout::For(engine::PixelSize screen) {
     const float left = card.x + kPad;
     const float top = card.y + kDialogHeadHeight;
     for (int i = 0; i < kRows; ++i) {
-      out.rows[static_cast<std::size_t>(i)] = CanvasToScreen(
-          {left, top + static_cast<float>(i) * (kLandscapeRowHeight + kGap), rowW,
-           kLandscapeRowHeight},
-          s);
+      out.rows[static_cast<std::size_t>(i)] =
+          CanvasToScreen({left, top + static_cast<float>(i) * (kLandscapeRowHeight + kGap), rowW,
+                          kLandscapeRowHeight},
+                         s);
     }
     const float sideX = left + rowW + 2 * kGap;
     const float sideW = innerW - rowW - 2 * kGap;

@@ -89,9 +89,7 @@ class PowerUpPanelTest : public ::testing::Test {
     engine::WidgetSystem::Of(world->ctx).UpdateLayout();
     Press(Built().RectAt(id, copy).ScreenRect().Center());
   }
-  bool WidgetShown(int id, int copy = 0) {
-    return Built().NodeAt(id, copy).ActiveInHierarchy();
-  }
+  bool WidgetShown(int id, int copy = 0) { return Built().NodeAt(id, copy).ActiveInHierarchy(); }
 
   // The main panel's power-up button, then the card's pop-in.
   void OpenPanel() {

@@ -16,9 +16,9 @@ std::string PowerUpKey(PowerUpType put) {
 }
 
 struct ThresholdCase {
-  int level;        // the saved level: the run's bricks start from the levels below it
-  int bricks;       // broken this run when the panel opens
-  const char* next; // what the panel says of the next charge
+  int level;         // the saved level: the run's bricks start from the levels below it
+  int bricks;        // broken this run when the panel opens
+  const char* next;  // what the panel says of the next charge
 };
 
 void PrintTo(const ThresholdCase& c, std::ostream* os) {
@@ -48,12 +48,12 @@ TEST_P(PowerUpThresholdTest, TheNextChargeIsTheFirstThresholdAboveTheBricksBroke
             "Break bricks to earn power-ups: one every 600 bricks, up to 5 per run.");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bricks, PowerUpThresholdTest,
-    ::testing::Values(ThresholdCase{6, 599, "Next power-up at 600 bricks"},
-                      ThresholdCase{7, 600, "Next power-up at 1200 bricks"},
-                      ThresholdCase{31, 2999, "Next power-up at 3000 bricks"},
-                      ThresholdCase{31, 3000, ""}, ThresholdCase{40, 3801, ""}));
+INSTANTIATE_TEST_SUITE_P(Bricks, PowerUpThresholdTest,
+                         ::testing::Values(ThresholdCase{6, 599, "Next power-up at 600 bricks"},
+                                           ThresholdCase{7, 600, "Next power-up at 1200 bricks"},
+                                           ThresholdCase{31, 2999, "Next power-up at 3000 bricks"},
+                                           ThresholdCase{31, 3000, ""},
+                                           ThresholdCase{40, 3801, ""}));
 
 // While the panel is open the balls break bricks: the counter, the threshold
 // and the charge it earns follow each brick, the 600th included.
@@ -216,8 +216,7 @@ TEST_F(PowerUpPanelTest, TheDoubledDemonCoreSaysSoAndStrikesTwiceAsHard) {
   Save("pusCount", 1);
   Launch();
   OpenPanel();
-  EXPECT_EQ(Row(PowerUpType::DemonCore).desText.text,
-            "Pulses that deal 6 damage to every brick.");
+  EXPECT_EQ(Row(PowerUpType::DemonCore).desText.text, "Pulses that deal 6 damage to every brick.");
   EXPECT_EQ(power->demonCoreDamageX2Text.text, "Demon Core damage x2");
   PressWidget(W::DemonCoreButton);
   Advance(1.5);
