@@ -162,7 +162,9 @@ int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballDa
     if (payment == DamagePayment::BrickPays) store.AddMoney(damage);
     hp -= damage;
   }
-  if (ballData != nullptr) {
+  // The achievements keep a damage record for each kind of the shop and for
+  // no other: the snow ball's hits are not asked about.
+  if (ballData != nullptr && IsShopBallType(ballData->ballType)) {
     CallHook(field.hooks.achievementAddBallDamage, ballData->ballType, damage);
   }
   UpdateHpText();

@@ -37,8 +37,9 @@ void DemonCore::StartPulseAnimation() {
   circleColor = defaultColor;
   if (circleObj == nullptr) return;
   circleObj->localScale = {0, 0, 1};
-  tweens.To<float>(this, 0.0f, kPulseEndScale, kPulseGrowSeconds,
-                   [this](const float& scale) { circleObj->localScale = {scale, scale, 1}; });
+  tweens.To<float>(this, 0.0f, kPulseEndScale, kPulseGrowSeconds, [this](const float& scale) {
+    circleObj->localScale = {scale, scale, 1};
+  });
   tweens.To<float>(this, defaultColor.a, 0.0f, kPulseFadeSeconds,
                    [this](const float& alpha) { circleColor.a = alpha; });
 }
