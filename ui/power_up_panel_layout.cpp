@@ -11,10 +11,6 @@ namespace pellmire {
 namespace {
 
 // Canvas units.
-constexpr float kScreenMargin = 20;
-constexpr float kPortraitCardWidth = 1020;
-constexpr float kLandscapeCardWidth = 1840;
-constexpr float kPad = 24;
 constexpr float kGap = 12;
 constexpr float kInfoHeight = 240;
 constexpr float kOfferHeight = 210;
@@ -39,12 +35,13 @@ PowerUpPanelLayout PowerUpPanelLayout::For(engine::PixelSize screen) {
   engine::Rect addDur;
   engine::Rect demonCore;
   if (!out.landscape) {
-    const float cardW = std::min(w - 2 * kScreenMargin, kPortraitCardWidth);
+    const float cardW = std::min(w - 2 * kDialogScreenMargin, kDialogPortraitWidth);
     const float cardH = kDialogHeadHeight + kInfoHeight + kGap +
-                        rows * (kPortraitRowHeight + kGap) + kOfferHeight + kPad;
-    card = engine::Rect::FromCenter({w / 2, h / 2}, cardW, std::min(h - 2 * kScreenMargin, cardH));
-    const float innerW = cardW - 2 * kPad;
-    const float left = card.x + kPad;
+                        rows * (kPortraitRowHeight + kGap) + kOfferHeight + kDialogPad;
+    card = engine::Rect::FromCenter({w / 2, h / 2}, cardW,
+                                    std::min(h - 2 * kDialogScreenMargin, cardH));
+    const float innerW = cardW - 2 * kDialogPad;
+    const float left = card.x + kDialogPad;
     float y = card.y + kDialogHeadHeight;
     info = {left, y, innerW, kInfoHeight};
     y += kInfoHeight + kGap;
@@ -57,12 +54,13 @@ PowerUpPanelLayout PowerUpPanelLayout::For(engine::PixelSize screen) {
     addDur = {left, y, offerW, kOfferHeight};
     demonCore = {left + offerW + kGap, y, offerW, kOfferHeight};
   } else {
-    const float cardW = std::min(w - 2 * kScreenMargin, kLandscapeCardWidth);
-    const float cardH = kDialogHeadHeight + rows * (kLandscapeRowHeight + kGap) + kPad;
-    card = engine::Rect::FromCenter({w / 2, h / 2}, cardW, std::min(h - 2 * kScreenMargin, cardH));
-    const float innerW = cardW - 2 * kPad;
+    const float cardW = std::min(w - 2 * kDialogScreenMargin, kDialogLandscapeWidth);
+    const float cardH = kDialogHeadHeight + rows * (kLandscapeRowHeight + kGap) + kDialogPad;
+    card = engine::Rect::FromCenter({w / 2, h / 2}, cardW,
+                                    std::min(h - 2 * kDialogScreenMargin, cardH));
+    const float innerW = cardW - 2 * kDialogPad;
     const float rowW = innerW * kLandscapeRowShare;
-    const float left = card.x + kPad;
+    const float left = card.x + kDialogPad;
     const float top = card.y + kDialogHeadHeight;
     for (int i = 0; i < kRows; ++i) {
       out.rows[static_cast<std::size_t>(i)] =
