@@ -17,6 +17,7 @@
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/options.h"
+#include "app/power_ups_report.h"
 #include "app/save_export.h"
 #include "app/save_lock.h"
 #include "app/save_restore.h"
@@ -224,6 +225,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
                    {"seed", options.seed}};
   if (GamePlayManager::HasInstance()) {
     report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
+    report["powerUps"] = BuildPowerUpsReport(GamePlayManager::Instance());
   }
   if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
   if (players.autoPlayer != nullptr) report["autoplay"] = players.autoPlayer->Report();

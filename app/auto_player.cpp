@@ -12,6 +12,8 @@
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/message_box_ui.h"
+#include "ui/power_up_item.h"
+#include "ui/power_up_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
@@ -43,7 +45,8 @@ void AutoPlayer::Start() {
 bool AutoPlayer::FindPanels() {
   if (mainPanel_ == nullptr) mainPanel_ = Ctx().FindObjectOfType<MainPanel>();
   if (upgradesPanel_ == nullptr) upgradesPanel_ = Ctx().FindObjectOfType<UpgradesPanel>();
-  return mainPanel_ != nullptr && upgradesPanel_ != nullptr;
+  if (powerUpPanel_ == nullptr) powerUpPanel_ = Ctx().FindObjectOfType<PowerUpPanel>();
+  return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr;
 }
 
 void AutoPlayer::Think() {
@@ -63,7 +66,38 @@ void AutoPlayer::Think() {
   }
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
+  UsePowerUps();
   Buy();
+}
+
+void AutoPlayer::UsePowerUps() {
+  const double now = Ctx().Time().Now();
+  if (now < nextPowerUpLook_ || !mainPanel_->powerUpsBtn.shown) return;
+  nextPowerUpLook_ = now + kPowerUpLookSeconds;
+  mainPanel_->powerUpsBtn.Click();
+  // One video a look, since its reward comes after it has played; and a
+  // look without one after it, so that an offer that never pays (no ad to
+  // be had) does not keep the charges from being used.
+  const bool offerBefore = offeredLastLook_;
+  offeredLastLook_ = false;
+  for (const PanelButton* offer :
+       {&powerUpPanel_->adAddDurBtn, &powerUpPanel_->demonCoreDamageX2Btn}) {
+    if (offer->shown && !offerBefore) {
+      offer->Click();
+      ++powerUpOffersTaken;
+      offeredLastLook_ = true;
+      powerUpPanel_->btnClose.Click();
+      return;
+    }
+  }
+  for (PowerUpItem* row : powerUpPanel_->upItemList) {
+    if (!row->canUseMask) {
+      row->btn.Click();  // the panel closes itself
+      ++powerUpsUsed;
+      return;
+    }
+  }
+  powerUpPanel_->btnClose.Click();
 }
 
 void AutoPlayer::Tap() {
@@ -177,7 +211,9 @@ nlohmann::json AutoPlayer::Report() const {
           {"ballsRemoved", ballsRemoved},
           {"messageBoxesAnswered", boxesAnswered},
           {"upgradesBought", upgradesBought},
-          {"upgradesPanelOpens", panelOpens}};
+          {"upgradesPanelOpens", panelOpens},
+          {"powerUpsUsed", powerUpsUsed},
+          {"powerUpOffersTaken", powerUpOffersTaken}};
 }
 
 }  // namespace pellmire

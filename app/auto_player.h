@@ -11,6 +11,7 @@ namespace pellmire {
 
 class MainPanel;
 struct PanelButton;
+class PowerUpPanel;
 class UpgradesPanel;
 
 // A simple player for long unattended runs (--autoplay). Five times a second
@@ -34,6 +35,10 @@ class AutoPlayer : public engine::Component {
   int boxesAnswered = 0;
   int upgradesBought = 0;
   int panelOpens = 0;
+  // How often it looks at the power-up panel while its button shows.
+  static constexpr double kPowerUpLookSeconds = 10;
+  int powerUpsUsed = 0;
+  int powerUpOffersTaken = 0;
 
   nlohmann::json Report() const;
 
@@ -48,11 +53,17 @@ class AutoPlayer : public engine::Component {
   bool MakeRoomForANewKind();
   void Tap();
   bool FindPanels();
+  // Opens the power-up panel now and then: takes a video offer, or starts
+  // the first power-up it can use; closes the panel when it did neither.
+  void UsePowerUps();
 
   // The cheapest upgrade price seen when the upgrades panel was last open.
   std::optional<BigNumber> cheapestUpgrade_;
   MainPanel* mainPanel_ = nullptr;
   UpgradesPanel* upgradesPanel_ = nullptr;
+  PowerUpPanel* powerUpPanel_ = nullptr;
+  double nextPowerUpLook_ = 0;
+  bool offeredLastLook_ = false;
 };
 
 }  // namespace pellmire

@@ -22,6 +22,7 @@
 #include "ui/localization.h"
 #include "ui/main_panel.h"
 #include "ui/panel_notice.h"
+#include "ui/power_up_panel.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
 
@@ -44,7 +45,10 @@ void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field)
   store.hooks.mainPanelUpdateBallCount = [&panel] { panel.UpdateBallCount(); };
   store.hooks.mainPanelUpdateShowBall = [&panel] { panel.UpdateShowBall(); };
   store.hooks.mainPanelUpdateSystemBtnShow = [&panel] { panel.UpdateSystemBtnShow(); };
+  store.hooks.mainPanelUpdatePowerUpsItem = [&panel] { panel.UpdatePowerUpsItem(); };
   field.hooks.mainPanelSetLevelText = [&panel](int level) { panel.SetLevelText(level); };
+  // The badges of the running power-ups, at every use and countdown tick.
+  field.hooks.mainPanelUpdatePowerUpsItem = [&panel] { panel.UpdatePowerUpsItem(); };
   // The banner shows and pays the level-complete reward.
   field.hooks.mainPanelShowLevelCompleteReward = [&panel](int bonus) {
     panel.ShowLevelCompleteReward(bonus);
@@ -57,6 +61,14 @@ constexpr const char* kStandInLetter =
     "Thank you for playing!\nThis time you need not watch a video: close this letter to get "
     "your reward.";
 constexpr const char* kStandInLetterButton = "Get Reward";
+
+// The power-up panel's two offers are paid for with a video.
+void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
+  panel.hooks.showRewardVideo = [&ads](std::function<void()> reward, bool notUseThanks) {
+    ads.ShowRewardVideo(std::move(reward), notUseThanks);
+  };
+  panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+}
 
 void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel) {
   SDKManagerV2& ads = BuildAdService(ctx);
@@ -119,6 +131,7 @@ void AssembleGameScene(engine::Scene& scene) {
   WireMainPanel(*panels.mainPanel, store, field);
   BuildGamePanelsView(scene, panels);
   WireAdService(engine::Context::Current(), ui, *panels.mainPanel);
+  WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
   // Refusals rise as the service's notices.
   if (FlyTextPanel* flyText = scene.FindObjectOfType<FlyTextPanel>()) {
     PanelNotice::Instance().showFlyText = [flyText](const std::string& text) {

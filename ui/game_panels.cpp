@@ -6,6 +6,8 @@
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/placeholder_panel.h"
+#include "ui/power_up_item.h"
+#include "ui/power_up_panel.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -20,6 +22,21 @@ PlaceholderPanel* MakePlaceholder(engine::Scene& scene, const char* name, const 
   panel.rootRect = &node.CreateChild("Root");
   panel.rootRect->SetActive(false);
   panel.titleKey = titleKey;
+  return &panel;
+}
+
+PowerUpPanel* MakePowerUpPanel(engine::Scene& scene) {
+  engine::Node& node = scene.CreateNode("PowerUpPanel");
+  PowerUpPanel& panel = node.AddComponent<PowerUpPanel>();
+  panel.rootRect = &node.CreateChild("Root");
+  panel.rootRect->SetActive(false);
+  panel.rootRect->AddComponent<PowerUpPanelFollower>().panel = &panel;
+  for (const PowerUpType put : kAllPowerUpTypes) {
+    engine::Node& rowNode = panel.rootRect->CreateChild("PowerUpItem " + std::string(Name(put)));
+    PowerUpItem& item = rowNode.AddComponent<PowerUpItem>();
+    item.panel = &panel;
+    panel.upItemList.push_back(&item);
+  }
   return &panel;
 }
 
@@ -66,7 +83,7 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
   upgrades.lasersUpgrade =
       &upgrades.rootRect->CreateChild("Lasers").AddComponent<UpgradePanelAttItem>();
 
-  panels.powerUpPanel = MakePlaceholder(scene, "PowerUpPanel", "title_PowerUp");
+  panels.powerUpPanel = MakePowerUpPanel(scene);
   panels.achievementPanel = MakePlaceholder(scene, "AchievementPanel", "title_Ach");
   panels.prestigePanel = MakePlaceholder(scene, "PrestigePanel", "title_prestige");
   panels.bossPanel = MakePlaceholder(scene, "BossPanel", "title_boss");

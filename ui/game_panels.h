@@ -9,6 +9,7 @@ namespace pellmire {
 class MainPanel;
 class MainPanelBallInfo;
 class PlaceholderPanel;
+class PowerUpPanel;
 class UpgradesPanel;
 
 // The panels of the game scene, made together so that each knows the others
@@ -17,8 +18,8 @@ struct GamePanels {
   MainPanel* mainPanel = nullptr;
   MainPanelBallInfo* ballInfo = nullptr;
   UpgradesPanel* upgradesPanel = nullptr;
-  // Power-ups, achievements, prestige, boss and skills, settings.
-  PlaceholderPanel* powerUpPanel = nullptr;
+  PowerUpPanel* powerUpPanel = nullptr;
+  // Achievements, prestige, boss and skills, settings.
   PlaceholderPanel* achievementPanel = nullptr;
   PlaceholderPanel* prestigePanel = nullptr;
   PlaceholderPanel* bossPanel = nullptr;
@@ -26,8 +27,8 @@ struct GamePanels {
 };
 
 // Makes the main panel with its six ball rows, the upgrades panel with its
-// rows, and the placeholder panels, all hidden until the main panel's start
-// sequence shows it.
+// rows, the power-up panel with its five rows, and the placeholder panels, all hidden until the
+// main panel's start sequence shows it.
 GamePanels BuildGamePanels(engine::Scene& scene);
 
 }  // namespace pellmire

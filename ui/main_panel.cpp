@@ -112,6 +112,8 @@ void MainPanel::SetCornerPoint() {
   UpdateBallCount();
   UpdateShowBall();
   UpdateSystemBtnShow();
+  // Double gold is saved: a start with it on shows its badge at once.
+  UpdatePowerUpsItem();
   const DataManager& store = DataManager::Instance();
   if (store.prestigeCount == 0 && field.ballList.empty()) {
     CallHook(hooks.guideShowGuide, GuideType::ClickBrick);

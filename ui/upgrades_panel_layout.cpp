@@ -11,10 +11,6 @@ namespace pellmire {
 namespace {
 
 // Canvas units.
-constexpr float kScreenMargin = 20;
-constexpr float kPortraitCardWidth = 1020;
-constexpr float kLandscapeCardWidth = 1840;
-constexpr float kPad = 24;
 constexpr float kGap = 14;
 constexpr float kRowHeight = 196;
 constexpr float kGlobalRowHeight = 170;
@@ -25,8 +21,8 @@ engine::Rect DialogCardRect(engine::PixelSize screen, float height) {
   const float s = PanelCanvasScale(screen);
   const float w = static_cast<float>(screen.width) / s;
   const float h = static_cast<float>(screen.height) / s;
-  const float cardW = std::min(w - 2 * kScreenMargin, kPortraitCardWidth);
-  const float cardH = std::min(h - 2 * kScreenMargin, height);
+  const float cardW = std::min(w - 2 * kDialogScreenMargin, kDialogPortraitWidth);
+  const float cardH = std::min(h - 2 * kDialogScreenMargin, height);
   return CanvasToScreen(engine::Rect::FromCenter({w / 2, h / 2}, cardW, cardH), s);
 }
 
@@ -42,13 +38,13 @@ UpgradesPanelLayout UpgradesPanelLayout::For(engine::PixelSize screen,
   const int columns = out.landscape ? 2 : 1;
   const int count = static_cast<int>(std::count(shown.begin(), shown.end(), true));
   const int lines = (count + columns - 1) / columns;
-  const float cardW =
-      std::min(w - 2 * kScreenMargin, out.landscape ? kLandscapeCardWidth : kPortraitCardWidth);
-  const float cardH =
-      kDialogHeadHeight + static_cast<float>(lines) * (kRowHeight + kGap) + kGlobalRowHeight + kPad;
+  const float cardW = std::min(w - 2 * kDialogScreenMargin,
+                               out.landscape ? kDialogLandscapeWidth : kDialogPortraitWidth);
+  const float cardH = kDialogHeadHeight + static_cast<float>(lines) * (kRowHeight + kGap) +
+                      kGlobalRowHeight + kDialogPad;
   const engine::Rect card = engine::Rect::FromCenter({w / 2, h / 2}, cardW, cardH);
-  const float columnW =
-      (cardW - 2 * kPad - static_cast<float>(columns - 1) * kGap) / static_cast<float>(columns);
+  const float columnW = (cardW - 2 * kDialogPad - static_cast<float>(columns - 1) * kGap) /
+                        static_cast<float>(columns);
 
   int at = 0;
   for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -57,15 +53,16 @@ UpgradesPanelLayout UpgradesPanelLayout::For(engine::PixelSize screen,
     const int line = at / columns;
     ++at;
     out.rows[i] =
-        CanvasToScreen({card.x + kPad + static_cast<float>(column) * (columnW + kGap),
+        CanvasToScreen({card.x + kDialogPad + static_cast<float>(column) * (columnW + kGap),
                         card.y + kDialogHeadHeight + static_cast<float>(line) * (kRowHeight + kGap),
                         columnW, kRowHeight},
                        s);
   }
-  out.globalRow = CanvasToScreen(
-      {card.x + kPad, card.y + kDialogHeadHeight + static_cast<float>(lines) * (kRowHeight + kGap),
-       cardW - 2 * kPad, kGlobalRowHeight},
-      s);
+  out.globalRow =
+      CanvasToScreen({card.x + kDialogPad,
+                      card.y + kDialogHeadHeight + static_cast<float>(lines) * (kRowHeight + kGap),
+                      cardW - 2 * kDialogPad, kGlobalRowHeight},
+                     s);
   out.card = CanvasToScreen(card, s);
   return out;
 }

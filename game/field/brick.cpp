@@ -93,8 +93,9 @@ void Brick::UpdateHpText() {
       CallHook(field.hooks.bossUiUpdateHpBar, bossHp);
     } else if (!isHide) {
       HideBrick();
-      EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
+      // Counted first: the power-up panel reads the count when it hears the event.
       DataManager::Instance().UpdateDefeatBrickCount(1);
+      EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
       CallHook(field.hooks.bossDefeated);
     }
     return;
@@ -109,9 +110,10 @@ void Brick::UpdateHpText() {
 
 void Brick::Break() {
   HideBrick();
-  EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
   DataManager& store = DataManager::Instance();
+  // Counted first: the power-up panel reads the count when it hears the event.
   store.UpdateDefeatBrickCount(1);
+  EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
   // May lay out the next level within this call; this brick may be set up again.
   const BrickType brokenType = brickType;
   const int paidGold = goldCount;
@@ -160,7 +162,9 @@ int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballDa
     if (payment == DamagePayment::BrickPays) store.AddMoney(damage);
     hp -= damage;
   }
-  if (ballData != nullptr) {
+  // The achievements keep a damage record for each kind of the shop and for
+  // no other: the snow ball's hits are not asked about.
+  if (ballData != nullptr && IsShopBallType(ballData->ballType)) {
     CallHook(field.hooks.achievementAddBallDamage, ballData->ballType, damage);
   }
   UpdateHpText();

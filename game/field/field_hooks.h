@@ -15,10 +15,14 @@ struct FieldHooks {
   std::function<void(int level)> mainPanelSetLevelText;
   // Shows and pays the level-complete reward for the bonus factor given.
   std::function<void(int levelCompleteBonus)> mainPanelShowLevelCompleteReward;
+  // The running power-ups' badges: at every use and every countdown tick.
+  std::function<void()> mainPanelUpdatePowerUpsItem;
   // Reward-offer button.
   std::function<void()> adRewardShowBtn;
   // Achievements: damage dealt by a ball kind.
   std::function<void(BallType kind, int damage)> achievementAddBallDamage;
+  // Achievements: a power-up was used.
+  std::function<void(PowerUpType type)> achievementUpdatePowerUpsUseCount;
   // Guide: a step is done.
   std::function<void(GuideType step)> guideHideGuide;
   // Boss overlay: the boss brick's hit points changed.

@@ -11,6 +11,7 @@
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/click_frenzy_collider.h"
+#include "game/field/demon_core.h"
 #include "game/field/field_pool.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
@@ -228,6 +229,25 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
   engine::Node& frenzy = root.CreateChild("ClickFrenzyCollider");
   field.clickFrenzyCollider = &frenzy.AddComponent<ClickFrenzyCollider>();
   frenzy.SetActive(false);  // only while the power-up runs
+
+  // The demon core, hidden until its power-up runs; the circle is its pulse.
+  engine::Node& core = root.CreateChild("DemonCore");
+  DemonCore& demonCore = core.AddComponent<DemonCore>();
+  demonCore.circleObj = &core.CreateChild("Circle");
+  demonCore.circleObj->localScale = {0, 0, 1};
+  demonCore.defaultColor = ColorOf(ColorToken::DemonCorePulse);
+  demonCore.circleColor = demonCore.defaultColor;
+  field.demonCore = &demonCore;
+  core.SetActive(false);
+
+  // The snow ball: a ball of its own, outside the ball root (it is no main
+  // ball), hidden until its power-up runs. It first appears at the field's
+  // centre, then wherever it was when its last run ended.
+  engine::Node& snow = field.ballTemplate(root);
+  snow.SetName("SnowBall");
+  snow.SetTag(std::string(kTagSnow));
+  field.snowBall = snow.GetComponent<BaseBall>();
+  snow.SetActive(false);
 
   BuildLasers(scene, field);
   return field;

@@ -3,11 +3,13 @@
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/physics/box_collider_2d.h"
+#include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/physics_world.h"
 #include "framework/call_hook.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/field_pool.h"
+#include "game/field/field_scene.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_manager.h"
 #include "game/state/data_manager.h"
@@ -33,6 +35,7 @@ void GamePlayManager::SetCornerPoint(engine::Vec3 topLeftPoint, engine::Vec3 top
   UpdateLevelBricks();
 
   InitSpawnBalls();
+  PlaceSnowBall();
   CreateOffsetCollider(geometry.width, geometry.height);
   CallHook(hooks.laserInitLaser, cellWidth, cellHeight, topLeftPoint, topRightPoint,
            bottomLeftPoint, bottomRightPoint);
@@ -166,6 +169,14 @@ void GamePlayManager::OnBrickHide(BrickType type) {
   UpdateLevelBricks();
 }
 
+void GamePlayManager::PlaceSnowBall() {
+  if (snowBall == nullptr) return;
+  // Made before the cells had a size: it takes a ball's radius now.
+  if (auto* circle = snowBall->GetNode().GetComponent<engine::CircleCollider2D>())
+    circle->SetRadius(kBallRadiusCells * cellHeight);
+  MoveBallTo(*snowBall, {geometry.center.x, geometry.center.y, 0});
+}
+
 bool GamePlayManager::IsGoldLevel() const {
   return goldBrick != nullptr && goldBrick->GetNode().ActiveSelf();
 }
@@ -206,9 +217,8 @@ void GamePlayManager::OnPrestigeClaim() {
   }
   ballList.clear();
   posTemplateIndex = 0;
-  // Every power-up ends at once.
-  cashedUpEndTime = clickFrenzyEndTime = demonCoreEndTime = snowBallEndTime = 0;
-  powerCashedUp = powerClickFrenzy = powerDemonCore = powerSnowBall = false;
+  // Every timed power-up ends at once, each by its own end step.
+  EndPowerUpsAtClaim();
   Ctx().Invoke(this, 0.1, [this] { UpdateLevelBricks(); });
 }
 

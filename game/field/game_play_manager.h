@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/scheduler.h"
 #include "framework/singleton.h"
 #include "game/field/field_geometry.h"
 #include "game/field/field_hooks.h"
@@ -19,6 +20,7 @@ namespace pellmire {
 class BaseBall;
 class Brick;
 class ClickFrenzyCollider;
+class DemonCore;
 class TempBallData;
 
 // The play field: its geometry, the hundred bricks of a level, the gold and
@@ -75,8 +77,11 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   TempBallData* randomTempBallData = nullptr;
   BigNumber allBallTotalDamage;
 
-  // Power-ups.
+  // Power-ups. The end counters are whole seconds left, counted down by
+  // UpdatePowerUpsCDTime; like the running flags they live in memory only, so
+  // a timed power-up ends with the session (gold x2 is the store's, saved).
   ClickFrenzyCollider* clickFrenzyCollider = nullptr;
+  DemonCore* demonCore = nullptr;
   std::int64_t cashedUpEndTime = 0;
   std::int64_t clickFrenzyEndTime = 0;
   std::int64_t demonCoreEndTime = 0;
@@ -85,8 +90,10 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   bool powerClickFrenzy = false;
   bool powerDemonCore = false;
   bool powerSnowBall = false;
-  bool powerCDIng = false;
-  int demonCoreDamage = 0;
+  bool powerCDIng = false;  // the one-second countdown is armed
+  int demonCoreDamage = 0;  // of one demon-core pulse; the power-up panel sets it
+  // Uses of each power-up in this session, in PowerUpType order (the report).
+  std::array<int, kAllPowerUpTypes.size()> powerUpUses{};
 
   // Boss fight.
   engine::Node* freezesTarget = nullptr;
@@ -145,6 +152,22 @@ class GamePlayManager : public Singleton<GamePlayManager> {
 
   // Power-ups.
   int CashedUpAddition() const { return powerCashedUp ? 2 : 1; }
+  // Starts a power-up: its effect and sound, the charge spent, the main
+  // panel's badges, the countdown armed if it was idle, the achievement told.
+  void UsePowerUps(PowerUpType type);
+  // One tick of the countdown: each running timed power-up either ends (its
+  // counter is down to 0) or loses a second; while any still counts the next
+  // tick comes 1 s later.
+  void UpdatePowerUpsCDTime();
+  // The field's side of a prestige claim: every timed power-up ends now, by its
+  // own end step, and the click-frenzy area goes off. Gold x2 stays.
+  void EndPowerUpsAtClaim();
+  // Whether a power-up runs (gold x2: the store's flag is on), and the seconds
+  // its counter still holds (0 for gold x2 and for one not running).
+  bool PowerUpRunning(PowerUpType type, std::int64_t* remainingSeconds = nullptr) const;
+  // One pulse's damage: a tenth of the level, plus 1.
+  int GetDemonCoreDamage() const;
+  void SetDemonCoreDamage(int damage);
 
   // Balls found outside the field rectangle (they must never be).
   int CountEscapedBalls() const;
@@ -159,6 +182,13 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   void Recover(BaseBall& ball);
   void MoveBallTo(BaseBall& ball, engine::Vec3 position);
   void ScheduleCheckSpeed(double delay);
+  // The effect and sound of a power-up; false for a value outside the enumeration.
+  bool StartPowerUp(PowerUpType type);
+  void ActivateSnowBall();
+  // The snow ball's size and first place, once the cells are known.
+  void PlaceSnowBall();
+
+  engine::InvokeHandle powerCDHandle_ = engine::kNoInvoke;  // the countdown's next tick
 };
 
 }  // namespace pellmire

@@ -68,6 +68,7 @@ void GamePlayManager::RefitCorners(engine::Vec3 topLeftPoint, engine::Vec3 topRi
 
   const float radius = kBallRadiusCells * cellHeight;
   ResizeBalls(ballRoot, radius);
+  if (snowBall != nullptr) ResizeBalls(&snowBall->GetNode(), radius);
   if (FieldPool::HasInstance()) ResizeBalls(FieldPool::Instance().baseBallRoot, radius);
   // The balls were inside the old rectangle, not necessarily inside the new
   // one: each goes to a free cell and flies on with its velocity.

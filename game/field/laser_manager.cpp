@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/node.h"
 #include "game/field/brick.h"
@@ -126,7 +125,8 @@ bool LaserManager::ShootBigBrick(float at, float goldLow, float goldHigh, float 
   }
   if (field.IsGoldLevel()) {
     if (Between(at, goldLow, goldHigh))
-      Pay(field.goldBrick->ReceiveDamage(damage, Brick::DamagePayment::CallerPays, nullptr));
+      DataManager::Instance().AddMoneySum(
+          field.goldBrick->ReceiveDamage(damage, Brick::DamagePayment::CallerPays, nullptr));
     return true;
   }
   return false;
@@ -150,17 +150,6 @@ std::int64_t LaserManager::ShootCell(int cell) const {
   return brick.ReceiveDamage(store.laserDamage, Brick::DamagePayment::CallerPays, nullptr);
 }
 
-void LaserManager::Pay(std::int64_t sum) {
-  DataManager& store = DataManager::Instance();
-  if (sum <= std::numeric_limits<int>::max()) {
-    store.AddMoney(static_cast<int>(sum));
-  } else {
-    // Twenty bricks of the largest hit points overflow an int; the sum is paid
-    // whole, doubled while cash-up runs as any damage payment is.
-    store.AddMoney(BigNumber(static_cast<double>(sum) * store.hooks.CashedUpAddition()));
-  }
-}
-
 void LaserManager::Vertical(engine::Vec3 position) {
   const float x = position.x;
   if (ShootBigBrick(x, goldL, goldR, bossL, bossR)) return;
@@ -170,7 +159,7 @@ void LaserManager::Vertical(engine::Vec3 position) {
     for (int row = 0; row < kGridRows; ++row)
       sum += ShootCell(CellIndex(column, row));
   }
-  Pay(sum);
+  DataManager::Instance().AddMoneySum(sum);
 }
 
 void LaserManager::Horizontal(engine::Vec3 position) {
@@ -182,7 +171,7 @@ void LaserManager::Horizontal(engine::Vec3 position) {
     for (int column = 0; column < kGridColumns; ++column)
       sum += ShootCell(CellIndex(column, row));
   }
-  Pay(sum);
+  DataManager::Instance().AddMoneySum(sum);
 }
 
 }  // namespace pellmire

@@ -53,7 +53,6 @@ class LaserManager : public Singleton<LaserManager> {
   bool ShootBigBrick(float at, float goldLow, float goldHigh, float bossLow, float bossHigh) const;
   // The laser damage taken by the brick on one grid cell, if the beam may hurt it.
   std::int64_t ShootCell(int cell) const;
-  static void Pay(std::int64_t sum);
   int UnlockedCount() const;
 };
 

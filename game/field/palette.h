@@ -34,6 +34,11 @@ enum class ColorToken : std::uint8_t {
   LaserGlow,
   SplashFill,
   SplashEdge,
+  DemonCorePulse,  // the pulse's circle as it starts; it fades from there
+  DemonCoreBody,
+  DemonCoreGlow,
+  ClickFrenzyArea,  // the field's tint while taps throw in balls
+  ClickFrenzyEdge,
 
   // Bricks: the tints by the last digit of the hit points, saturated,
   // readable under dark digits, neighbours apart.
@@ -108,6 +113,9 @@ enum class ColorToken : std::uint8_t {
   RowEdge,
   UpgradeRow,  // a row of the upgrades panel
   IconEdge,
+  UnusableMask,   // over a power-up that cannot be used now
+  DemonCoreIcon,  // the power-ups' own tints where no other colour says it
+  GoldX2Icon,
   Badge,      // a running power-up
   InfoCard,   // the popup of a held ball row
   BannerTop,  // the level-complete banner
@@ -166,6 +174,12 @@ inline constexpr std::array<PaletteEntry, kColorTokenCount> kPalette = {{
     {ColorToken::LaserGlow, "LaserGlow", {1.0f, 0.20f, 0.25f, 0.55f}},
     {ColorToken::SplashFill, "SplashFill", {0.20f, 0.80f, 1.00f, 1}},
     {ColorToken::SplashEdge, "SplashEdge", {0.55f, 0.95f, 1.00f, 1}},
+    // The demon core: a deep blue heart whose pulse spreads pale blue.
+    {ColorToken::DemonCorePulse, "DemonCorePulse", {0.45f, 0.62f, 1.00f, 0.85f}},
+    {ColorToken::DemonCoreBody, "DemonCoreBody", {0.10f, 0.20f, 0.95f, 1}},
+    {ColorToken::DemonCoreGlow, "DemonCoreGlow", {0.35f, 0.50f, 1.00f, 0.35f}},
+    {ColorToken::ClickFrenzyArea, "ClickFrenzyArea", {0.26f, 0.72f, 0.38f, 0.10f}},
+    {ColorToken::ClickFrenzyEdge, "ClickFrenzyEdge", {0.40f, 0.95f, 0.55f, 0.85f}},
 
     {ColorToken::BrickAmber, "BrickAmber", {0.99f, 0.80f, 0.25f, 1}},
     {ColorToken::BrickSky, "BrickSky", {0.40f, 0.85f, 0.95f, 1}},
@@ -243,6 +257,9 @@ inline constexpr std::array<PaletteEntry, kColorTokenCount> kPalette = {{
     {ColorToken::RowEdge, "RowEdge", {1, 1, 1, 0.10f}},
     {ColorToken::UpgradeRow, "UpgradeRow", {0.19f, 0.22f, 0.34f, 1}},
     {ColorToken::IconEdge, "IconEdge", {1, 1, 1, 0.55f}},
+    {ColorToken::UnusableMask, "UnusableMask", {0.04f, 0.05f, 0.09f, 0.66f}},
+    {ColorToken::DemonCoreIcon, "DemonCoreIcon", {0, 0, 1, 1}},
+    {ColorToken::GoldX2Icon, "GoldX2Icon", {1, 0.92f, 0.016f, 1}},
     {ColorToken::Badge, "Badge", {0.35f, 0.20f, 0.55f, 0.92f}},
     {ColorToken::InfoCard, "InfoCard", {0.08f, 0.09f, 0.16f, 0.97f}},
     {ColorToken::BannerTop, "BannerTop", {0.98f, 0.78f, 0.22f, 0.96f}},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -145,6 +146,10 @@ class DataManager : public Singleton<DataManager> {
   // and writes nothing unless the 5 s save is due.
   void AddMoney(int money);
   void AddMoney(const BigNumber& money);
+  // The damage of several hits summed by the caller (a laser beam, a demon-core
+  // pulse), paid at once and doubled while cash-up runs as a hit's money is;
+  // a sum past what an int holds is paid as a large number.
+  void AddMoneySum(std::int64_t sum);
   void LevelCompleteAddMoney(const BigNumber& money);
   bool UseMoney(const BigNumber& money);
   void SaveMoney();

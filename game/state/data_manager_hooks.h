@@ -23,6 +23,8 @@ struct DataManagerHooks {
   std::function<void()> mainPanelUpdateBallCount;
   std::function<void()> mainPanelUpdateShowBall;  // the ball shop reveals another kind
   std::function<void()> mainPanelUpdateSystemBtnShow;
+  // Double gold went on or off: the running power-ups' badges follow.
+  std::function<void()> mainPanelUpdatePowerUpsItem;
 
   // Other panels. Each refreshes itself only while it is shown.
   std::function<void()> prestigePanelUpdateCanClaimGold;  // gold of the run grew

@@ -76,6 +76,14 @@ inline constexpr std::array<PrestigeType, 5> kAllPrestigeTypes = {
 inline constexpr std::array<BallType, 6> kShopBallTypes = {BallType::BASIC,  BallType::PLASMA,
                                                            BallType::SNIPER, BallType::SCATTER,
                                                            BallType::CANNON, BallType::POISON};
+// One of the six, not None nor the snow ball (the power-up's ball, which has
+// no shop row, no count and no achievement of its own).
+constexpr bool IsShopBallType(BallType kind) {
+  for (const BallType shop : kShopBallTypes) {
+    if (shop == kind) return true;
+  }
+  return false;
+}
 
 // Each value's name exactly as written in the enumeration; "" for a number
 // outside it.

@@ -1,5 +1,7 @@
 // Money, black bricks, gold and skill points: loading, gains and spending, and
 // the throttles of the two that change on every hit.
+#include <limits>
+
 #include "engine/core/log.h"
 #include "engine/core/prefs_store.h"
 #include "framework/event_manager.h"
@@ -52,6 +54,15 @@ void DataManager::AddMoney(const BigNumber& money) {
   CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
   SaveMoney();
   UpdateMoneyEvent();
+}
+
+void DataManager::AddMoneySum(std::int64_t sum) {
+  if (sum <= std::numeric_limits<int>::max()) {
+    AddMoney(static_cast<int>(sum));
+  } else {
+    // Twenty bricks of the largest hit points overflow an int.
+    AddMoney(BigNumber(static_cast<double>(sum) * hooks.CashedUpAddition()));
+  }
 }
 
 void DataManager::LevelCompleteAddMoney(const BigNumber& money) {
@@ -172,6 +183,8 @@ bool DataManager::UseSkillPoint(int count) {
 void DataManager::DoubleGold(bool value) {
   SaveKeys::Write<SaveKey::DoubleGold>(Prefs(), value);
   doubleGold = value;
+  // A gold brick that uses it up turns it off too, not only the power-up.
+  CallHook(hooks.mainPanelUpdatePowerUpsItem);
 }
 
 }  // namespace pellmire

@@ -6,6 +6,7 @@
 #include "framework/event_manager.h"
 #include "game/state/counter_math.h"
 #include "game/state/data_manager.h"
+#include "game/state/power_up_duration.h"
 
 namespace pellmire {
 
@@ -72,10 +73,7 @@ void DataManager::DemonCoreDamagex2(bool x2) {
 }
 
 int DataManager::PowerUpDuration() const {
-  int duration = PowerUpData::kBaseDuration;
-  if (powerUpTimex2) duration *= 2;
-  if (powerUpAddDur) duration += 60;
-  return duration;
+  return pellmire::PowerUpDuration(powerUpTimex2, powerUpAddDur);
 }
 
 bool DataManager::CanOfferPowerUp(PowerUpType put) const {

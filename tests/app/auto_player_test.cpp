@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "app/auto_player.h"
+#include "shell/ads/ad_settings.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/power_up_panel.h"
 
 namespace pellmire {
 namespace {
@@ -62,6 +64,49 @@ TEST_F(AutoPlayerTest, WithTheFieldFullItMakesRoomForAKindItHasNoneOf) {
   EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);
   EXPECT_EQ(Store().totalBallCount, 30);
   EXPECT_EQ(Refusals(), 0);
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// With charges in stock it opens the power-up panel as a player would, takes
+// both video offers one look at a time, and starts power-ups until the
+// charges are gone; the panel is left closed.
+TEST_F(AutoPlayerTest, ItTakesThePowerUpOffersAndUsesItsCharges) {
+  Prefs().SetInt("gameLevel", 7);
+  Prefs().SetInt("pusCount", 3);
+  AdSettings::Of(world.ctx).build.TopOn = true;
+  Start();
+  AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+  world.Advance(75);
+  // The first press finds no video loaded yet and is pressed again later.
+  EXPECT_GE(player.powerUpOffersTaken, 2);
+  EXPECT_TRUE(Store().powerUpAddDur);
+  EXPECT_TRUE(Store().demonCoreDamageX2);
+  EXPECT_EQ(player.powerUpsUsed, 3);
+  EXPECT_EQ(Store().powerUpsCount, 0);
+  int used = 0;
+  for (const PowerUpType put : kAllPowerUpTypes)
+    used += Store().GetPowerUpState(put) > 0 ? 1 : 0;
+  EXPECT_EQ(used, 3);
+  EXPECT_FALSE(world.ctx.FindObjectOfType<PowerUpPanel>()->IsShow());
+  EXPECT_EQ(player.Report()["powerUpsUsed"], 3);
+  EXPECT_EQ(player.Report()["powerUpOffersTaken"], player.powerUpOffersTaken);
+}
+
+// Without an ad to be had the offers never pay; the charges are used anyway.
+TEST_F(AutoPlayerTest, AnOfferThatNeverPaysDoesNotKeepTheChargesIdle) {
+  Prefs().SetInt("gameLevel", 7);
+  Prefs().SetInt("pusCount", 2);
+  Start();
+  AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+  world.Advance(45);
+  EXPECT_FALSE(Store().powerUpAddDur);
+  EXPECT_EQ(player.powerUpsUsed, 2);
+  EXPECT_EQ(Store().powerUpsCount, 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/field/palette.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/power_up_panel.h"
 
 namespace pellmire {
 namespace {
@@ -282,8 +283,7 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     PanelButton* button;
     BasePanelUI* panel;
   };
-  const Case cases[] = {{&panel->powerUpsBtn, panel->powerUpPanel},
-                        {&panel->achievementBtn, panel->achievementPanel},
+  const Case cases[] = {{&panel->achievementBtn, panel->achievementPanel},
                         {&panel->prestigeBtn, panel->prestigePanel},
                         {&panel->bossBtn, panel->bossPanel},
                         {&panel->settingBtn, panel->settingPanel}};
@@ -301,6 +301,13 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
   panel->upgradesBtn.Click();
   EXPECT_TRUE(upgrades->IsShow());
   EXPECT_EQ(upgrades->titleText.text, "Upgrades");
+  auto* powerUps = dynamic_cast<PowerUpPanel*>(panel->powerUpPanel);
+  ASSERT_NE(powerUps, nullptr);
+  panel->powerUpsBtn.Click();
+  EXPECT_TRUE(powerUps->IsShow());
+  EXPECT_EQ(powerUps->titleText.text, "Power-ups");
+  powerUps->btnClose.Click();
+  EXPECT_FALSE(powerUps->IsShow());
 }
 
 TEST_F(MainPanelTest, RunningPowerUpsShowTheirBadgesWithTheSecondsLeft) {

@@ -98,6 +98,14 @@ void LongPlayed(engine::MemoryPrefs& prefs, int below) {
     prefs.SetInt(Indexed("ebLevel", k), 8 - below);
   }
   prefs.SetInt("isGetSkill43", 1);  // tree 3, skill 4: the speed limit
+  // The power-ups' longest texts: "30X2+60", a doubled demon core of level
+  // 99999, two rows used this run and both offers taken or gone.
+  prefs.SetInt("isGetSkill44", 1);
+  prefs.SetInt("puaddDur", 1);
+  prefs.SetInt("puaDEDx2", below == 0 ? 1 : -1);
+  prefs.SetInt("pusCount", 2);
+  prefs.SetInt("pus0", 1);
+  prefs.SetInt("pus2", 1);
   prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::UnlockVausLaser)), 4);
   prefs.SetInt("reach101", 1);
   prefs.SetInt("gameLevel", 99999);
@@ -123,6 +131,7 @@ const std::vector<Save>& Saves() {
          prefs.SetInt("gameLevel", 119);
          prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::UnlockVausLaser)), 1);
          prefs.SetString("money", "12.5M");
+         prefs.SetInt("pusCount", 3);  // every power-up can be used, both offers show
        },
        true},
       {"one level short of the top", [](engine::MemoryPrefs& prefs) { LongPlayed(prefs, 1); },

@@ -210,5 +210,21 @@ TEST_F(StateReport, NamesEveryProgressFieldAndRecordField) {
   }
 }
 
+TEST_F(StateReport, ThePowerUpsOfARunWithoutAUseShowOnlyTheSavedGoldX2) {
+  Save([](engine::PrefsStore& p) { p.SetInt("doubleGold", 1); });
+  const nlohmann::json report = Run();
+  ASSERT_TRUE(report.contains("powerUps"));
+  const nlohmann::json& p = report.at("powerUps");
+  for (const char* name : {"CashedUp", "ClickFrenzy", "DemonCore", "SnowBall", "GoldX2"}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(p.contains(name));
+    EXPECT_EQ(p[name]["running"], std::string(name) == "GoldX2");
+    EXPECT_EQ(p[name]["remainingSeconds"], 0);
+    EXPECT_EQ(p[name]["usesThisRun"], 0);
+  }
+  EXPECT_EQ(p["countdownArmed"], false);
+  EXPECT_EQ(p.size(), 6u);
+}
+
 }  // namespace
 }  // namespace pellmire

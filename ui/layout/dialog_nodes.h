@@ -35,4 +35,12 @@ constexpr std::array<layout::LayoutNode, DialogWidget::Count> DialogFrameNodes()
 // The card's height above the dialog's own contents: the title's strip.
 inline constexpr float kDialogHeadHeight = 136;
 
+// A dialog card's room on a screen, in canvas units: the margin it keeps from
+// the screen's edges, its widths in portrait and landscape, the padding
+// inside it and the gap between its rows.
+inline constexpr float kDialogScreenMargin = 20;
+inline constexpr float kDialogPortraitWidth = 1020;
+inline constexpr float kDialogLandscapeWidth = 1840;
+inline constexpr float kDialogPad = 24;
+
 }  // namespace pellmire

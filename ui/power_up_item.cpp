@@ -1,0 +1,89 @@
+#include "ui/power_up_item.h"
+
+#include <array>
+#include <string>
+
+#include "game/field/game_play_manager.h"
+#include "game/field/palette.h"
+#include "game/state/data_manager.h"
+#include "game/state/power_up_duration.h"
+#include "ui/composite_format.h"
+#include "ui/localization.h"
+#include "ui/power_up_panel.h"
+
+namespace pellmire {
+
+namespace {
+
+// "30", "30X2", "30+60" or "30X2+60": what the row's "Lasts {0}s" says, the
+// sum left for the player to read as the bonuses that make it.
+std::string DurationFigure(int duration, bool timex2, bool addDur) {
+  const std::array<std::string, 2> args = {std::to_string(duration),
+                                           std::to_string(kPowerUpAddedSeconds)};
+  if (addDur) return FormatComposite(timex2 ? "{0}X2+{1}" : "{0}+{1}", args);
+  return timex2 ? FormatComposite("{0}X2", args) : args[0];
+}
+
+}  // namespace
+
+engine::Color PowerUpItem::IconTint(PowerUpType put) {
+  switch (put) {
+    case PowerUpType::CashedUp:
+      return ColorOf(ColorToken::Gold);  // the colour of money
+    case PowerUpType::ClickFrenzy:
+      return ColorOf(ColorToken::Affordable);
+    case PowerUpType::DemonCore:
+      return ColorOf(ColorToken::DemonCoreIcon);
+    case PowerUpType::SnowBall:
+      return ColorOf(ColorToken::White);
+    case PowerUpType::GoldX2:
+      return ColorOf(ColorToken::GoldX2Icon);
+  }
+  return ColorOf(ColorToken::White);
+}
+
+void PowerUpItem::Awake() {
+  if (hooked_) return;
+  hooked_ = true;
+  btn.onClick.AddListener([this] { OnUse(); });
+}
+
+void PowerUpItem::Init(const PowerUpData& pud) {
+  powerUpData_ = pud;
+  const DataManager& store = DataManager::Instance();
+  const Localization& strings = Localization::Instance();
+  nameText.text = pud.name;
+  if (pud.puType == PowerUpType::DemonCore) {
+    demonCoreDamage_ = GamePlayManager::Instance().GetDemonCoreDamage();
+    const std::string damage = std::to_string(demonCoreDamage_);
+    const std::array<std::string, 1> arg = {
+        store.demonCoreDamageX2 ? FormatComposite("{0}x2", std::array{damage}) : damage};
+    desText.text = FormatComposite(pud.des, arg);
+  } else {
+    desText.text = pud.des;
+  }
+  icon = panel != nullptr ? panel->GetIcon(static_cast<int>(pud.puType)) : pud.puType;
+  iconColor = IconTint(pud.puType);
+  durText.text = pud.puType == PowerUpType::GoldX2
+                     ? strings.GetString("puGoldX2")
+                     : strings.GetFormatString(
+                           "puDuration",
+                           DurationFigure(pud.duration, store.powerUpTimex2, store.powerUpAddDur));
+  canUse_ = store.CanOfferPowerUp(pud.puType);
+  canUseMask = !canUse_;
+  btn.label = strings.GetString("btn_use");
+}
+
+void PowerUpItem::OnUse() {
+  if (!canUse_) return;
+  const PowerUpType put = powerUpData_.puType;
+  GamePlayManager& field = GamePlayManager::Instance();
+  field.UsePowerUps(put);
+  if (put == PowerUpType::DemonCore) {
+    const bool x2 = DataManager::Instance().demonCoreDamageX2;
+    field.SetDemonCoreDamage(x2 ? demonCoreDamage_ * 2 : demonCoreDamage_);
+  }
+  if (panel != nullptr) panel->Hide();
+}
+
+}  // namespace pellmire
