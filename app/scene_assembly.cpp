@@ -22,6 +22,7 @@
 #include "ui/localization.h"
 #include "ui/main_panel.h"
 #include "ui/panel_notice.h"
+#include "ui/prestige_panel.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
 
@@ -58,12 +59,16 @@ constexpr const char* kStandInLetter =
     "your reward.";
 constexpr const char* kStandInLetterButton = "Get Reward";
 
-void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel) {
+void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige) {
   SDKManagerV2& ads = BuildAdService(ctx);
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     ui.ShowOneBtnBox(kStandInLetter, kStandInLetterButton, std::move(reward));
   };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  prestige.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
+    ads.ShowRewardVideo(std::move(reward), false);
+  };
   if (AdSettings::Of(ctx).sponsorScreen) PlaySponsorScreenInWindow(*ui.rootCanvas);
   // No consent is asked on the desktop: the SDKs start with the game.
   ads.InitSdk();
@@ -118,7 +123,10 @@ void AssembleGameScene(engine::Scene& scene) {
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
   BuildGamePanelsView(scene, panels);
-  WireAdService(engine::Context::Current(), ui, *panels.mainPanel);
+  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel);
+  store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
+    if (prestige->IsShow()) prestige->UpdateCanClaimGold();
+  };
   // Refusals rise as the service's notices.
   if (FlyTextPanel* flyText = scene.FindObjectOfType<FlyTextPanel>()) {
     PanelNotice::Instance().showFlyText = [flyText](const std::string& text) {

@@ -9,6 +9,7 @@ namespace pellmire {
 class MainPanel;
 class MainPanelBallInfo;
 class PlaceholderPanel;
+class PrestigePanel;
 class UpgradesPanel;
 
 // The panels of the game scene, made together so that each knows the others
@@ -17,10 +18,10 @@ struct GamePanels {
   MainPanel* mainPanel = nullptr;
   MainPanelBallInfo* ballInfo = nullptr;
   UpgradesPanel* upgradesPanel = nullptr;
-  // Power-ups, achievements, prestige, boss and skills, settings.
+  PrestigePanel* prestigePanel = nullptr;
+  // Power-ups, achievements, boss and skills, settings.
   PlaceholderPanel* powerUpPanel = nullptr;
   PlaceholderPanel* achievementPanel = nullptr;
-  PlaceholderPanel* prestigePanel = nullptr;
   PlaceholderPanel* bossPanel = nullptr;
   PlaceholderPanel* settingPanel = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "ui/main_panel_view.h"
 #include "ui/placeholder_panel.h"
+#include "ui/prestige_panel_view.h"
 #include "ui/upgrades_panel_view.h"
 
 namespace pellmire {
@@ -9,8 +10,9 @@ namespace pellmire {
 void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildMainPanelView(scene, *panels.mainPanel);
   BuildUpgradesPanelView(scene, *panels.upgradesPanel);
-  for (PlaceholderPanel* panel : {panels.powerUpPanel, panels.achievementPanel,
-                                  panels.prestigePanel, panels.bossPanel, panels.settingPanel}) {
+  BuildPrestigePanelView(scene, *panels.prestigePanel);
+  for (PlaceholderPanel* panel :
+       {panels.powerUpPanel, panels.achievementPanel, panels.bossPanel, panels.settingPanel}) {
     BuildPlaceholderPanelView(scene, *panel);
   }
 }
