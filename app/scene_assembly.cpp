@@ -23,6 +23,7 @@
 #include "ui/main_panel.h"
 #include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
+#include "ui/prestige_panel.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
 
@@ -70,12 +71,16 @@ void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
 }
 
-void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel) {
+void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige) {
   SDKManagerV2& ads = BuildAdService(ctx);
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     ui.ShowOneBtnBox(kStandInLetter, kStandInLetterButton, std::move(reward));
   };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  prestige.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
+    ads.ShowRewardVideo(std::move(reward), false);
+  };
   if (AdSettings::Of(ctx).sponsorScreen) PlaySponsorScreenInWindow(*ui.rootCanvas);
   // No consent is asked on the desktop: the SDKs start with the game.
   ads.InitSdk();
@@ -130,8 +135,11 @@ void AssembleGameScene(engine::Scene& scene) {
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
   BuildGamePanelsView(scene, panels);
-  WireAdService(engine::Context::Current(), ui, *panels.mainPanel);
+  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
+  store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
+    if (prestige->IsShow()) prestige->UpdateCanClaimGold();
+  };
   // Refusals rise as the service's notices.
   if (FlyTextPanel* flyText = scene.FindObjectOfType<FlyTextPanel>()) {
     PanelNotice::Instance().showFlyText = [flyText](const std::string& text) {

@@ -8,6 +8,8 @@
 #include "ui/placeholder_panel.h"
 #include "ui/power_up_item.h"
 #include "ui/power_up_panel.h"
+#include "ui/prestige_panel.h"
+#include "ui/prestige_panel_item.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -85,7 +87,19 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
 
   panels.powerUpPanel = MakePowerUpPanel(scene);
   panels.achievementPanel = MakePlaceholder(scene, "AchievementPanel", "title_Ach");
-  panels.prestigePanel = MakePlaceholder(scene, "PrestigePanel", "title_prestige");
+  engine::Node& prestigeNode = scene.CreateNode("PrestigePanel");
+  PrestigePanel& prestige = prestigeNode.AddComponent<PrestigePanel>();
+  panels.prestigePanel = &prestige;
+  prestige.rootRect = &prestigeNode.CreateChild("Root");
+  prestige.rootRect->SetActive(false);
+  prestige.mainPanel = &main;
+  for (const PrestigeType type : kAllPrestigeTypes) {
+    engine::Node& rowNode =
+        prestige.rootRect->CreateChild(std::string("PrestigeItem ") + std::string(Name(type)));
+    PrestigePanelItem& item = rowNode.AddComponent<PrestigePanelItem>();
+    item.panel = &prestige;
+    prestige.itemList.push_back(&item);
+  }
   panels.bossPanel = MakePlaceholder(scene, "BossPanel", "title_boss");
   panels.settingPanel = MakePlaceholder(scene, "SettingPanel", "title_setting");
 

@@ -10,6 +10,7 @@ class MainPanel;
 class MainPanelBallInfo;
 class PlaceholderPanel;
 class PowerUpPanel;
+class PrestigePanel;
 class UpgradesPanel;
 
 // The panels of the game scene, made together so that each knows the others
@@ -19,9 +20,9 @@ struct GamePanels {
   MainPanelBallInfo* ballInfo = nullptr;
   UpgradesPanel* upgradesPanel = nullptr;
   PowerUpPanel* powerUpPanel = nullptr;
-  // Achievements, prestige, boss and skills, settings.
+  PrestigePanel* prestigePanel = nullptr;
+  // Achievements, boss and skills, settings.
   PlaceholderPanel* achievementPanel = nullptr;
-  PlaceholderPanel* prestigePanel = nullptr;
   PlaceholderPanel* bossPanel = nullptr;
   PlaceholderPanel* settingPanel = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "ui/main_panel_view.h"
 #include "ui/placeholder_panel.h"
 #include "ui/power_up_panel_view.h"
+#include "ui/prestige_panel_view.h"
 #include "ui/upgrades_panel_view.h"
 
 namespace pellmire {
@@ -11,8 +12,8 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildMainPanelView(scene, *panels.mainPanel);
   BuildUpgradesPanelView(scene, *panels.upgradesPanel);
   BuildPowerUpPanelView(scene, *panels.powerUpPanel);
-  for (PlaceholderPanel* panel :
-       {panels.achievementPanel, panels.prestigePanel, panels.bossPanel, panels.settingPanel}) {
+  BuildPrestigePanelView(scene, *panels.prestigePanel);
+  for (PlaceholderPanel* panel : {panels.achievementPanel, panels.bossPanel, panels.settingPanel}) {
     BuildPlaceholderPanelView(scene, *panel);
   }
 }

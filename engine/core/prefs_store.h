@@ -25,6 +25,14 @@ class PrefsStore {
   virtual void DeleteKey(std::string_view key) = 0;
   virtual void DeleteAll() = 0;
 
+  // Writes made between BeginBatch and the matching EndBatch reach the file
+  // together, in one transaction, so a kill leaves all of them or none (a
+  // claim resets a dozen keys that only make sense together). Batches nest;
+  // the outermost EndBatch writes. Reads inside a batch see the new values.
+  // A store in memory has nothing to gather.
+  virtual void BeginBatch() {}
+  virtual void EndBatch() {}
+
   // What the player must hear about the save file. NotWritten: the file stops
   // taking writes (the words are the reason; the store keeps what it could
   // not write and tries it again at the next write). MovedAside: the file

@@ -427,8 +427,7 @@ bool SqlitePrefs::WriteDeleteAll() {
   return Step(removeAll_);
 }
 
-bool SqlitePrefs::RetryUnsaved() {
-  if (AllWritten()) return true;
+bool SqlitePrefs::WriteUnsaved() {
   bool written = Run("BEGIN IMMEDIATE");
   if (written && unsavedDeleteAll_) written = WriteDeleteAll();
   for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
@@ -437,21 +436,29 @@ bool SqlitePrefs::RetryUnsaved() {
   }
   if (written) written = Run("COMMIT");
   if (!written) {
-    ReportFailure();
     if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     return false;
   }
-  spdlog::info("the save file {} takes writes again; {} unsaved values were written",
-               path_.string(), UnsavedCount());
   unsaved_.clear();
   unsavedDeleteAll_ = false;
+  return true;
+}
+
+bool SqlitePrefs::RetryUnsaved() {
+  if (AllWritten()) return true;
+  const std::size_t count = UnsavedCount();
+  if (!WriteUnsaved()) {
+    ReportFailure();
+    return false;
+  }
+  spdlog::info("the save file {} takes writes again; {} unsaved values were written",
+               path_.string(), count);
   writeError_.clear();
   return true;
 }
 
-void SqlitePrefs::Persist(std::string_view key, const Value& value) {
-  if (AllWritten() && WriteValue(key, value)) return;
-  MarkUnsaved(key);
+void SqlitePrefs::KeepUnsaved() {
+  if (batchDepth_ > 0) return;  // the batch's end writes it with the others
   if (writeError_.empty()) {
     ReportFailure();  // the first failure: the retry waits for the next write
   } else {
@@ -459,26 +466,33 @@ void SqlitePrefs::Persist(std::string_view key, const Value& value) {
   }
 }
 
-void SqlitePrefs::PersistDelete(std::string_view key) {
-  if (AllWritten() && WriteDelete(key)) return;
-  MarkUnsaved(key);
-  if (writeError_.empty()) {
-    ReportFailure();
-  } else {
+void SqlitePrefs::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0 || AllWritten()) return;
+  if (!writeError_.empty()) {
     RetryUnsaved();
+  } else if (!WriteUnsaved()) {
+    ReportFailure();
   }
 }
 
+void SqlitePrefs::Persist(std::string_view key, const Value& value) {
+  if (batchDepth_ == 0 && AllWritten() && WriteValue(key, value)) return;
+  MarkUnsaved(key);
+  KeepUnsaved();
+}
+
+void SqlitePrefs::PersistDelete(std::string_view key) {
+  if (batchDepth_ == 0 && AllWritten() && WriteDelete(key)) return;
+  MarkUnsaved(key);
+  KeepUnsaved();
+}
+
 void SqlitePrefs::PersistDeleteAll() {
-  if (AllWritten() && WriteDeleteAll()) return;
+  if (batchDepth_ == 0 && AllWritten() && WriteDeleteAll()) return;
   // Every key is gone from the map: one removal of all stands for them.
   unsaved_.clear();
   unsavedDeleteAll_ = true;
-  if (writeError_.empty()) {
-    ReportFailure();
-  } else {
-    RetryUnsaved();
-  }
+  KeepUnsaved();
 }
 
 bool SqlitePrefs::FinishWrites() {

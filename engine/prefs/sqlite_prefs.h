@@ -74,6 +74,11 @@ class SqlitePrefs final : public MemoryPrefs {
   // `error`, when the disk refuses.
   bool ReplaceAll(const ValueMap& values, std::string& error);
 
+  // A batch keeps its keys until the outermost EndBatch, which writes them
+  // with any unsaved keys in one transaction (PrefsStore::BeginBatch).
+  void BeginBatch() override { ++batchDepth_; }
+  void EndBatch() override;
+
  protected:
   void Persist(std::string_view key, const Value& value) override;
   void PersistDelete(std::string_view key) override;
@@ -90,8 +95,14 @@ class SqlitePrefs final : public MemoryPrefs {
   bool WriteValue(std::string_view key, const Value& value);
   bool WriteDelete(std::string_view key);
   bool WriteDeleteAll();
-  // Writes every unsaved key as the map holds it now; true when they landed.
+  // Writes every unsaved key as the map holds it now, in one transaction;
+  // true when they landed.
+  bool WriteUnsaved();
+  // The same after a failure, with the log line when the disk takes them.
   bool RetryUnsaved();
+  // A write the file has not taken yet: kept unsaved, then, outside a batch,
+  // the first failure is reported or the unsaved keys are tried again.
+  void KeepUnsaved();
   void MarkUnsaved(std::string_view key);
   void ReportFailure();
 
@@ -103,6 +114,7 @@ class SqlitePrefs final : public MemoryPrefs {
   std::size_t failedWrites_ = 0;
   std::set<std::string, std::less<>> unsaved_;
   bool unsavedDeleteAll_ = false;  // a DeleteAll that did not land, before the keys
+  int batchDepth_ = 0;
   std::string writeError_;
   std::string lastError_;
   bool failureReported_ = false;

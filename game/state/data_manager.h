@@ -190,7 +190,11 @@ class DataManager : public Singleton<DataManager> {
   bool CanOfferDurationBonus() const;
 
   // --- Prestige -----------------------------------------------------------
+  // The store's side of a claim, saved as one whole.
   void PrestigeClaim();
+  // One level of the upgrade for its price in spendable gold, saved as one
+  // whole; false (nothing changed) at the top or when the gold is short.
+  bool BuyPrestige(PrestigeType type);
   void AddPrestigeCount();
   void ResetMoneyOnClaim();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "framework/save_batch.h"
 #include "game/state/ball_formulas.h"
 #include "game/state/counter_math.h"
 #include "game/state/data_manager.h"
@@ -42,6 +43,8 @@ void DataManager::UpdatePrestigeSkillAtt() {
 }
 
 void DataManager::PrestigeClaim() {
+  // A save with half a claim would have paid the gold out and kept the run.
+  const SaveBatch batch(Prefs());
   const PrestigeAdType adType = hooks.CurrentPrestigeAdType();
   ResetMoneyOnClaim();
   PowerUpAddDur(false);
@@ -71,6 +74,21 @@ void DataManager::PrestigeClaim() {
   ResetBallCount();
   for (TempBallData& ball : tempBallDataList)
     ball.ResetTempBallData();
+
+  // A claim counts as having reached level 101: the next start would say so
+  // from the claim count, and this session must not keep the skills hidden.
+  UpdateReach101Level();
+  CallHook(hooks.mainPanelUpdateSystemBtnShow);
+}
+
+bool DataManager::BuyPrestige(PrestigeType type) {
+  PrestigeData& upgrade = prestigeDataList.at(static_cast<std::size_t>(ToInt(type)));
+  if (upgrade.IsMaxLevel()) return false;
+  // The gold spent and the level bought are saved together or not at all.
+  const SaveBatch batch(Prefs());
+  if (!UseCanUseGold(upgrade.upgradeCost)) return false;
+  upgrade.LevelUp();
+  return true;
 }
 
 void DataManager::AddPrestigeCount() {

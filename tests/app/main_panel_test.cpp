@@ -284,7 +284,6 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     BasePanelUI* panel;
   };
   const Case cases[] = {{&panel->achievementBtn, panel->achievementPanel},
-                        {&panel->prestigeBtn, panel->prestigePanel},
                         {&panel->bossBtn, panel->bossPanel},
                         {&panel->settingBtn, panel->settingPanel}};
   for (const Case& c : cases) {
@@ -298,6 +297,8 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     placeholder->closeButton.Click();
     EXPECT_FALSE(c.panel->IsShow());
   }
+  panel->prestigeBtn.Click();
+  EXPECT_TRUE(panel->prestigePanel->IsShow());
   panel->upgradesBtn.Click();
   EXPECT_TRUE(upgrades->IsShow());
   EXPECT_EQ(upgrades->titleText.text, "Upgrades");

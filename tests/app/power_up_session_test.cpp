@@ -47,8 +47,8 @@ TEST(PowerUpSession, AScriptUsesAllFiveAndEachEndsAtItsTime) {
               std::to_string(i) + "]/Use\n";
   }
   for (int t = 10; t <= 38; ++t)
-    script += "at " + std::to_string(t) + " report " + (dir / (std::to_string(t) + ".json")).string() +
-              "\n";
+    script += "at " + std::to_string(t) + " report " +
+              (dir / (std::to_string(t) + ".json")).string() + "\n";
   WriteFileBytes(dir / "session.txt", script);
   ASSERT_EQ(RunProgram({"--headless", "--quiet", "--seed", "3", "--data-dir",
                         (dir / "save").string(), "--script", (dir / "session.txt").string(),
@@ -87,10 +87,10 @@ TEST(PowerUpSession, AScriptUsesAllFiveAndEachEndsAtItsTime) {
 
 TEST(PowerUpSession, TwoHoursOfAutoplayUseThemAndLeaveNoneRunningPastItsEnd) {
   const TempDir dir;
-  ASSERT_EQ(RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", "7200",
-                        "--data-dir", (dir / "save").string(), "--report",
-                        (dir / "end.json").string()}),
-            0);
+  ASSERT_EQ(
+      RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", "7200", "--data-dir",
+                  (dir / "save").string(), "--report", (dir / "end.json").string()}),
+      0);
   const nlohmann::json end = ReadJson(dir / "end.json");
   ASSERT_TRUE(end.is_object());
   EXPECT_GE(end["autoplay"]["powerUpsUsed"], 1);

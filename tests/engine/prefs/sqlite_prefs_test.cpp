@@ -93,6 +93,38 @@ TEST_F(SqlitePrefsTest, EveryWriteIsInTheFileAtOnce) {
   EXPECT_EQ(opened.prefs->FailedWrites(), 0u);
 }
 
+TEST_F(SqlitePrefsTest, ABatchReachesTheFileWholeAtItsOutermostEnd) {
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  engine::SqlitePrefs& prefs = *opened.prefs;
+  prefs.SetInt("gameLevel", 57);
+  prefs.SetString("money", "7M");
+  RawDb raw(File());
+  const auto fileRows = [&raw] { return raw.Rows("SELECT key, value FROM prefs ORDER BY key"); };
+  const Rows before{{"gameLevel", "57"}, {"money", "7M"}};
+
+  prefs.BeginBatch();
+  prefs.SetInt("gameLevel", 5);
+  prefs.BeginBatch();  // a claim inside a larger step
+  prefs.SetString("money", "50.00");
+  prefs.DeleteKey("money");
+  prefs.SetString("money", "50.00");
+  prefs.SetInt("prestigeC", 1);
+  prefs.EndBatch();
+  EXPECT_EQ(prefs.GetInt("gameLevel"), 5) << "the store reads its new values at once";
+  EXPECT_EQ(fileRows(), before) << "another connection sees nothing of an unfinished batch";
+  prefs.SetInt("cuGoldCount", 3);
+  EXPECT_EQ(fileRows(), before);
+  prefs.EndBatch();
+
+  EXPECT_EQ(
+      fileRows(),
+      (Rows{{"cuGoldCount", "3"}, {"gameLevel", "5"}, {"money", "50.00"}, {"prestigeC", "1"}}));
+  EXPECT_TRUE(prefs.AllWritten());
+  prefs.SetInt("gameLevel", 6);  // after the batch, every write lands at once again
+  EXPECT_EQ(raw.Rows("SELECT value FROM prefs WHERE key = 'gameLevel'"), (Rows{{"6"}}));
+}
+
 TEST_F(SqlitePrefsTest, EmptyFileIsTakenAsAFreshStore) {
   WriteFileBytes(File(), "");
   auto opened = Open();

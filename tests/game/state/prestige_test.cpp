@@ -236,5 +236,48 @@ TEST_F(Prestige, BlackBricksSurviveAClaimWithTheRetainSkill) {
   EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "3K");
 }
 
+TEST_F(Prestige, AFirstClaimBelowLevel101CountsAsHavingReachedIt) {
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 57);
+  DataManager& s = Started();
+  ASSERT_FALSE(s.reach101Level);
+  std::vector<bool> shownWithAll;  // what the system buttons saw when told to refresh
+  s.hooks.mainPanelUpdateSystemBtnShow = [&] { shownWithAll.push_back(s.reach101Level); };
+  s.PrestigeClaim();
+  EXPECT_TRUE(s.reach101Level);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::Reach101)), 1);
+  EXPECT_EQ(shownWithAll, std::vector<bool>{true}) << "the buttons are refreshed after the flag";
+  EXPECT_TRUE(Restart().reach101Level);
+}
+
+TEST_F(Prestige, BuyingSpendsTheGoldAndRaisesTheLevelOrChangesNothing) {
+  struct Case {
+    PrestigeType type;
+    int level;
+    int gold;
+    bool bought;
+    int goldAfter;
+    int levelAfter;
+  };
+  const Case cases[] = {
+      {PrestigeType::BallSpeed, 0, 5, true, 0, 1},
+      {PrestigeType::BallSpeed, 2, 25, true, 5, 3},
+      {PrestigeType::BallSpeed, 2, 19, false, 19, 2},    // short of gold
+      {PrestigeType::BallSpeed, 3, 999, false, 999, 3},  // sold out
+      {PrestigeType::MaxNumberOfBalls, 2, 17, true, 0, 3},
+      {PrestigeType::UnlockVausLaser, 4, 100, false, 100, 4},
+  };
+  for (const auto& c : cases) {
+    Prefs().SetInt(LevelKey(c.type), c.level);
+    Prefs().SetInt(SaveKeys::Name(SaveKey::CanUseGoldCount), c.gold);
+    DataManager& s = Restart();
+    const std::string label = std::string(Name(c.type)) + " at " + std::to_string(c.level);
+    EXPECT_EQ(s.BuyPrestige(c.type), c.bought) << label;
+    EXPECT_EQ(s.canUseGoldCount, c.goldAfter) << label;
+    EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), c.goldAfter) << label;
+    EXPECT_EQ(Upgrade(c.type).curLevel, c.levelAfter) << label;
+    EXPECT_EQ(IntKey(LevelKey(c.type)), c.levelAfter) << label;
+  }
+}
+
 }  // namespace
 }  // namespace pellmire

@@ -1,0 +1,161 @@
+// The claim through the prestige panel's buttons and the ad service: every
+// answer of the ad network, double presses, and a claim refused in a boss
+// fight.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scene_assembly.h"
+#include "engine/widgets/widget_system.h"
+#include "game/field/brick.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+#include "shell/ads/ad_outcome.h"
+#include "shell/ads/ad_settings.h"
+#include "shell/ads/top_on_stand_in.h"
+#include "tests/support/test_context.h"
+#include "ui/localization_config.h"
+#include "ui/main_panel.h"
+#include "ui/panel_notice.h"
+#include "ui/prestige_panel.h"
+#include "ui/prestige_panel_item.h"
+
+namespace pellmire {
+namespace {
+
+class PrestigePanelTest : public ::testing::Test {
+ protected:
+  void Start(std::optional<std::vector<AdOutcome>> script) {
+    world->prefs->SetInt("gameLevel", 57);
+    world->prefs->SetInt("goldCount", 7);
+    world->prefs->SetInt("ballCount1", 3);
+    world->prefs->SetInt("showBallIndex", 1);
+    LocalizationConfig::Of(world->ctx).commandLineLanguage = LanguageId::English;
+    AdSettings& settings = AdSettings::Of(world->ctx);
+    settings.build.TopOn = true;  // no letter: every request is a video
+    settings.script = std::move(script);
+    engine::WidgetSystem::Of(world->ctx).SetScreenSize({1080, 1920});
+    world->ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    world->ctx.LoadScene(kGameSceneName);
+    world->Advance(TopOnStandIn::kLoadSeconds + 0.5);
+    main = world->ctx.FindObjectOfType<MainPanel>();
+    prestige = world->ctx.FindObjectOfType<PrestigePanel>();
+    ASSERT_NE(prestige, nullptr);
+    main->prestigeBtn.Click();
+    ASSERT_TRUE(prestige->IsShow());
+    prestige->claimBtn.Click();
+    ASSERT_TRUE(prestige->dialogShown);
+  }
+  DataManager& Store() { return DataManager::Instance(); }
+  GamePlayManager& Field() { return GamePlayManager::Instance(); }
+
+  std::unique_ptr<testing_support::TestWorld> world =
+      std::make_unique<testing_support::TestWorld>();
+  MainPanel* main = nullptr;
+  PrestigePanel* prestige = nullptr;
+};
+
+// What the store holds after a claim with `benefit` from this save.
+void ExpectClaimedWith(const DataManager& s, PrestigeAdType benefit) {
+  EXPECT_EQ(s.prestigeCount, 1);
+  EXPECT_EQ(s.curLevel, 5);
+  EXPECT_EQ(s.goldCount, 0);
+  EXPECT_EQ(s.canUseGoldCount, benefit == PrestigeAdType::MoreGold ? 9 : 7);
+  EXPECT_EQ(s.moneyCount.ToString(), benefit == PrestigeAdType::Money10X ? "500.00" : "50.00");
+  EXPECT_EQ(s.totalBallCount, benefit == PrestigeAdType::KeepABall ? 1 : 0);
+}
+
+TEST_F(PrestigePanelTest, EveryAnswerOfTheAdNetworkClaimsOnceOrLeavesTheDialogOpen) {
+  struct Case {
+    const char* name;
+    std::vector<AdOutcome> script;
+    int adPresses;
+    bool claims;
+  };
+  const Case cases[] = {
+      {"grant", {AdOutcome::Grant}, 1, true},
+      {"double reward event", {AdOutcome::Double}, 1, true},
+      {"skip", {AdOutcome::Skip}, 1, false},
+      {"fail", {AdOutcome::Fail}, 1, false},
+      {"not ready", {AdOutcome::NotReady}, 1, false},
+      {"hang", {AdOutcome::Hang}, 1, false},
+      // The second press finds the ad used up: the service drops the reward
+      // it held and loads another, so neither press claims.
+      {"two presses", {AdOutcome::Grant, AdOutcome::Grant}, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    world.reset();  // a fresh launch on the same first save
+    world = std::make_unique<testing_support::TestWorld>();
+    Start(c.script);
+    const PrestigeAdType offered = prestige->prestigeAdType;
+    for (int i = 0; i < c.adPresses; ++i)
+      prestige->adBtn.Click();
+    world->Advance(3);
+    if (c.claims) {
+      ExpectClaimedWith(Store(), offered);
+      EXPECT_FALSE(prestige->IsShow());
+      EXPECT_EQ(prestige->Claims(), 1);
+    } else {
+      EXPECT_EQ(Store().prestigeCount, 0);
+      EXPECT_EQ(Store().goldCount, 7);
+      EXPECT_TRUE(prestige->dialogShown) << "the dialog stays open";
+    }
+  }
+}
+
+TEST_F(PrestigePanelTest, APlainClaimPressedTwiceClaimsOnceAndKeepsTheRunsBalls) {
+  Start(std::nullopt);
+  prestige->confirmBtn.Click();
+  prestige->confirmBtn.Click();
+  ExpectClaimedWith(Store(), PrestigeAdType::None);
+  EXPECT_TRUE(Field().ballList.empty());
+  world->Advance(0.2);  // the new level is laid out 0.1 s later
+  EXPECT_EQ(Field().activeBrickCount, 100);
+  EXPECT_TRUE(main->bossBtn.shown) << "a claim counts as having reached level 101";
+}
+
+TEST_F(PrestigePanelTest, ALateRewardAfterTheDialogWasCancelledClaimsNothing) {
+  Start(std::vector<AdOutcome>{AdOutcome::Grant});
+  prestige->adBtn.Click();
+  prestige->cancelBtn.Click();
+  prestige->claimBtn.Click();  // open again: a new dialog, maybe a new benefit
+  world->Advance(3);
+  EXPECT_EQ(Store().prestigeCount, 0);
+  EXPECT_TRUE(prestige->dialogShown);
+}
+
+TEST_F(PrestigePanelTest, BuyingWithoutGoldIsRefusedAndBuyingWithItRaisesTheRow) {
+  Start(std::nullopt);
+  prestige->cancelBtn.Click();
+  PrestigePanelItem& speed = *prestige->itemList[1];
+  EXPECT_EQ(speed.priceText.text, "5 GOLD");
+  const int refusals = PanelNotice::Instance().refusalCount;
+  speed.buyBtn.Click();
+  EXPECT_EQ(PanelNotice::Instance().refusalCount, refusals + 1);
+  EXPECT_EQ(PanelNotice::Instance().recentTexts.back(), "Not enough gold!");
+  EXPECT_EQ(Store().prestigeDataList[1].curLevel, 0);
+  Store().AddCanUseGold(40);
+  prestige->UpdateItemList();
+  for (int i = 0; i < 3; ++i)
+    speed.buyBtn.Click();
+  EXPECT_EQ(Store().prestigeDataList[1].curLevel, 3);
+  EXPECT_EQ(Store().canUseGoldCount, 5);
+  EXPECT_EQ(speed.priceText.text, "SOLD OUT");
+}
+
+TEST_F(PrestigePanelTest, TheClaimIsRefusedDuringABossFight) {
+  Start(std::nullopt);
+  prestige->cancelBtn.Click();
+  Field().bossBrick->GetNode().SetActive(true);
+  prestige->claimBtn.Click();
+  EXPECT_FALSE(prestige->dialogShown);
+  EXPECT_EQ(PanelNotice::Instance().recentTexts.back(),
+            "Finish or leave the boss fight before you claim!");
+}
+
+}  // namespace
+}  // namespace pellmire
