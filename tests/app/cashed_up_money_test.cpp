@@ -100,15 +100,20 @@ TEST_P(CashedUpMoneyTest, DamagePaysDoubleWhileItRunsTheLevelRewardDoesNot) {
                    static_cast<double>(damage) * (c.cashedUp ? 2 : 1) + reward);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sources, CashedUpMoneyTest,
-    ::testing::Values(Case{"BallHit", Source::BallHit, false}, Case{"BallHitCashedUp", Source::BallHit, true},
-                      Case{"Tap", Source::Tap, false}, Case{"TapCashedUp", Source::Tap, true},
-                      Case{"Laser", Source::Laser, false}, Case{"LaserCashedUp", Source::Laser, true},
-                      Case{"Pulse", Source::Pulse, false}, Case{"PulseCashedUp", Source::Pulse, true},
-                      Case{"LevelBonus", Source::LevelBonus, false},
-                      Case{"LevelBonusCashedUp", Source::LevelBonus, true}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Sources, CashedUpMoneyTest,
+                         ::testing::Values(Case{"BallHit", Source::BallHit, false},
+                                           Case{"BallHitCashedUp", Source::BallHit, true},
+                                           Case{"Tap", Source::Tap, false},
+                                           Case{"TapCashedUp", Source::Tap, true},
+                                           Case{"Laser", Source::Laser, false},
+                                           Case{"LaserCashedUp", Source::Laser, true},
+                                           Case{"Pulse", Source::Pulse, false},
+                                           Case{"PulseCashedUp", Source::Pulse, true},
+                                           Case{"LevelBonus", Source::LevelBonus, false},
+                                           Case{"LevelBonusCashedUp", Source::LevelBonus, true}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace
 }  // namespace pellmire
