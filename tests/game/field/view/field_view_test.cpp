@@ -39,6 +39,19 @@ class FieldViewTest : public FieldTest {
     return standing;
   }
 
+  // A frame drawn by the software renderer on the dark background; an empty
+  // image when no renderer could be made.
+  engine::Image DrawOffscreen() {
+    std::string error;
+    auto renderer = engine::SdlRenderer::CreateOffscreen({540, 960}, &error);
+    EXPECT_NE(renderer, nullptr) << error;
+    if (renderer == nullptr) return {};
+    renderer->BeginFrame(FieldView::kBackground);
+    view.Draw(*renderer, Camera());
+    renderer->EndFrame();
+    return renderer->ReadPixels();
+  }
+
   // The live balls of the field's ball root: main, extra and frenzy balls.
   int BallsUnderTheRoot() const {
     int count = 0;
@@ -97,13 +110,7 @@ TEST_F(FieldViewTest, EveryBallKindHasItsOwnLook) {
 TEST_F(FieldViewTest, AFrameShowsTheBrickTintsOnTheDarkBackground) {
   Start(51);
   world.Advance(0.5);
-  std::string error;
-  auto renderer = engine::SdlRenderer::CreateOffscreen({540, 960}, &error);
-  ASSERT_NE(renderer, nullptr) << error;
-  renderer->BeginFrame(FieldView::kBackground);
-  view.Draw(*renderer, Camera());
-  renderer->EndFrame();
-  const engine::Image frame = renderer->ReadPixels();
+  const engine::Image frame = DrawOffscreen();
   ASSERT_EQ(frame.width, 540);
   // The middle of a standing brick, a little below its number, shows its tint.
   const Brick& brick = *field->bricksList[50];
@@ -157,13 +164,8 @@ TEST_F(FieldViewTest, TheDemonCoreShowsBlueAtTheBossAreasCentre) {
   Start(51);
   field->UsePowerUps(PowerUpType::DemonCore);
   world.Advance(0.5);
-  std::string error;
-  auto renderer = engine::SdlRenderer::CreateOffscreen({540, 960}, &error);
-  ASSERT_NE(renderer, nullptr) << error;
-  renderer->BeginFrame(FieldView::kBackground);
-  view.Draw(*renderer, Camera());
-  renderer->EndFrame();
-  const engine::Image frame = renderer->ReadPixels();
+  const engine::Image frame = DrawOffscreen();
+  ASSERT_EQ(frame.width, 540);
   const engine::Vec2 at = Camera().WorldToScreen(field->bossBrickPos.XY());
   const engine::Rgba8 pixel = frame.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
   EXPECT_GT(pixel.b, 150);
