@@ -8,7 +8,6 @@
 #include "tests/game/field/field_fixture.h"
 #include "tests/support/count_allocations.h"
 
-
 namespace pellmire {
 namespace {
 
