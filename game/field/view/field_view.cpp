@@ -13,6 +13,8 @@
 #include "engine/physics/circle_collider_2d.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
+#include "game/field/click_frenzy_collider.h"
+#include "game/field/demon_core.h"
 #include "game/field/field_scene.h"
 #include "game/field/field_tags.h"
 #include "game/field/game_play_manager.h"
@@ -220,6 +222,7 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
 
   // Shapes under the numbers: the field, its edges and bumps, the bricks.
   DrawFieldFrame(field, camera);
+  DrawClickFrenzyArea(field, camera);
   DrawBumps(field, camera);
   for (const Brick* brick : field.bricksList) {
     if (!Standing(brick)) continue;
@@ -248,6 +251,7 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
 
   // Over the numbers: splashes, lasers, trails, balls.
   DrawSplashes(field, camera);
+  DrawDemonCore(field, camera);
   DrawLasers(camera);
   const float radius = camera.WorldToPixels(kBallRadiusCells * field.cellHeight);
   const float trailLength = camera.WorldToPixels(kTrailCells * field.cellHeight);
@@ -446,6 +450,47 @@ void FieldView::DrawLasers(const engine::Camera2D& camera) {
                                          std::clamp(laser->centerObjScale.x, 0.2f, 1.5f));
     AppendDisc(mesh_, camera.WorldToScreen(at), eye, ColorOf(ColorToken::LaserCore));
   }
+}
+
+void FieldView::DrawClickFrenzyArea(const GamePlayManager& field, const engine::Camera2D& camera) {
+  const ClickFrenzyCollider* frenzy = field.clickFrenzyCollider;
+  if (frenzy == nullptr || !frenzy->IsAreaActive()) return;
+  const FieldGeometry& g = field.geometry;
+  const Rect area = camera.WorldRectToScreen(g.center, {g.width, g.height});
+  const float cell = camera.WorldToPixels(g.cellHeight);
+  // A light tint over the cells and a bright edge inside the walls: the whole
+  // field takes taps now.
+  engine::shape_mesh::AppendRect(mesh_, area, ColorOf(ColorToken::ClickFrenzyArea),
+                                 ColorOf(ColorToken::ClickFrenzyArea));
+  AppendRoundedOutline(mesh_, Inset(area, cell * 0.08f), cell * 0.15f, std::max(1.5f, cell * 0.06f),
+                       ColorOf(ColorToken::ClickFrenzyEdge));
+  ++stats_.clickFrenzyAreas;
+}
+
+void FieldView::DrawDemonCore(const GamePlayManager& field, const engine::Camera2D& camera) {
+  const DemonCore* core = field.demonCore;
+  if (core == nullptr || !core->GetNode().ActiveInHierarchy()) return;
+  const Vec2 at = camera.WorldToScreen(core->GetNode().Position().XY());
+  const float cell = camera.WorldToPixels(field.cellHeight);
+  // The pulse: a ring at the circle's size, in the colour it has faded to.
+  if (core->circleObj != nullptr && core->circleColor.a > 0.01f) {
+    const float r =
+        cell * DemonCore::kPulseRadiusCellsPerScale * std::max(0.0f, core->circleObj->localScale.x);
+    if (r >= 1) {
+      const Color edge = core->circleColor;
+      const float band = std::max(2.0f, cell * 0.35f);
+      AppendRing(mesh_, at, std::max(0.0f, r - band), r, WithAlpha(edge, 0), edge);
+      AppendRing(mesh_, at, r, r + std::max(1.5f, cell * 0.05f), edge, WithAlpha(edge, 0));
+      ++stats_.demonCorePulses;
+    }
+  }
+  // The core itself: a glowing blue heart a cell and a half across.
+  const float body = cell * 0.75f;
+  AppendRing(mesh_, at, body, body * 1.6f, ColorOf(ColorToken::DemonCoreGlow),
+             ColorOf(ColorToken::DemonCoreGlow, 0));
+  AppendShadedDisc(mesh_, at, body, Mix(ColorOf(ColorToken::DemonCoreBody), kWhite, 0.35f),
+                   Mix(ColorOf(ColorToken::DemonCoreBody), kBlack, 0.35f));
+  ++stats_.demonCores;
 }
 
 void FieldView::DrawSplashes(const GamePlayManager& field, const engine::Camera2D& camera) {

@@ -33,7 +33,9 @@ struct BallColors {
 
 // Draws the play field through the renderer as the camera sees it: the dark
 // background, the field and its edges, the wall bumps, the bricks with their
-// hit points, the gold and boss bricks, plasma splashes, trails and balls.
+// hit points, the gold and boss bricks, plasma splashes, lasers, the running
+// power-ups (the click-frenzy area, the demon core and its pulse), trails and
+// balls (the snow ball among them).
 // Pictures are made of shapes, and the balls of pictures painted in code;
 // numbers go through the glyph atlas, formatted only for the bricks that are
 // drawn. The mesh keeps its storage from frame to frame.
@@ -51,6 +53,9 @@ class FieldView {
     int trails = 0;
     int splashes = 0;
     int bumps = 0;
+    int demonCores = 0;        // the core while its power-up runs
+    int demonCorePulses = 0;   // its spreading circle, while it still shows
+    int clickFrenzyAreas = 0;  // the field's tint while taps throw in balls
   };
 
   // The colour to clear the frame with: the dark background.
@@ -78,6 +83,8 @@ class FieldView {
                    const engine::Camera2D& camera);
   void DrawSplashes(const GamePlayManager& field, const engine::Camera2D& camera);
   void DrawLasers(const engine::Camera2D& camera);
+  void DrawClickFrenzyArea(const GamePlayManager& field, const engine::Camera2D& camera);
+  void DrawDemonCore(const GamePlayManager& field, const engine::Camera2D& camera);
   void DrawBall(const BaseBall& ball, const engine::Camera2D& camera, float radius);
   void DrawTrail(const BaseBall& ball, const engine::Camera2D& camera, float radius,
                  float maxLength);

@@ -1,38 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "tests/engine/physics/physics_test_scene.h"
-
-// Counts operator new calls on this thread while a test asks for it.
-namespace {
-thread_local bool countAllocations = false;
-thread_local long allocations = 0;
-}  // namespace
-
-// Replacing the global operator new with malloc makes GCC warn that free
-// meets memory "from new" wherever it inlines the pair; they do match here.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  if (countAllocations) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-  std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-  std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/support/count_allocations.h"
 
 namespace {
 
@@ -69,11 +41,13 @@ TEST(SteadyState, SteppingAndDispatchingAllocateNothing) {
   tw.Advance(5.0);
 
   const std::uint64_t contactsBefore = world.ContactsDispatched();
-  allocations = 0;
-  countAllocations = true;
-  for (int i = 0; i < 500; ++i)
-    world.FixedStep(0.02);
-  countAllocations = false;
+  long allocations = 0;
+  {
+    const testing_support::AllocationCount count;
+    for (int i = 0; i < 500; ++i)
+      world.FixedStep(0.02);
+    allocations = count.Count();
+  }
 
   EXPECT_GT(world.ContactsDispatched() - contactsBefore, 1000u);
   EXPECT_EQ(allocations, 0);
@@ -117,10 +91,12 @@ TEST(SteadyState, GrowingTriggersAllocateNothing) {
   grow(26 * 4);
 
   const long before = triggers();
-  allocations = 0;
-  countAllocations = true;
-  grow(26 * 20);
-  countAllocations = false;
+  long allocations = 0;
+  {
+    const testing_support::AllocationCount count;
+    grow(26 * 20);
+    allocations = count.Count();
+  }
 
   EXPECT_GT(triggers() - before, 200);
   EXPECT_EQ(allocations, 0);

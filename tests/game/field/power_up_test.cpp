@@ -8,10 +8,13 @@
 #include <variant>
 #include <vector>
 
+#include "engine/audio/audio_service.h"
 #include "engine/core/context.h"
 #include "engine/graphics/camera_2d.h"
 #include "engine/graphics/pointer_input.h"
+#include "framework/game_sounds.h"
 #include "framework/save_keys.h"
+#include "framework/sound_manager.h"
 #include "game/field/click_frenzy_collider.h"
 #include "game/field/demon_core.h"
 #include "game/state/temp_ball_data.h"
@@ -66,6 +69,16 @@ class PowerUpTest : public FieldTest {
     pointer.Push({engine::PointerEvent::Phase::Down, pixel});
     pointer.Push({engine::PointerEvent::Phase::Up, pixel});
     world.Advance(0.02);
+  }
+
+  // In the current world: the newest one made.
+  static bool Playing(SoundType sound) {
+    const auto clip = engine::Context::Current().GetService<engine::AudioService>().LoadClip(
+        SoundPath(Name(sound)));
+    for (const auto& channel : SoundManager::Instance().AudioChannels()) {
+      if (channel.IsPlaying() && channel.Clip() == clip) return true;
+    }
+    return false;
   }
 
   int FrenzyBallCount() const {
@@ -137,6 +150,46 @@ TEST_F(PowerUpTest, GoldX2LeavesTheCountdownIdleSoALaterPowerUpStillEnds) {
   EXPECT_FALSE(field->powerCashedUp);
   // Gold x2 has no countdown: it waits for the next gold brick.
   EXPECT_TRUE(Store().DoubleGold());
+}
+
+TEST_F(PowerUpTest, EachPowerUpPlaysItsOwnSound) {
+  const struct {
+    PowerUpType type;
+    SoundType sound;
+  } cases[] = {{PowerUpType::CashedUp, SoundType::CashedUp},
+               {PowerUpType::ClickFrenzy, SoundType::TapNewBall},
+               {PowerUpType::DemonCore, SoundType::DemonCore2},
+               {PowerUpType::SnowBall, SoundType::NewBall},
+               {PowerUpType::GoldX2, SoundType::CashedUp}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Name(c.type));
+    testing_support::TestWorld own;
+    DataManager::Instance().Init();
+    GamePlayManager& fresh = BuildPlayField(own.ctx.CurrentScene());
+    const FieldCorners corners = DefaultPortraitCorners();
+    fresh.SetCornerPoint(corners.topLeft, corners.topRight, corners.bottomLeft,
+                         corners.bottomRight);
+    EXPECT_FALSE(Playing(c.sound));
+    fresh.UsePowerUps(c.type);
+    EXPECT_TRUE(Playing(c.sound));
+  }
+}
+
+TEST_F(PowerUpTest, GoldX2UsedOnAGoldLevelKeepsTheLabelYetTheBrickPaysDouble) {
+  StartAtLevel(150);
+  ASSERT_TRUE(field->IsGoldLevel());
+  const std::string label = field->goldBrick->textGold;
+  const int gold = field->goldBrick->goldCount;
+  const int before = Store().goldCount;
+  field->UsePowerUps(PowerUpType::GoldX2);
+  EXPECT_EQ(field->goldBrick->textGold, label);
+  // A pulse as strong as the brick breaks it.
+  field->UsePowerUps(PowerUpType::DemonCore);
+  field->SetDemonCoreDamage(field->goldBrick->hp);
+  world.Advance(0.32);
+  EXPECT_FALSE(field->IsGoldLevel());
+  EXPECT_EQ(Store().goldCount - before, 2 * gold);
+  EXPECT_FALSE(Store().DoubleGold());
 }
 
 TEST_F(PowerUpTest, EachUseSpendsACharge) {

@@ -39,6 +39,27 @@ class FieldViewTest : public FieldTest {
     return standing;
   }
 
+  // A frame drawn by the software renderer on the dark background; an empty
+  // image when no renderer could be made.
+  engine::Image DrawOffscreen() {
+    std::string error;
+    auto renderer = engine::SdlRenderer::CreateOffscreen({540, 960}, &error);
+    EXPECT_NE(renderer, nullptr) << error;
+    if (renderer == nullptr) return {};
+    renderer->BeginFrame(FieldView::kBackground);
+    view.Draw(*renderer, Camera());
+    renderer->EndFrame();
+    return renderer->ReadPixels();
+  }
+
+  // The live balls of the field's ball root: main, extra and frenzy balls.
+  int BallsUnderTheRoot() const {
+    int count = 0;
+    for (const auto& child : field->ballRoot->Children())
+      count += child->ActiveInHierarchy() && child->GetComponent<BaseBall>() != nullptr ? 1 : 0;
+    return count;
+  }
+
   FieldView view;
 };
 
@@ -89,13 +110,7 @@ TEST_F(FieldViewTest, EveryBallKindHasItsOwnLook) {
 TEST_F(FieldViewTest, AFrameShowsTheBrickTintsOnTheDarkBackground) {
   Start(51);
   world.Advance(0.5);
-  std::string error;
-  auto renderer = engine::SdlRenderer::CreateOffscreen({540, 960}, &error);
-  ASSERT_NE(renderer, nullptr) << error;
-  renderer->BeginFrame(FieldView::kBackground);
-  view.Draw(*renderer, Camera());
-  renderer->EndFrame();
-  const engine::Image frame = renderer->ReadPixels();
+  const engine::Image frame = DrawOffscreen();
   ASSERT_EQ(frame.width, 540);
   // The middle of a standing brick, a little below its number, shows its tint.
   const Brick& brick = *field->bricksList[50];
@@ -109,6 +124,53 @@ TEST_F(FieldViewTest, AFrameShowsTheBrickTintsOnTheDarkBackground) {
   // A screen corner is the dark background.
   const engine::Rgba8 corner = frame.Pixel(2, 2);
   EXPECT_LT(corner.r + corner.g + corner.b, 90);
+}
+
+TEST_F(FieldViewTest, RunningPowerUpsAreDrawnAndGoWhenTheyEnd) {
+  Start(51);
+  world.Advance(0.5);
+  engine::NullRenderer renderer({540, 960});
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().demonCores, 0);
+  EXPECT_EQ(view.LastFrame().clickFrenzyAreas, 0);
+  EXPECT_EQ(view.LastFrame().balls, 6);
+
+  for (const PowerUpType type :
+       {PowerUpType::ClickFrenzy, PowerUpType::DemonCore, PowerUpType::SnowBall})
+    field->UsePowerUps(type);
+  field->SetDemonCoreDamage(field->GetDemonCoreDamage());
+  world.Advance(0.4);
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().demonCores, 1);
+  EXPECT_EQ(view.LastFrame().demonCorePulses, 1);
+  EXPECT_EQ(view.LastFrame().clickFrenzyAreas, 1);
+  EXPECT_EQ(view.LastFrame().balls, BallsUnderTheRoot() + 1);  // the snow ball too
+  EXPECT_EQ(FieldView::LookOf(*field->snowBall), BallLook::Snow);
+
+  // Past the fade of a pulse and before the next: the core without its ring.
+  world.Advance(0.5);
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().demonCores, 1);
+  EXPECT_EQ(view.LastFrame().demonCorePulses, 0);
+
+  world.Advance(31);
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().demonCores, 0);
+  EXPECT_EQ(view.LastFrame().clickFrenzyAreas, 0);
+  EXPECT_EQ(view.LastFrame().balls, BallsUnderTheRoot());
+}
+
+TEST_F(FieldViewTest, TheDemonCoreShowsBlueAtTheBossAreasCentre) {
+  Start(51);
+  field->UsePowerUps(PowerUpType::DemonCore);
+  world.Advance(0.5);
+  const engine::Image frame = DrawOffscreen();
+  ASSERT_EQ(frame.width, 540);
+  const engine::Vec2 at = Camera().WorldToScreen(field->bossBrickPos.XY());
+  const engine::Rgba8 pixel = frame.Pixel(static_cast<int>(at.x), static_cast<int>(at.y));
+  EXPECT_GT(pixel.b, 150);
+  EXPECT_GT(pixel.b, pixel.r + 60);
+  EXPECT_GT(pixel.b, pixel.g + 40);
 }
 
 }  // namespace

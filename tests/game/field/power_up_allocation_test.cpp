@@ -1,0 +1,47 @@
+// A demon-core strike and a ball's hit run on the hot path: once the field
+// runs they make no heap allocation (the money save, throttled to one in 5 s,
+// is the only writer, and it is not due within one instant of the clock).
+#include <gtest/gtest.h>
+
+#include "framework/save_keys.h"
+#include "game/field/demon_core.h"
+#include "tests/game/field/field_fixture.h"
+#include "tests/support/count_allocations.h"
+
+namespace pellmire {
+namespace {
+
+class PowerUpAllocationTest : public FieldTest {};
+
+TEST_F(PowerUpAllocationTest, AStrikeAndAHitAllocateNothing) {
+  Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 151);
+  StartField();
+  field->UsePowerUps(PowerUpType::DemonCore);
+  field->UsePowerUps(PowerUpType::CashedUp);
+  field->SetDemonCoreDamage(1);  // 151 and 302 hit points: nothing breaks
+  world.Advance(0.4);            // the first strike has run, and saved the money
+  Brick& brick = *field->bricksList.back();
+  engine::Node& basic = TaggedNode("BASIC");
+  engine::Node& snow = TaggedNode("SNOW");
+  Store().AddBallCount(BallType::BASIC, 1);  // the kind's record is live
+  brick.OnCollisionEnter2D(basic);
+  brick.OnCollisionEnter2D(snow);
+  const int before = brick.hp;
+
+  long allocations = 0;
+  {
+    const testing_support::AllocationCount count;
+    for (int i = 0; i < 3; ++i) {
+      field->demonCore->ExecuteDamage();
+      brick.OnCollisionEnter2D(basic);
+      brick.OnCollisionEnter2D(snow);
+    }
+    allocations = count.Count();
+  }
+
+  EXPECT_LT(brick.hp, before - 3);  // the strikes and hits landed
+  EXPECT_EQ(allocations, 0);
+}
+
+}  // namespace
+}  // namespace pellmire
