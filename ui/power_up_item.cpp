@@ -15,13 +15,11 @@ namespace pellmire {
 
 namespace {
 
-// "30", "30X2", "30+60" or "30X2+60": what the row's "Lasts {0}s" says, the
-// sum left for the player to read as the bonuses that make it.
+// "30", "30X2", "30+60" or "30X2+60": what the row's "Lasts {0}s" says.
 std::string DurationFigure(int duration, bool timex2, bool addDur) {
   const std::array<std::string, 2> args = {std::to_string(duration),
                                            std::to_string(kPowerUpAddedSeconds)};
-  if (addDur) return FormatComposite(timex2 ? "{0}X2+{1}" : "{0}+{1}", args);
-  return timex2 ? FormatComposite("{0}X2", args) : args[0];
+  return FormatComposite(PowerUpDurationRuleFor(timex2, addDur).figure, args);
 }
 
 }  // namespace
