@@ -9,6 +9,8 @@
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
+#include "ui/ad_reward_btn.h"
+#include "ui/ad_reward_panel.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/message_box_ui.h"
@@ -43,6 +45,7 @@ void AutoPlayer::Start() {
 bool AutoPlayer::FindPanels() {
   if (mainPanel_ == nullptr) mainPanel_ = Ctx().FindObjectOfType<MainPanel>();
   if (upgradesPanel_ == nullptr) upgradesPanel_ = Ctx().FindObjectOfType<UpgradesPanel>();
+  if (offers_ == nullptr) offers_ = Ctx().FindObjectOfType<AdRewardPanel>();
   return mainPanel_ != nullptr && upgradesPanel_ != nullptr;
 }
 
@@ -61,9 +64,36 @@ void AutoPlayer::Think() {
     ++boxesAnswered;
     return;
   }
+  if (TakeOffer()) return;
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
   Buy();
+}
+
+bool AutoPlayer::TakeOffer() {
+  if (offers_ == nullptr) return false;
+  if (offers_->IsShow()) {
+    const double now = Ctx().Time().Now();
+    if (!offerAskedAt_) {
+      offers_->okBtn.Click();
+      offerAskedAt_ = now;
+      ++offersAccepted;
+    } else if (now - *offerAskedAt_ >= kOfferPatienceSeconds) {
+      offers_->cancelBtn.Click();
+      offerAskedAt_.reset();
+      ++offersGivenUp;
+    }
+    return true;
+  }
+  offerAskedAt_.reset();
+  for (AdRewardBtn* offer : {offers_->btnMoney, offers_->btnGold, offers_->btnSkillPoint}) {
+    if (offer != nullptr && offer->IsShowing() && offer->adBtn.shown) {
+      offer->adBtn.Click();
+      ++offersOpened;
+      return true;
+    }
+  }
+  return false;
 }
 
 void AutoPlayer::Tap() {
@@ -177,7 +207,10 @@ nlohmann::json AutoPlayer::Report() const {
           {"ballsRemoved", ballsRemoved},
           {"messageBoxesAnswered", boxesAnswered},
           {"upgradesBought", upgradesBought},
-          {"upgradesPanelOpens", panelOpens}};
+          {"upgradesPanelOpens", panelOpens},
+          {"offersOpened", offersOpened},
+          {"offersAccepted", offersAccepted},
+          {"offersGivenUp", offersGivenUp}};
 }
 
 }  // namespace pellmire

@@ -9,6 +9,7 @@
 
 namespace pellmire {
 
+class AdRewardPanel;
 class MainPanel;
 struct PanelButton;
 class UpgradesPanel;
@@ -27,6 +28,9 @@ class AutoPlayer : public engine::Component {
   // Taps stop once the balls earn the money: past this level with this many balls.
   static constexpr int kTapUntilLevel = 10;
   static constexpr int kTapUntilBalls = 6;
+  // A reward dialog still open this long after its video was asked for got
+  // no reward (skipped, failed, no ad ready): the player cancels it.
+  static constexpr double kOfferPatienceSeconds = 3;
 
   int taps = 0;
   int ballsBought = 0;
@@ -34,6 +38,9 @@ class AutoPlayer : public engine::Component {
   int boxesAnswered = 0;
   int upgradesBought = 0;
   int panelOpens = 0;
+  int offersOpened = 0;    // offer buttons pressed
+  int offersAccepted = 0;  // videos asked for in the reward dialog
+  int offersGivenUp = 0;   // dialogs cancelled when no reward came
 
   nlohmann::json Report() const;
 
@@ -48,11 +55,17 @@ class AutoPlayer : public engine::Component {
   bool MakeRoomForANewKind();
   void Tap();
   bool FindPanels();
+  // Takes a reward offer: presses a shown offer button, then the dialog's
+  // OK, and waits for the video. True while an offer has the player's hands.
+  bool TakeOffer();
 
   // The cheapest upgrade price seen when the upgrades panel was last open.
   std::optional<BigNumber> cheapestUpgrade_;
   MainPanel* mainPanel_ = nullptr;
   UpgradesPanel* upgradesPanel_ = nullptr;
+  AdRewardPanel* offers_ = nullptr;
+  // When the open reward dialog's OK was pressed.
+  std::optional<double> offerAskedAt_;
 };
 
 }  // namespace pellmire

@@ -16,6 +16,8 @@
 #include "shell/ads/ad_service.h"
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
+#include "ui/ad_reward_panel.h"
+#include "ui/ad_reward_view.h"
 #include "ui/fly_text_panel.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
@@ -58,12 +60,17 @@ constexpr const char* kStandInLetter =
     "your reward.";
 constexpr const char* kStandInLetterButton = "Get Reward";
 
-void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel) {
+void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, AdRewardPanel& offers) {
   SDKManagerV2& ads = BuildAdService(ctx);
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     ui.ShowOneBtnBox(kStandInLetter, kStandInLetterButton, std::move(reward));
   };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  // The offers' videos are ordinary requests: the letter may answer them.
+  offers.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  offers.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
+    ads.ShowRewardVideo(std::move(reward), false);
+  };
   if (AdSettings::Of(ctx).sponsorScreen) PlaySponsorScreenInWindow(*ui.rootCanvas);
   // No consent is asked on the desktop: the SDKs start with the game.
   ads.InitSdk();
@@ -118,7 +125,10 @@ void AssembleGameScene(engine::Scene& scene) {
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
   BuildGamePanelsView(scene, panels);
-  WireAdService(engine::Context::Current(), ui, *panels.mainPanel);
+  // The field offers a reward on the levels it lays out.
+  AdRewardPanel& offers = BuildAdRewardPanel(scene);
+  field.hooks.adRewardShowBtn = [&offers] { offers.ShowBtn(); };
+  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, offers);
   // Refusals rise as the service's notices.
   if (FlyTextPanel* flyText = scene.FindObjectOfType<FlyTextPanel>()) {
     PanelNotice::Instance().showFlyText = [flyText](const std::string& text) {
