@@ -14,6 +14,7 @@
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/message_box_ui.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
@@ -63,6 +64,15 @@ void AutoPlayer::Think() {
     if (answer != nullptr) answer->Press();
     ++boxesAnswered;
     return;
+  }
+  // The thank-you letter is closed by its button, which grants its reward.
+  if (UIManager::HasInstance()) {
+    ThanksUI* letter = UIManager::Instance().thanksUI;
+    if (letter != nullptr && letter->IsShow() && letter->getRewardBtn != nullptr) {
+      letter->getRewardBtn->Press();
+      ++lettersClosed;
+      return;
+    }
   }
   if (TakeOffer()) return;
   const DataManager& store = DataManager::Instance();
@@ -210,7 +220,8 @@ nlohmann::json AutoPlayer::Report() const {
           {"upgradesPanelOpens", panelOpens},
           {"offersOpened", offersOpened},
           {"offersAccepted", offersAccepted},
-          {"offersGivenUp", offersGivenUp}};
+          {"offersGivenUp", offersGivenUp},
+          {"lettersClosed", lettersClosed}};
 }
 
 }  // namespace pellmire

@@ -41,6 +41,7 @@ class AutoPlayer : public engine::Component {
   int offersOpened = 0;    // offer buttons pressed
   int offersAccepted = 0;  // videos asked for in the reward dialog
   int offersGivenUp = 0;   // dialogs cancelled when no reward came
+  int lettersClosed = 0;   // thank-you letters closed by their button
 
   nlohmann::json Report() const;
 

@@ -24,6 +24,7 @@
 #include "ui/localization.h"
 #include "ui/main_panel.h"
 #include "ui/panel_notice.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
 
@@ -53,17 +54,10 @@ void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field)
   };
 }
 
-// Until the letter panel is built, the letter is a one-button message box
-// whose button grants the reward.
-constexpr const char* kStandInLetter =
-    "Thank you for playing!\nThis time you need not watch a video: close this letter to get "
-    "your reward.";
-constexpr const char* kStandInLetterButton = "Get Reward";
-
 void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, AdRewardPanel& offers) {
   SDKManagerV2& ads = BuildAdService(ctx);
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
-    ui.ShowOneBtnBox(kStandInLetter, kStandInLetterButton, std::move(reward));
+    if (ui.thanksUI != nullptr) ui.thanksUI->Show(std::move(reward));
   };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   // The offers' videos are ordinary requests: the letter may answer them.

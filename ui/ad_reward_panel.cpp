@@ -32,7 +32,8 @@ void AdRewardPanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   okBtn.onClick.AddListener([this] { Confirm(); });
   cancelBtn.onClick.AddListener([this] { Cancel(); });
-  for (const AdRewardType type : {AdRewardType::Money, AdRewardType::Gold, AdRewardType::SkillPoint}) {
+  for (const AdRewardType type :
+       {AdRewardType::Money, AdRewardType::Gold, AdRewardType::SkillPoint}) {
     if (AdRewardBtn* button = ButtonOf(type)) button->Init(*this, type);
   }
 }

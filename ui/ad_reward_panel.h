@@ -38,8 +38,8 @@ class AdRewardPanel : public BasePanelUI {
   AdRewardBtn* btnSkillPoint = nullptr;
   AdRewardBtn* btnGold = nullptr;
   AdRewardType rewardType = AdRewardType::None;
-  int rewardCount = 0;        // gold and skill points
-  BigNumber rewardCountBig;   // money
+  int rewardCount = 0;       // gold and skill points
+  BigNumber rewardCountBig;  // money
   OfferCounts counts;
 
   // The ad service, above the interface; the scene assembly fills them.

@@ -46,6 +46,7 @@
 #include "ui/main_panel_ball_item.h"
 #include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -456,6 +457,16 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     world->Advance(0.4);
     CheckShownPanels("loading");
     ui.loadingPanel->Hide();
+    // The thank-you letter: the Chinese letter for both Chinese tables, the
+    // English one for English.
+    int letterGrants = 0;
+    ui.thanksUI->Show([&letterGrants] { ++letterGrants; });
+    world->Advance(0.4);
+    CheckShownPanels("letter");
+    for (engine::Button* get : ButtonsNamed("ThanksUI", "GetRewardBtn"))
+      PressButton(*get);
+    EXPECT_EQ(letterGrants, 1);
+    EXPECT_FALSE(ui.thanksUI->IsShow());
 
     // Any panel registered and not walked yet: shown as it is.
     for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {

@@ -48,13 +48,13 @@ constexpr std::array<LayoutNode, P::Count> Offer(const OfferLook& look) {
   // clang-format on
 }
 
-constexpr auto kOffers = layout::Join(
-    Offer({AdRewardBtnSlot::Money, "MoneyOffer", ColorToken::ButtonGreen, ColorToken::None,
-           ColorToken::Text}),
-    Offer({AdRewardBtnSlot::Gold, "GoldOffer", ColorToken::GoldBrickTop,
-           ColorToken::GoldBrickBottom, ColorToken::DarkInk}),
-    Offer({AdRewardBtnSlot::SkillPoint, "SkillPointOffer", ColorToken::ButtonBlue,
-           ColorToken::None, ColorToken::Text}));
+constexpr auto kOffers =
+    layout::Join(Offer({AdRewardBtnSlot::Money, "MoneyOffer", ColorToken::ButtonGreen,
+                        ColorToken::None, ColorToken::Text}),
+                 Offer({AdRewardBtnSlot::Gold, "GoldOffer", ColorToken::GoldBrickTop,
+                        ColorToken::GoldBrickBottom, ColorToken::DarkInk}),
+                 Offer({AdRewardBtnSlot::SkillPoint, "SkillPointOffer", ColorToken::ButtonBlue,
+                        ColorToken::None, ColorToken::Text}));
 static_assert(kOffers.size() == AdRewardBtnWidget::Count);
 static_assert(layout::ValidTable(kOffers));
 
@@ -63,8 +63,14 @@ using D = AdRewardDialogWidget;
 // side of its middle.
 constexpr layout::Box BottomButton(float fromMiddle) {
   const float left = fromMiddle < 0 ? fromMiddle - 330 : fromMiddle;
-  return {.left = 0.5f, .top = 1, .right = 0.5f, .bottom = 1, .leftOffset = left,
-          .topOffset = -184, .rightOffset = left + 330, .bottomOffset = -60};
+  return {.left = 0.5f,
+          .top = 1,
+          .right = 0.5f,
+          .bottom = 1,
+          .leftOffset = left,
+          .topOffset = -184,
+          .rightOffset = left + 330,
+          .bottomOffset = -60};
 }
 constexpr layout::Box kButtonLabel{
     .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
