@@ -84,18 +84,21 @@ bool AutoPlayer::TakeOffer() {
   if (offers_ == nullptr) return false;
   if (offers_->IsShow()) {
     const double now = Ctx().Time().Now();
-    if (!offerAskedAt_) {
+    // OK, and once more when nothing came of it (no ad was ready yet: the
+    // press started a load); then the player gives up.
+    if (offerAskedAt_ && now - *offerAskedAt_ < kOfferPatienceSeconds) return true;
+    if (offerTries_ < kOfferTries) {
       offers_->okBtn.Click();
       offerAskedAt_ = now;
-      ++offersAccepted;
-    } else if (now - *offerAskedAt_ >= kOfferPatienceSeconds) {
+      if (offerTries_++ == 0) ++offersAccepted;
+    } else {
       offers_->cancelBtn.Click();
-      offerAskedAt_.reset();
       ++offersGivenUp;
     }
     return true;
   }
   offerAskedAt_.reset();
+  offerTries_ = 0;
   for (AdRewardBtn* offer : {offers_->btnMoney, offers_->btnGold, offers_->btnSkillPoint}) {
     if (offer != nullptr && offer->IsShowing() && offer->adBtn.shown) {
       offer->adBtn.Click();

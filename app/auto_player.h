@@ -29,8 +29,10 @@ class AutoPlayer : public engine::Component {
   static constexpr int kTapUntilLevel = 10;
   static constexpr int kTapUntilBalls = 6;
   // A reward dialog still open this long after its video was asked for got
-  // no reward (skipped, failed, no ad ready): the player cancels it.
+  // no reward (skipped, failed, no ad ready yet): the player asks again, and
+  // after the second try cancels it.
   static constexpr double kOfferPatienceSeconds = 3;
+  static constexpr int kOfferTries = 2;
 
   int taps = 0;
   int ballsBought = 0;
@@ -39,7 +41,7 @@ class AutoPlayer : public engine::Component {
   int upgradesBought = 0;
   int panelOpens = 0;
   int offersOpened = 0;    // offer buttons pressed
-  int offersAccepted = 0;  // videos asked for in the reward dialog
+  int offersAccepted = 0;  // reward dialogs whose OK was pressed
   int offersGivenUp = 0;   // dialogs cancelled when no reward came
   int lettersClosed = 0;   // thank-you letters closed by their button
 
@@ -67,6 +69,7 @@ class AutoPlayer : public engine::Component {
   AdRewardPanel* offers_ = nullptr;
   // When the open reward dialog's OK was pressed.
   std::optional<double> offerAskedAt_;
+  int offerTries_ = 0;
 };
 
 }  // namespace pellmire
