@@ -37,6 +37,9 @@ void AdRewardBtn::Init(AdRewardPanel& dialog, AdRewardType type) {
 }
 
 void AdRewardBtn::Show(AdRewardType art) {
+  // A button in its last second, or pressed, still has a tick due; left
+  // alone it would run a second countdown beside the new one.
+  Ctx().Calls().CancelAll(this);
   adRewardType = art;
   cdTime = UConst::Value_ADRewardBtnShowTime;
   adBtn.label = UiString(LabelKey(art));

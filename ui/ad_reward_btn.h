@@ -23,7 +23,8 @@ class AdRewardBtn : public engine::Component {
 
   // Binds the press to the dialog and hides the button.
   void Init(AdRewardPanel& dialog, AdRewardType type);
-  // Offers `art` for Value_ADRewardBtnShowTime seconds.
+  // Offers `art` for Value_ADRewardBtnShowTime seconds, in place of any
+  // countdown still running.
   void Show(AdRewardType art);
   // Writes the seconds left, then counts one down: below 0 the button hides,
   // otherwise the next tick comes a second later. So it shows 30 ... 1.

@@ -118,12 +118,12 @@ class OfferTest : public PanelTest {
   void ClearLevel() {
     GamePlayManager& field = Field();
     if (field.IsGoldLevel()) {
-      field.goldBrick->ReceiveDamage(field.goldBrick->hp, Brick::DamagePayment::BrickPays,
-                                     nullptr);
+      field.goldBrick->ReceiveDamage(field.goldBrick->hp, Brick::DamagePayment::BrickPays, nullptr);
       return;
     }
     for (Brick* brick : field.bricksList) {
-      if (!brick->IsHide()) brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
+      if (!brick->IsHide())
+        brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
     }
   }
 };

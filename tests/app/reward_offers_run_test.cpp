@@ -46,11 +46,13 @@ nlohmann::json RunAtLevel50(const std::string& script, std::vector<std::string> 
   const TempDir dir;
   WriteFileBytes(dir / "save.txt", FormatSaveLine({{"gameLevel", 50}, {"ballCount1", 12}}) + "\n");
   WriteFileBytes(dir / "session.txt", script);
-  std::vector<std::string> args = {"--headless", "--quiet",    "--seed",
-                                   "4",          "--data-dir", (dir / "save").string(),
-                                   "--import-save", (dir / "save.txt").string(), "--script",
-                                   (dir / "session.txt").string(), "--sim-seconds", "6",
-                                   "--report", (dir / "report.json").string()};
+  std::vector<std::string> args = {"--headless",    "--quiet",
+                                   "--seed",        "4",
+                                   "--data-dir",    (dir / "save").string(),
+                                   "--import-save", (dir / "save.txt").string(),
+                                   "--script",      (dir / "session.txt").string(),
+                                   "--sim-seconds", "6",
+                                   "--report",      (dir / "report.json").string()};
   args.insert(args.end(), extra.begin(), extra.end());
   EXPECT_EQ(RunProgram(args), 0);
   return nlohmann::json::parse(ReadFileBytes(dir / "report.json"), nullptr, false);
@@ -79,8 +81,8 @@ TEST_P(ScriptedOffer, TheReportShowsTheRewardOnlyWhenTheVideoWasWatched) {
   // The same run without the OK: what the balls earn on their own.
   const nlohmann::json unasked = RunAtLevel50(
       std::string("at 0.5 press ") + kMoneyOffer + "\nat 5 press " + kCancel + "\n", {});
-  const nlohmann::json report = RunAtLevel50(
-      AcceptAndLaterCancel(), {"--ad-script", std::string(AdOutcomeName(c.outcome))});
+  const nlohmann::json report =
+      RunAtLevel50(AcceptAndLaterCancel(), {"--ad-script", std::string(AdOutcomeName(c.outcome))});
   ASSERT_TRUE(report.is_object());
   ASSERT_TRUE(unasked.is_object());
   const nlohmann::json& offers = report["offers"];
@@ -102,16 +104,14 @@ TEST_P(ScriptedOffer, TheReportShowsTheRewardOnlyWhenTheVideoWasWatched) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ScriptedOffer,
-                         ::testing::Values(RunOutcome{AdOutcome::Grant, true},
-                                           RunOutcome{AdOutcome::Skip, false},
-                                           RunOutcome{AdOutcome::Fail, false},
-                                           RunOutcome{AdOutcome::NotReady, false},
-                                           RunOutcome{AdOutcome::Hang, false},
-                                           RunOutcome{AdOutcome::Double, true}),
-                         [](const ::testing::TestParamInfo<RunOutcome>& info) {
-                           return std::string(AdOutcomeName(info.param.outcome));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, ScriptedOffer,
+    ::testing::Values(RunOutcome{AdOutcome::Grant, true}, RunOutcome{AdOutcome::Skip, false},
+                      RunOutcome{AdOutcome::Fail, false}, RunOutcome{AdOutcome::NotReady, false},
+                      RunOutcome{AdOutcome::Hang, false}, RunOutcome{AdOutcome::Double, true}),
+    [](const ::testing::TestParamInfo<RunOutcome>& info) {
+      return std::string(AdOutcomeName(info.param.outcome));
+    });
 
 TEST(ScriptedLetter, AScriptLineClosesTheLetterWhichGrantsWithoutUsingAnOutcome) {
   const TempDir dir;

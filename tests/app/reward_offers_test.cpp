@@ -88,6 +88,30 @@ TEST_F(OfferTest, AnOfferStillCountingDownIsNotStartedAgain) {
   EXPECT_EQ(Offers().counts.shownMoney, 1);
 }
 
+// An offer in its last second (1 on it, no longer counting) is offered
+// again by the next even level: the countdown starts again from 30, one
+// second at a time, and the tick that was still due does not run a second
+// countdown beside it.
+TEST_F(OfferTest, AnOfferShownAgainInItsLastSecondCountsDownOnce) {
+  StartAt(50);
+  const AdRewardBtn& money = *Offers().btnMoney;
+  world.Advance(27.2);  // shown at 0.1 s; "1" from 29.1 s to 30.1 s
+  ASSERT_EQ(money.cdText.text, "1");
+  ASSERT_FALSE(money.IsShowing());
+  ClearLevel();  // 51
+  ClearLevel();  // 52: money again
+  ASSERT_EQ(Store().curLevel, 52);
+  EXPECT_EQ(money.cdText.text, "30");
+  EXPECT_EQ(Offers().counts.shownMoney, 2);
+  world.Advance(10.1);
+  EXPECT_EQ(money.cdText.text, "20");
+  world.Advance(19);
+  EXPECT_EQ(money.cdText.text, "1");
+  EXPECT_TRUE(money.adBtn.shown);
+  world.Advance(1);
+  EXPECT_FALSE(money.adBtn.shown);
+}
+
 // Above level 100 the offer is drawn from the game's seeded random: 0 to 17,
 // below 8 gold, 8 a skill point, above 8 money. A mirror of the generator
 // tells which draw each ShowBtn makes; the offer shown must follow it, and
@@ -111,7 +135,9 @@ TEST_F(OfferTest, AboveLevel100EachDrawPicksGoldSkillPointOrMoneyEightToOneToNin
                                              : AdRewardType::Money;
       Offers().ShowBtn();
       ASSERT_EQ(Names(Counting()), Name(expected)) << "seed " << seed << ", draw " << i;
-      (expected == AdRewardType::Gold ? gold : expected == AdRewardType::SkillPoint ? skill : money)++;
+      (expected == AdRewardType::Gold         ? gold
+       : expected == AdRewardType::SkillPoint ? skill
+                                              : money)++;
     }
     EXPECT_NEAR(gold, kDraws * 8 / 18, 80) << "seed " << seed;
     EXPECT_NEAR(skill, kDraws * 1 / 18, 35) << "seed " << seed;
@@ -253,16 +279,14 @@ TEST_P(OfferOutcomes, OnlyAWatchedVideoGrantsAndItGrantsOnce) {
   EXPECT_FALSE(Offers().IsShow());
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, OfferOutcomes,
-                         ::testing::Values(OutcomeCase{AdOutcome::Grant, true},
-                                           OutcomeCase{AdOutcome::Skip, false},
-                                           OutcomeCase{AdOutcome::Fail, false},
-                                           OutcomeCase{AdOutcome::NotReady, false},
-                                           OutcomeCase{AdOutcome::Hang, false},
-                                           OutcomeCase{AdOutcome::Double, true}),
-                         [](const ::testing::TestParamInfo<OutcomeCase>& info) {
-                           return std::string(AdOutcomeName(info.param.outcome));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, OfferOutcomes,
+    ::testing::Values(OutcomeCase{AdOutcome::Grant, true}, OutcomeCase{AdOutcome::Skip, false},
+                      OutcomeCase{AdOutcome::Fail, false}, OutcomeCase{AdOutcome::NotReady, false},
+                      OutcomeCase{AdOutcome::Hang, false}, OutcomeCase{AdOutcome::Double, true}),
+    [](const ::testing::TestParamInfo<OutcomeCase>& info) {
+      return std::string(AdOutcomeName(info.param.outcome));
+    });
 
 // ---- The thank-you letter ----
 
