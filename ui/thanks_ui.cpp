@@ -36,6 +36,7 @@ bool IsChinese(LanguageId language) {
 }  // namespace
 
 void ThanksUI::Show(std::function<void()> rewardCallBack) {
+  ++shows_;
   BasePanelUI::Show();
   rewardCB = std::move(rewardCallBack);
   UpdateText();
@@ -57,8 +58,12 @@ void ThanksUI::BtnEvent() {
 }
 
 void ThanksUI::GetReward() {
-  if (rewardCB) rewardCB();
-  Hide();
+  // Taken before it runs: a letter shown again without a new request, or a
+  // reward that shows the letter itself, never grants this reward twice.
+  const unsigned shown = shows_;
+  if (auto reward = std::exchange(rewardCB, nullptr)) reward();
+  // Hiding now would take away the letter of the request the reward made.
+  if (shows_ == shown) Hide();
 }
 
 }  // namespace pellmire

@@ -22,7 +22,8 @@ class ThanksUI : public BasePanelUI {
   // A chat group and the game's store page; this build keeps them hidden.
   engine::Button* chatGroupBtn = nullptr;
   engine::Button* storePageBtn = nullptr;
-  // The reward of the request the letter answers.
+  // The reward of the request the letter answers; the button takes it, so
+  // it grants once.
   std::function<void()> rewardCB;
 
   // Shows the letter in the current language and keeps the reward (in
@@ -36,6 +37,8 @@ class ThanksUI : public BasePanelUI {
 
  private:
   void GetReward();
+
+  unsigned shows_ = 0;
 };
 
 }  // namespace pellmire

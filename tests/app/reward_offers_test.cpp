@@ -308,6 +308,32 @@ TEST_F(OfferTest, TheLetterGrantsTheSameRewardWithoutAVideo) {
   EXPECT_EQ(Ads().lettersShown, 1);
 }
 
+// The letter grants once per show: brought up again without a new request
+// (any opener of panels may show it), its button grants nothing more; a
+// second request while it is open replaces the reward it will grant.
+TEST_F(OfferTest, TheLetterGrantsOncePerShow) {
+  StartAt(50, std::nullopt, /*thankShowAdCount=*/0);
+  ASSERT_TRUE(Press(kMoneyOfferPath));
+  ASSERT_TRUE(Press(kOfferOkPath));
+  ASSERT_TRUE(Press(kLetterButtonPath));
+  ASSERT_EQ(Offers().counts.grantedMoney, 1);
+  static_cast<BasePanelUI&>(Letter()).Show();
+  world.Advance(0.4);
+  ASSERT_TRUE(Press(kLetterButtonPath));
+  EXPECT_FALSE(Letter().IsShow());
+  EXPECT_EQ(Offers().counts.grantedMoney, 1);
+  EXPECT_EQ(Ads().rewardsGranted, 1);
+
+  int first = 0;
+  int second = 0;
+  Ads().ShowRewardVideo([&first] { ++first; }, false);
+  Ads().ShowRewardVideo([&second] { ++second; }, false);
+  world.Advance(0.4);
+  ASSERT_TRUE(Press(kLetterButtonPath));
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 1);
+}
+
 TEST_F(OfferTest, TheLetterIsInChineseForTheChineseTablesAndInEnglishOtherwise) {
   StartAt(1);
   Letter().Show([] {});
