@@ -4,18 +4,22 @@
 
 namespace pellmire {
 
+namespace {
+
+// A count per reward, and in all.
+nlohmann::json PerReward(int money, int gold, int skillPoint) {
+  return {{"Money", money},
+          {"Gold", gold},
+          {"SkillPoint", skillPoint},
+          {"total", money + gold + skillPoint}};
+}
+
+}  // namespace
+
 nlohmann::json BuildOffersReport(const OfferCounts& c) {
-  return {{"shown",
-           {{"Money", c.shownMoney},
-            {"Gold", c.shownGold},
-            {"SkillPoint", c.shownSkillPoint},
-            {"total", c.shownMoney + c.shownGold + c.shownSkillPoint}}},
+  return {{"shown", PerReward(c.shownMoney, c.shownGold, c.shownSkillPoint)},
           {"accepted", c.accepted},
-          {"granted",
-           {{"Money", c.grantedMoney},
-            {"Gold", c.grantedGold},
-            {"SkillPoint", c.grantedSkillPoint},
-            {"total", c.grantedMoney + c.grantedGold + c.grantedSkillPoint}}},
+          {"granted", PerReward(c.grantedMoney, c.grantedGold, c.grantedSkillPoint)},
           {"cancelled", c.cancelled},
           {"amounts",
            {{"money", c.moneyGiven.ToString()},

@@ -7,19 +7,17 @@
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
-#include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
+#include "ui/dialog_view.h"
 #include "ui/layout/ad_reward_nodes.h"
 #include "ui/layout/built_panel.h"
 #include "ui/main_panel_layout.h"
 #include "ui/panel_look.h"
 #include "ui/panel_registry.h"
 #include "ui/panel_view_sync.h"
-#include "ui/upgrades_panel_layout.h"
 
 namespace pellmire {
 
@@ -28,26 +26,12 @@ namespace {
 using P = AdRewardBtnPart;
 using D = AdRewardDialogWidget;
 
-// Over the main panel's canvas (0) and under the panels it opens (10), which
+// Over the main panel's canvas (0) and under the panels it opens, which
 // cover the offers while they are open.
 constexpr int kOfferCanvasOrder = 1;
-// With the other dialogs of the main panel, under the interface service's.
-constexpr int kDialogCanvasOrder = 10;
-
-struct Canvas {
-  engine::Node* node;
-  PanelViewSync* sync;
-  engine::RectTransform* root;
-};
-
-Canvas MakeCanvas(engine::Scene& scene, const char* name, int order) {
-  engine::Canvas& canvas = layout::MakeLayoutCanvas(scene, name, order);
-  return {&canvas.GetNode(), &canvas.GetNode().AddComponent<PanelViewSync>(),
-          &engine::MakeStretched(canvas.GetNode(), "Root")};
-}
 
 void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
-  const Canvas canvas = MakeCanvas(scene, "AdRewardBtnCanvas", kOfferCanvasOrder);
+  const ViewCanvas canvas = MakeViewCanvas(scene, "AdRewardBtnCanvas", kOfferCanvasOrder);
   auto built = std::make_shared<layout::BuiltPanel>(*canvas.root, AdRewardBtnNodes());
   const std::array<AdRewardBtn*, AdRewardBtnSlot::Count> buttons{panel.btnMoney, panel.btnGold,
                                                                  panel.btnSkillPoint};
@@ -81,37 +65,25 @@ void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
       if (offer->adBtn.shown) built->ShowText(first + P::Time, 0, offer->cdText);
     }
   });
-  PanelRegistry::Register(*canvas.node, "AdRewardBtns", canvas.root->GetNode(), nullptr,
+  PanelRegistry::Register(*canvas.canvas, "AdRewardBtns", canvas.root->GetNode(), nullptr,
                           built.get());
 }
 
 void BuildDialog(engine::Scene& scene, AdRewardPanel& panel) {
-  const Canvas canvas = MakeCanvas(scene, "AdRewardCanvas", kDialogCanvasOrder);
-  engine::RectTransform& root = *canvas.root;
-  auto built = std::make_shared<layout::BuiltPanel>(root, AdRewardDialogNodes());
+  const ViewCanvas canvas = MakeViewCanvas(scene, "AdRewardCanvas");
+  auto built = std::make_shared<layout::BuiltPanel>(*canvas.root, AdRewardDialogNodes());
   built->ButtonAt(D::Ok).onClick.AddListener([&panel] { panel.okBtn.Click(); });
   built->ButtonAt(D::Cancel).onClick.AddListener([&panel] { panel.cancelBtn.Click(); });
   for (const int button : {D::Cancel, D::Ok})
     look::ShadeDown(built->ImageAt(button));
   panel.popTarget = &built->NodeAt(D::Card);
-  engine::Context& ctx = engine::Context::Current();
-  auto placed = std::make_shared<std::optional<engine::PixelSize>>();
-  canvas.sync->Add([&ctx, &panel, &root, built, placed] {
-    SetActive(root.GetNode(), panel.IsShow());
-    if (!panel.IsShow()) return;
-    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
-    if (*placed != screen) {
-      *placed = screen;
-      const engine::Rect card = DialogCardRect(screen, kAdRewardCardHeight);
-      built->Place(
-          AdRewardDialogNodes(), [card](int /*slot*/, int /*copy*/) { return card; }, screen,
-          PanelCanvasScale(screen));
-    }
-    built->ShowText(D::Content, 0, panel.contentText);
-    built->ShowButton(D::Ok, D::OkLabel, 0, panel.okBtn);
-    built->ShowButton(D::Cancel, D::CancelLabel, 0, panel.cancelBtn);
+  const layout::BuiltPanel& b = *built;
+  SyncCardDialog(canvas, panel, built, AdRewardDialogNodes(), kAdRewardCardHeight, [&b, &panel] {
+    b.ShowText(D::Content, 0, panel.contentText);
+    b.ShowButton(D::Ok, D::OkLabel, 0, panel.okBtn);
+    b.ShowButton(D::Cancel, D::CancelLabel, 0, panel.cancelBtn);
   });
-  PanelRegistry::Register(*canvas.node, "AdReward", root.GetNode(), &panel, built.get());
+  PanelRegistry::Register(*canvas.canvas, "AdReward", canvas.root->GetNode(), &panel, built.get());
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/ads/top_on_stand_in.h"
 #include "tests/app/panel_fixture.h"
+#include "tests/support/clear_level.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/thanks_ui.h"
@@ -115,17 +116,7 @@ class OfferTest : public PanelTest {
 
   // Breaks every standing brick, as balls would: the field lays out the
   // next level.
-  void ClearLevel() {
-    GamePlayManager& field = Field();
-    if (field.IsGoldLevel()) {
-      field.goldBrick->ReceiveDamage(field.goldBrick->hp, Brick::DamagePayment::BrickPays, nullptr);
-      return;
-    }
-    for (Brick* brick : field.bricksList) {
-      if (!brick->IsHide())
-        brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
-    }
-  }
+  void ClearLevel() { testing_support::ClearLevel(Field()); }
 };
 
 }  // namespace pellmire
