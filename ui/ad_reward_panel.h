@@ -72,8 +72,8 @@ class AdRewardPanel : public BasePanelUI {
   void Confirm();
   void Cancel();
 
-  // A reward handed to the ad service outlives nothing: the service keeps
-  // across scenes, the dialog does not.
+  // The reward handed to the ad service may outlive the dialog (the service
+  // is kept across scenes, the dialog is not), so it holds the dialog weakly.
   std::shared_ptr<AdRewardPanel*> self_ = std::make_shared<AdRewardPanel*>(this);
 };
 

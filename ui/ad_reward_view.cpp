@@ -38,7 +38,7 @@ void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
   for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
     AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
     if (offer == nullptr) continue;
-    built->ButtonAt(slot * P::Count + P::Button).onClick.AddListener([offer] {
+    built->ButtonAt(AdRewardBtnWidget::First(slot) + P::Button).onClick.AddListener([offer] {
       offer->adBtn.Click();
     });
   }
@@ -56,7 +56,7 @@ void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
     }
     for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
       const AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
-      const int first = slot * P::Count;
+      const int first = AdRewardBtnWidget::First(slot);
       if (offer == nullptr) {
         built->SetShown(first + P::Button, 0, false);
         continue;

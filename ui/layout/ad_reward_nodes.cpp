@@ -32,7 +32,7 @@ struct OfferLook {
 // One offer: the button face filling its slot, the reward's name on its
 // upper part and the seconds left under it.
 constexpr std::array<LayoutNode, P::Count> Offer(const OfferLook& look) {
-  const int first = look.slot * P::Count;
+  const int first = AdRewardBtnWidget::First(look.slot);
   // clang-format off
   return {{
       {.id = first + P::Button, .name = look.name, .slot = look.slot, .kind = NodeKind::Button,
