@@ -235,7 +235,10 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
         BuildAdsReport(SDKManagerV2::Instance(),
                        TopOnStandIn::HasInstance() ? &TopOnStandIn::Instance() : nullptr);
   }
-  if (const AdRewardPanel* offers = ctx.FindObjectOfType<AdRewardPanel>()) {
+  // Only a run that was offered a reward has the object, so that the reports
+  // of runs without offers stay as they were.
+  if (const AdRewardPanel* offers = ctx.FindObjectOfType<AdRewardPanel>();
+      offers != nullptr && offers->counts.Shown() > 0) {
     report["offers"] = BuildOffersReport(offers->counts);
   }
   if (Localization::HasInstance()) {

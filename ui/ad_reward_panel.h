@@ -22,6 +22,8 @@ struct OfferCounts {
   int skillPointsGiven = 0;
   int goldGiven = 0;
   BigNumber moneyGiven;
+
+  int Shown() const { return shownSkillPoint + shownGold + shownMoney; }
 };
 
 // The reward dialog and its three offer buttons. The field asks for an offer

@@ -131,6 +131,20 @@ TEST(ScriptedLetter, AScriptLineClosesTheLetterWhichGrantsWithoutUsingAnOutcome)
   EXPECT_TRUE(report["script"]["refused"].empty()) << report["script"].dump();
 }
 
+TEST(OffersReport, ARunThatWasOfferedNothingReportsAsBeforeOffersExisted) {
+  const TempDir dir;
+  WriteFileBytes(dir / "save.txt", FormatSaveLine({{"gameLevel", 49}, {"ballCount1", 3}}) + "\n");
+  ASSERT_EQ(RunProgram({"--headless", "--quiet", "--sim-seconds", "20", "--data-dir",
+                        (dir / "save").string(), "--import-save", (dir / "save.txt").string(),
+                        "--report", (dir / "report.json").string()}),
+            0);
+  const nlohmann::json report =
+      nlohmann::json::parse(ReadFileBytes(dir / "report.json"), nullptr, false);
+  ASSERT_TRUE(report.is_object());
+  EXPECT_EQ(report["state"]["curLevel"], 49);
+  EXPECT_FALSE(report.contains("offers")) << report["offers"].dump();
+}
+
 // ---- An hour of the simple player from a fresh save ----
 
 nlohmann::json AutoplayHour(const std::string& adScript) {
