@@ -16,6 +16,7 @@
 #include "app/exit_code.h"
 #include "app/field_report.h"
 #include "app/headless_runner.h"
+#include "app/offers_report.h"
 #include "app/options.h"
 #include "app/power_ups_report.h"
 #include "app/save_export.h"
@@ -40,6 +41,7 @@
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/ads/top_on_stand_in.h"
+#include "ui/ad_reward_panel.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
 #include "ui/localization_config.h"
@@ -234,6 +236,9 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
     report["ads"] =
         BuildAdsReport(SDKManagerV2::Instance(),
                        TopOnStandIn::HasInstance() ? &TopOnStandIn::Instance() : nullptr);
+  }
+  if (const AdRewardPanel* offers = ctx.FindObjectOfType<AdRewardPanel>(); offers != nullptr) {
+    report["offers"] = BuildOffersReport(offers->counts);
   }
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));

@@ -9,11 +9,14 @@
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
+#include "ui/ad_reward_btn.h"
+#include "ui/ad_reward_panel.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/message_box_ui.h"
 #include "ui/power_up_item.h"
 #include "ui/power_up_panel.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
@@ -46,6 +49,7 @@ bool AutoPlayer::FindPanels() {
   if (mainPanel_ == nullptr) mainPanel_ = Ctx().FindObjectOfType<MainPanel>();
   if (upgradesPanel_ == nullptr) upgradesPanel_ = Ctx().FindObjectOfType<UpgradesPanel>();
   if (powerUpPanel_ == nullptr) powerUpPanel_ = Ctx().FindObjectOfType<PowerUpPanel>();
+  if (offers_ == nullptr) offers_ = Ctx().FindObjectOfType<AdRewardPanel>();
   return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr;
 }
 
@@ -64,6 +68,16 @@ void AutoPlayer::Think() {
     ++boxesAnswered;
     return;
   }
+  // The thank-you letter is closed by its button, which grants its reward.
+  if (UIManager::HasInstance()) {
+    ThanksUI* letter = UIManager::Instance().thanksUI;
+    if (letter != nullptr && letter->IsShow() && letter->getRewardBtn != nullptr) {
+      letter->getRewardBtn->Press();
+      ++lettersClosed;
+      return;
+    }
+  }
+  if (TakeOffer()) return;
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
   UsePowerUps();
@@ -98,6 +112,35 @@ void AutoPlayer::UsePowerUps() {
     }
   }
   powerUpPanel_->btnClose.Click();
+}
+
+bool AutoPlayer::TakeOffer() {
+  if (offers_ == nullptr) return false;
+  if (offers_->IsShow()) {
+    const double now = Ctx().Time().Now();
+    // OK, and once more when nothing came of it (no ad was ready yet: the
+    // press started a load); then the player gives up.
+    if (offerAskedAt_ && now - *offerAskedAt_ < kOfferPatienceSeconds) return true;
+    if (offerTries_ < kOfferTries) {
+      offers_->okBtn.Click();
+      offerAskedAt_ = now;
+      if (offerTries_++ == 0) ++offersAccepted;
+    } else {
+      offers_->cancelBtn.Click();
+      ++offersGivenUp;
+    }
+    return true;
+  }
+  offerAskedAt_.reset();
+  offerTries_ = 0;
+  for (AdRewardBtn* offer : {offers_->btnMoney, offers_->btnGold, offers_->btnSkillPoint}) {
+    if (offer != nullptr && offer->IsShowing() && offer->adBtn.shown) {
+      offer->adBtn.Click();
+      ++offersOpened;
+      return true;
+    }
+  }
+  return false;
 }
 
 void AutoPlayer::Tap() {
@@ -213,7 +256,12 @@ nlohmann::json AutoPlayer::Report() const {
           {"upgradesBought", upgradesBought},
           {"upgradesPanelOpens", panelOpens},
           {"powerUpsUsed", powerUpsUsed},
-          {"powerUpOffersTaken", powerUpOffersTaken}};
+          {"powerUpOffersTaken", powerUpOffersTaken},
+
+          {"offersOpened", offersOpened},
+          {"offersAccepted", offersAccepted},
+          {"offersGivenUp", offersGivenUp},
+          {"lettersClosed", lettersClosed}};
 }
 
 }  // namespace pellmire

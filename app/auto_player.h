@@ -9,6 +9,7 @@
 
 namespace pellmire {
 
+class AdRewardPanel;
 class MainPanel;
 struct PanelButton;
 class PowerUpPanel;
@@ -28,6 +29,11 @@ class AutoPlayer : public engine::Component {
   // Taps stop once the balls earn the money: past this level with this many balls.
   static constexpr int kTapUntilLevel = 10;
   static constexpr int kTapUntilBalls = 6;
+  // A reward dialog still open this long after its video was asked for got
+  // no reward (skipped, failed, no ad ready yet): the player asks again, and
+  // after the second try cancels it.
+  static constexpr double kOfferPatienceSeconds = 3;
+  static constexpr int kOfferTries = 2;
 
   int taps = 0;
   int ballsBought = 0;
@@ -39,6 +45,10 @@ class AutoPlayer : public engine::Component {
   static constexpr double kPowerUpLookSeconds = 10;
   int powerUpsUsed = 0;
   int powerUpOffersTaken = 0;
+  int offersOpened = 0;    // offer buttons pressed
+  int offersAccepted = 0;  // reward dialogs whose OK was pressed
+  int offersGivenUp = 0;   // dialogs cancelled when no reward came
+  int lettersClosed = 0;   // thank-you letters closed by their button
 
   nlohmann::json Report() const;
 
@@ -56,6 +66,9 @@ class AutoPlayer : public engine::Component {
   // Opens the power-up panel now and then: takes a video offer, or starts
   // the first power-up it can use; closes the panel when it did neither.
   void UsePowerUps();
+  // Takes a reward offer: presses a shown offer button, then the dialog's
+  // OK, and waits for the video. True while an offer has the player's hands.
+  bool TakeOffer();
 
   // The cheapest upgrade price seen when the upgrades panel was last open.
   std::optional<BigNumber> cheapestUpgrade_;
@@ -64,6 +77,10 @@ class AutoPlayer : public engine::Component {
   PowerUpPanel* powerUpPanel_ = nullptr;
   double nextPowerUpLook_ = 0;
   bool offeredLastLook_ = false;
+  AdRewardPanel* offers_ = nullptr;
+  // When the open reward dialog's OK was pressed.
+  std::optional<double> offerAskedAt_;
+  int offerTries_ = 0;
 };
 
 }  // namespace pellmire

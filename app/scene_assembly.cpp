@@ -16,6 +16,8 @@
 #include "shell/ads/ad_service.h"
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
+#include "ui/ad_reward_panel.h"
+#include "ui/ad_reward_view.h"
 #include "ui/fly_text_panel.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
@@ -24,6 +26,7 @@
 #include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
 
@@ -56,13 +59,6 @@ void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field)
   };
 }
 
-// Until the letter panel is built, the letter is a one-button message box
-// whose button grants the reward.
-constexpr const char* kStandInLetter =
-    "Thank you for playing!\nThis time you need not watch a video: close this letter to get "
-    "your reward.";
-constexpr const char* kStandInLetterButton = "Get Reward";
-
 // The power-up panel's two offers are paid for with a video.
 void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
   panel.hooks.showRewardVideo = [&ads](std::function<void()> reward, bool notUseThanks) {
@@ -71,14 +67,20 @@ void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
 }
 
-void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige) {
+void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige,
+                   AdRewardPanel& offers) {
   SDKManagerV2& ads = BuildAdService(ctx);
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
-    ui.ShowOneBtnBox(kStandInLetter, kStandInLetterButton, std::move(reward));
+    if (ui.thanksUI != nullptr) ui.thanksUI->Show(std::move(reward));
   };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
+    ads.ShowRewardVideo(std::move(reward), false);
+  };
+  // The offers' videos are ordinary requests: the letter may answer them.
+  offers.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  offers.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
     ads.ShowRewardVideo(std::move(reward), false);
   };
   if (AdSettings::Of(ctx).sponsorScreen) PlaySponsorScreenInWindow(*ui.rootCanvas);
@@ -135,7 +137,10 @@ void AssembleGameScene(engine::Scene& scene) {
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
   BuildGamePanelsView(scene, panels);
-  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel);
+  // The field offers a reward on the levels it lays out.
+  AdRewardPanel& offers = BuildAdRewardPanel(scene);
+  field.hooks.adRewardShowBtn = [&offers] { offers.ShowBtn(); };
+  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel, offers);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();

@@ -24,6 +24,7 @@
 #include "ui/message_tip_ui.h"
 #include "ui/panel_look.h"
 #include "ui/panel_registry.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 
 namespace pellmire {
@@ -51,6 +52,7 @@ UIManager& BuildUIRoot(engine::Scene& scene) {
   ui.messageBoxUI = &BuildMessageBox(node);
   ui.messageTipUI = [](engine::Node& parent) -> MessageTipUI& { return BuildMessageTip(parent); };
   ui.loadingPanel = &BuildLoadingPanel(node);
+  ui.thanksUI = &BuildThanksUI(node);
   return ui;
 }
 
@@ -149,6 +151,29 @@ LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot) {
   panel.loadingTip = &built.TextAt(W::Tip);
   PanelRegistry::Register(*frame.panel, "Loading", *frame.root, &panel);
   return panel;
+}
+
+ThanksUI& BuildThanksUI(engine::Node& canvasRoot) {
+  look::Frame frame = look::PanelFrame(canvasRoot, "ThanksUI", kThanksCard);
+  ThanksUI& letter = frame.panel->AddComponent<ThanksUI>();
+  letter.rootRect = frame.root;
+  letter.popTarget = frame.cardHolder;
+  // The card keeps one size on every screen, so its contents are placed once.
+  using W = ThanksWidget;
+  static constexpr auto kNodes = ThanksNodes();
+  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
+  built.PlaceIn(kNodes, {}, {0, 0, kThanksCard.x, kThanksCard.y}, 1);
+  for (const int button : {W::GetReward, W::ChatGroup, W::StorePage})
+    look::ShadeDown(built.ImageAt(button));
+  letter.letterText = &built.TextAt(W::Letter);
+  letter.getRewardBtn = &built.ButtonAt(W::GetReward);
+  letter.btnText = &built.TextAt(W::GetRewardLabel);
+  letter.chatGroupBtn = &built.ButtonAt(W::ChatGroup);
+  letter.storePageBtn = &built.ButtonAt(W::StorePage);
+  built.SetShown(W::ChatGroup, 0, false);
+  built.SetShown(W::StorePage, 0, false);
+  PanelRegistry::Register(*frame.panel, "ThanksUI", *frame.root, &letter);
+  return letter;
 }
 
 }  // namespace pellmire

@@ -11,13 +11,15 @@ class FlyTextPanel;
 class LoadingPanel;
 class MessageBoxUI;
 class MessageTipUI;
+class ThanksUI;
 class UIManager;
 
 // The templates of the interface service's panels, in the panels' look.
 
 // The root canvas "UIRootCanvas" (portrait reference, its width-or-height
 // match chosen by the screen's shape) carrying the UI service, with the
-// message box, the tip template and the loading panel under it.
+// message box, the tip template, the loading panel and the thank-you letter
+// under it.
 UIManager& BuildUIRoot(engine::Scene& scene);
 // The one- and two-button message box, hidden.
 MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot);
@@ -27,5 +29,7 @@ MessageTipUI& BuildMessageTip(engine::Node& parent);
 FlyTextPanel& BuildFlyTextPanel(engine::Node& canvasRoot);
 // The busy panel, hidden.
 LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot);
+// The thank-you letter, hidden, its two further buttons too.
+ThanksUI& BuildThanksUI(engine::Node& canvasRoot);
 
 }  // namespace pellmire

@@ -25,6 +25,7 @@ namespace pellmire {
 class LoadingPanel;
 class MessageBoxUI;
 class MessageTipUI;
+class ThanksUI;
 
 // A tip waiting in the queue.
 struct FlyTipData {
@@ -53,7 +54,7 @@ class UIManager : public Singleton<UIManager> {
   MessageBoxUI* messageBoxUI = nullptr;
   // The tip template: makes one tip panel under the parent it is given.
   std::function<MessageTipUI&(engine::Node& parent)> messageTipUI;
-  BasePanelUI* thanksUI = nullptr;
+  ThanksUI* thanksUI = nullptr;  // the thank-you letter
   BasePanelUI* giftCodeUI = nullptr;
   LoadingPanel* loadingPanel = nullptr;
   std::array<AdsPanelData, 2> adsDataArray{{

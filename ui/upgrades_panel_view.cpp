@@ -14,6 +14,7 @@
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
 #include "ui/ball_icon_color.h"
+#include "ui/dialog_view.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/upgrades_panel_nodes.h"
 #include "ui/main_panel_layout.h"
@@ -33,9 +34,6 @@ using P = UpgradePart;
 using W = UpgradesPanelWidget;
 constexpr int kRows = UpgradesPanelLayout::kRows;
 
-// The dialogs sit over the main panel's canvas and under the interface
-// service's (message box, tips) at 100.
-constexpr int kDialogCanvasOrder = 10;
 // A placeholder's card: its title strip and some room under it.
 constexpr float kPlaceholderCardHeight = 360;
 
@@ -87,23 +85,10 @@ void ShowRow(UpgradesView& view, int i, const UpgradePanelItem& item) {
   b.ShowButton(W::RowDelete, W::RowDeleteLabel, i, item.deleteBtn);
 }
 
-// A dialog's canvas, its view sync and the root its widgets go under.
-struct DialogCanvas {
-  engine::Node* canvas;
-  PanelViewSync* sync;
-  engine::RectTransform* root;
-};
-
-DialogCanvas MakeDialogCanvas(engine::Scene& scene, const char* name) {
-  engine::Canvas& canvas = layout::MakeLayoutCanvas(scene, name, kDialogCanvasOrder);
-  return {&canvas.GetNode(), &canvas.GetNode().AddComponent<PanelViewSync>(),
-          &engine::MakeStretched(canvas.GetNode(), "Root")};
-}
-
 }  // namespace
 
 void BuildUpgradesPanelView(engine::Scene& scene, UpgradesPanel& panel) {
-  const DialogCanvas dialog = MakeDialogCanvas(scene, "UpgradesCanvas");
+  const ViewCanvas dialog = MakeViewCanvas(scene, "UpgradesCanvas");
   engine::RectTransform& root = *dialog.root;
   auto view = std::make_shared<UpgradesView>(root);
   const layout::BuiltPanel& b = view->built;
@@ -151,7 +136,7 @@ void BuildUpgradesPanelView(engine::Scene& scene, UpgradesPanel& panel) {
 }
 
 void BuildPlaceholderPanelView(engine::Scene& scene, PlaceholderPanel& panel) {
-  const DialogCanvas dialog = MakeDialogCanvas(scene, "PlaceholderCanvas");
+  const ViewCanvas dialog = MakeViewCanvas(scene, "PlaceholderCanvas");
   engine::RectTransform& root = *dialog.root;
   auto built = std::make_shared<layout::BuiltPanel>(root, DialogFrameTable(), std::vector<int>{1});
   built->ButtonAt(DialogWidget::Close).onClick.AddListener([&panel] { panel.closeButton.Click(); });
@@ -159,21 +144,9 @@ void BuildPlaceholderPanelView(engine::Scene& scene, PlaceholderPanel& panel) {
     panel.closeButton.Click();
   });
   panel.popTarget = &built->NodeAt(DialogWidget::Card);
-  engine::Context& ctx = engine::Context::Current();
-  auto placed = std::make_shared<std::optional<engine::PixelSize>>();
-  dialog.sync->Add([&ctx, &panel, &root, built, placed] {
-    SetActive(root.GetNode(), panel.IsShow());
-    if (!panel.IsShow()) return;
-    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
-    if (*placed != screen) {
-      *placed = screen;
-      const engine::Rect card = DialogCardRect(screen, kPlaceholderCardHeight);
-      built->Place(
-          DialogFrameTable(), [card](int /*slot*/, int /*copy*/) { return card; }, screen,
-          PanelCanvasScale(screen));
-    }
-    built->ShowText(DialogWidget::Title, 0, panel.titleText);
-  });
+  const layout::BuiltPanel& b = *built;
+  SyncCardDialog(dialog, panel, built, DialogFrameTable(), kPlaceholderCardHeight,
+                 [&b, &panel] { b.ShowText(DialogWidget::Title, 0, panel.titleText); });
   PanelRegistry::Register(*dialog.canvas, panel.titleKey, root.GetNode(), &panel, built.get());
 }
 

@@ -59,6 +59,9 @@ enum class AchievementType {
 
 enum class UpgradeBtnType { None, PowerUp, SpeedUp, RangeUp, ExtraBallUp, ClickX, LASERS };
 
+// What a reward offer gives for a watched video.
+enum class AdRewardType { None, SkillPoint, Gold, Money };
+
 // The number of an enumeration value, as keys hold it.
 template <class E>
 constexpr int ToInt(E value) {
@@ -163,6 +166,12 @@ constexpr std::string_view Name(AchievementType value) {
 constexpr std::string_view Name(UpgradeBtnType value) {
   constexpr std::array<std::string_view, 7> names = {"None",        "PowerUp", "SpeedUp", "RangeUp",
                                                      "ExtraBallUp", "ClickX",  "LASERS"};
+  const auto i = static_cast<std::size_t>(value);
+  return i < names.size() ? names[i] : std::string_view{};
+}
+
+constexpr std::string_view Name(AdRewardType value) {
+  constexpr std::array<std::string_view, 4> names = {"None", "SkillPoint", "Gold", "Money"};
   const auto i = static_cast<std::size_t>(value);
   return i < names.size() ? names[i] : std::string_view{};
 }

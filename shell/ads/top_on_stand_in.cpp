@@ -46,7 +46,7 @@ bool TopOnStandIn::HasRewardVideoReady(const std::string& placementId) {
   if (!readyVideos_.contains(placementId)) return false;
   // A "notready" answer takes the loaded ad away, as an expired fill would.
   if (!script_.empty() && script_.front() == AdOutcome::NotReady) {
-    script_.pop_front();
+    PopOutcome();
     ++outcomeCounts[static_cast<std::size_t>(AdOutcome::NotReady)];
     readyVideos_.erase(placementId);
     return false;
@@ -54,10 +54,16 @@ bool TopOnStandIn::HasRewardVideoReady(const std::string& placementId) {
   return true;
 }
 
+void TopOnStandIn::PopOutcome() {
+  // The last entry answers every request after it, so that "skip" alone
+  // means a player who never watches to the end.
+  if (script_.size() > 1) script_.pop_front();
+}
+
 AdOutcome TopOnStandIn::NextOutcome() {
   if (script_.empty()) return AdOutcome::Grant;
   const AdOutcome outcome = script_.front();
-  script_.pop_front();
+  PopOutcome();
   return outcome;
 }
 

@@ -91,6 +91,7 @@ class TopOnStandIn : public Singleton<TopOnStandIn> {
 
  private:
   AdOutcome NextOutcome();
+  void PopOutcome();
   void Play(const std::string& placementId, AdOutcome outcome);
   void PlayInWindow(const std::string& placementId);
   void Post(RewardVideoEvent event, const std::string& placementId, double delaySeconds = 0);

@@ -36,6 +36,8 @@
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 #include "tests/support/test_context.h"
+#include "ui/ad_reward_btn.h"
+#include "ui/ad_reward_panel.h"
 #include "ui/layout/layout_node.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
@@ -44,6 +46,7 @@
 #include "ui/main_panel_ball_item.h"
 #include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -422,6 +425,29 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       world->Advance(0.02);
     }
 
+    // The reward offers, all three counting down, and the dialog each opens:
+    // the long money amount of a long-played save among them.
+    AdRewardPanel* offers = world->ctx.FindObjectOfType<AdRewardPanel>();
+    ASSERT_NE(offers, nullptr);
+    constexpr AdRewardType kOffers[] = {AdRewardType::Money, AdRewardType::Gold,
+                                        AdRewardType::SkillPoint};
+    for (const AdRewardType type : kOffers)
+      offers->ButtonOf(type)->Show(type);
+    world->Advance(0.04);
+    CheckShownPanels("offers");
+    for (const AdRewardType type : kOffers) {
+      const auto shown = ButtonsNamed("AdRewardBtns", std::string(Name(type)) + "Offer");
+      ASSERT_EQ(shown.size(), 1U) << Name(type);
+      PressButton(*shown.front());
+      world->Advance(0.4);
+      ASSERT_TRUE(offers->IsShow()) << Name(type);
+      EXPECT_EQ(offers->rewardType, type);
+      CheckShownPanels("offer dialog " + std::string(Name(type)));
+      for (engine::Button* cancel : ButtonsNamed("AdReward", "CancelBtn"))
+        PressButton(*cancel);
+      EXPECT_FALSE(offers->IsShow()) << Name(type);
+    }
+
     // The dialogs of the interface service.
     UIManager& ui = UIManager::Instance();
     Localization& strings = Localization::Instance();
@@ -440,6 +466,16 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     world->Advance(0.4);
     CheckShownPanels("loading");
     ui.loadingPanel->Hide();
+    // The thank-you letter: the Chinese letter for both Chinese tables, the
+    // English one for English.
+    int letterGrants = 0;
+    ui.thanksUI->Show([&letterGrants] { ++letterGrants; });
+    world->Advance(0.4);
+    CheckShownPanels("letter");
+    for (engine::Button* get : ButtonsNamed("ThanksUI", "GetRewardBtn"))
+      PressButton(*get);
+    EXPECT_EQ(letterGrants, 1);
+    EXPECT_FALSE(ui.thanksUI->IsShow());
 
     // Any panel registered and not walked yet: shown as it is.
     for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {

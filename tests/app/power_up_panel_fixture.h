@@ -100,13 +100,43 @@ class PowerUpPanelTest : public ::testing::Test {
   PowerUpItem& Row(PowerUpType put) { return *power->upItemList[static_cast<std::size_t>(put)]; }
 
   // A tap on the brick nearest the field's centre, where it is drawn.
+  // Taps the standing brick nearest the field's centre that no button
+  // covers, as a player would: a reward offer over the field's edge takes
+  // the press itself and opens its dialog.
   void TapABrick() {
-    Brick* brick = Field().GetNearestBrick(Field().geometry.center);
-    ASSERT_NE(brick, nullptr);
-    Press(GameCamera::Instance().WorldCamera().WorldToScreen(brick->GetNode().Position().XY()));
+    engine::WidgetSystem& widgets = engine::WidgetSystem::Of(world->ctx);
+    widgets.UpdateLayout();
+    const engine::Vec2 centre = Field().geometry.center;
+    std::optional<engine::Vec2> target;
+    float best = 0;
+    std::vector<const Brick*> bricks(Field().bricksList.begin(), Field().bricksList.end());
+    if (Field().goldBrick != nullptr)
+      bricks.push_back(Field().goldBrick);  // a gold level's one brick
+    for (const Brick* brick : bricks) {
+      if (brick->IsHide() || !brick->GetNode().ActiveInHierarchy()) continue;
+      const engine::Vec2 world = brick->GetNode().Position().XY();
+      const engine::Vec2 screen = GameCamera::Instance().WorldCamera().WorldToScreen(world);
+      if (widgets.HitTest(screen) != nullptr) continue;
+      const float dx = world.x - centre.x;
+      const float dy = world.y - centre.y;
+      if (!target || dx * dx + dy * dy < best) {
+        target = screen;
+        best = dx * dx + dy * dy;
+      }
+    }
+    if (!target) {
+      // Between two levels nothing stands for a moment, and an offer covers
+      // the bricks beside it for its 30 s.
+      ASSERT_LT(++tapsMissed_, 400) << "no brick to tap for 40 s";
+      Advance(0.1);
+      return;
+    }
+    tapsMissed_ = 0;
+    Press(*target);
   }
 
   std::unique_ptr<testing_support::TestWorld> world;
+  int tapsMissed_ = 0;
   std::vector<std::pair<std::string, int>> saveInts;
   MainPanel* main = nullptr;
   PowerUpPanel* power = nullptr;

@@ -18,7 +18,7 @@
 #include "shell/ads/top_on_stand_in.h"
 #include "tests/support/test_context.h"
 #include "ui/localization_config.h"
-#include "ui/message_box_ui.h"
+#include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 
 namespace pellmire::testing_shell {
@@ -76,7 +76,7 @@ class AdTest : public ::testing::Test {
 
   SDKManagerV2& Ads() { return SDKManagerV2::Instance(); }
   TopOnStandIn& Network() { return TopOnStandIn::Instance(); }
-  MessageBoxUI& Box() { return *UIManager::Instance().messageBoxUI; }
+  ThanksUI& Letter() { return *UIManager::Instance().thanksUI; }
   int Played(AdOutcome outcome) {
     return Network().outcomeCounts[static_cast<std::size_t>(outcome)];
   }
@@ -107,11 +107,11 @@ class AdTest : public ::testing::Test {
     Ads().ShowRewardVideo([this] { ++granted; }, notUseThanks);
     Advance(TopOnStandIn::kPlaySeconds + 0.5);
     bool letter = false;
-    if (Box().IsShow()) {
+    if (Letter().IsShow()) {
       letter = true;
       EXPECT_EQ(granted, before) << "the letter grants when it is closed, not before";
-      TapOn(*Box().okButton);
-      EXPECT_FALSE(Box().IsShow());
+      TapOn(*Letter().getRewardBtn);
+      EXPECT_FALSE(Letter().IsShow());
     }
     const bool grantedNow = granted > before;
     EXPECT_LE(granted, before + 1) << "one request grants at most one reward";

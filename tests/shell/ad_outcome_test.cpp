@@ -30,7 +30,8 @@ TEST_P(NetworkOutcome, LeavesTheGameAsTheAnswerSays) {
   const OutcomeCase& c = GetParam();
   SdkBuildSettings build = DesktopBuild();
   build.useThanks = false;
-  Restart(build, std::vector<AdOutcome>{c.outcome});
+  // The last entry answers every request after it: a granted one follows.
+  Restart(build, std::vector<AdOutcome>{c.outcome, AdOutcome::Grant});
   EXPECT_STREQ(AnswerName(Request()), AnswerName(c.answer));
   Advance(10);
   EXPECT_EQ(granted, c.answer == Answer::Ad ? 1 : 0) << "nothing more arrives later";

@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {{true, kAd, 1}, {true, kAd, 2}, {false, kLetter, 0}}},
         CadenceCase{"NoAdReadyLeavesTheCountAndGrantsNothing",
                     2,
-                    {AdOutcome::Grant, AdOutcome::NotReady},
+                    {AdOutcome::Grant, AdOutcome::NotReady, AdOutcome::Grant},
                     {{false, kAd, 1}, {false, kNothing, 1}, {false, kAd, 2}, {false, kLetter, 0}}},
         CadenceCase{"SkippedAndFailedAdsDoNotCount",
                     2,

@@ -40,4 +40,19 @@ struct RisingTextWidget {
   enum : int { Text, Count };
 };
 
+// The thank-you letter's card: the letter over its get-reward button, and
+// the two further buttons (a chat group, the store page) this build hides.
+struct ThanksWidget {
+  enum : int {
+    Letter,
+    GetReward,
+    GetRewardLabel,
+    ChatGroup,
+    ChatGroupLabel,
+    StorePage,
+    StorePageLabel,
+    Count
+  };
+};
+
 }  // namespace pellmire

@@ -9,9 +9,9 @@
 namespace pellmire {
 
 // The tables of the panels on the interface service's canvas (the message
-// box, a tip, the busy panel, the sponsor screen), in units of its 1080 x 1920
-// reference. Each draws on a card or pill of one fixed size, so each is
-// placed once, when it is built.
+// box, a tip, the busy panel, the sponsor screen, the thank-you letter), in units of its 1080 x
+// 1920 reference. Each draws on a card or pill of one fixed size, so each is placed once, when it
+// is built.
 
 // The message box's card, in units of the interface's 1080 x 1920 canvas.
 inline constexpr engine::Vec2 kMessageBoxCard{900, 640};
@@ -147,5 +147,55 @@ constexpr std::array<layout::LayoutNode, RisingTextWidget::Count> RisingTextNode
 }
 
 static_assert(layout::ValidTable(RisingTextNodes()));
+
+// The thank-you letter's card: room for the Chinese letter at its full
+// size, and still inside a landscape screen.
+inline constexpr engine::Vec2 kThanksCard{940, 820};
+
+// What sits on the letter's card: the letter (its title a size tag of the
+// text's own) and the get-reward button under it, with the two hidden
+// buttons either side of it.
+constexpr std::array<layout::LayoutNode, ThanksWidget::Count> ThanksNodes() {
+  using layout::NodeKind;
+  using W = ThanksWidget;
+  // A button of the look's size along the card's bottom, its middle
+  // `fromMiddle` units right of the card's.
+  constexpr auto kBottomButton = [](float fromMiddle) {
+    return layout::Box{.left = 0.5f,
+                       .top = 1,
+                       .right = 0.5f,
+                       .bottom = 1,
+                       .leftOffset = fromMiddle - 165,
+                       .topOffset = -184,
+                       .rightOffset = fromMiddle + 165,
+                       .bottomOffset = -60};
+  };
+  constexpr layout::Box kButtonLabel{
+      .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
+  // clang-format off
+  return {{
+      {.id = W::Letter, .name = "Letter", .kind = NodeKind::Label,
+       .box = {.bottom = 1, .leftOffset = 50, .topOffset = 50, .rightOffset = -50,
+               .bottomOffset = -220},
+       .color = ColorToken::BodyText, .fontSize = 28, .minFontSize = 22, .lineSpacing = 1.15f,
+       .align = engine::TextAnchor::UpperLeft},
+      {.id = W::GetReward, .name = "GetRewardBtn", .kind = NodeKind::Button,
+       .box = kBottomButton(0), .color = ColorToken::ButtonGreen, .radius = 124 * 0.3f},
+      {.id = W::GetRewardLabel, .name = "Text", .parent = W::GetReward, .kind = NodeKind::Label,
+       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
+       .textShadow = true},
+      {.id = W::ChatGroup, .name = "ChatGroupBtn", .kind = NodeKind::Button,
+       .box = kBottomButton(-300), .color = ColorToken::ButtonBlue, .radius = 124 * 0.3f},
+      {.id = W::ChatGroupLabel, .name = "Text", .parent = W::ChatGroup, .kind = NodeKind::Label,
+       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 40, .minFontSize = 24},
+      {.id = W::StorePage, .name = "StorePageBtn", .kind = NodeKind::Button,
+       .box = kBottomButton(300), .color = ColorToken::ButtonBlue, .radius = 124 * 0.3f},
+      {.id = W::StorePageLabel, .name = "Text", .parent = W::StorePage, .kind = NodeKind::Label,
+       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 40, .minFontSize = 24},
+  }};
+  // clang-format on
+}
+
+static_assert(layout::ValidTable(ThanksNodes()));
 
 }  // namespace pellmire

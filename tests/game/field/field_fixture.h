@@ -10,6 +10,7 @@
 #include "game/field/field_scene.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "tests/support/clear_level.h"
 #include "tests/support/test_context.h"
 
 namespace pellmire {
@@ -30,17 +31,7 @@ class FieldTest : public ::testing::Test {
   engine::MemoryPrefs& Prefs() { return *world.prefs; }
 
   // Breaks every standing brick of the level with taps' worth of damage.
-  void ClearLevel() {
-    if (field->IsGoldLevel()) {
-      field->goldBrick->ReceiveDamage(field->goldBrick->hp, Brick::DamagePayment::BrickPays,
-                                      nullptr);
-      return;
-    }
-    for (Brick* brick : field->bricksList) {
-      if (!brick->IsHide())
-        brick->ReceiveDamage(brick->hp, Brick::DamagePayment::BrickPays, nullptr);
-    }
-  }
+  void ClearLevel() { testing_support::ClearLevel(*field); }
 
   // A stand-in for a ball touching something: a node with that tag.
   engine::Node& TaggedNode(std::string tag) {

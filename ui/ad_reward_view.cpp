@@ -1,0 +1,109 @@
+#include "ui/ad_reward_view.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "engine/core/scene.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_system.h"
+#include "ui/ad_reward_btn.h"
+#include "ui/ad_reward_panel.h"
+#include "ui/dialog_view.h"
+#include "ui/layout/ad_reward_nodes.h"
+#include "ui/layout/built_panel.h"
+#include "ui/main_panel_layout.h"
+#include "ui/panel_look.h"
+#include "ui/panel_registry.h"
+#include "ui/panel_view_sync.h"
+
+namespace pellmire {
+
+namespace {
+
+using P = AdRewardBtnPart;
+using D = AdRewardDialogWidget;
+
+// Over the main panel's canvas (0) and under the panels it opens, which
+// cover the offers while they are open.
+constexpr int kOfferCanvasOrder = 1;
+
+void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
+  const ViewCanvas canvas = MakeViewCanvas(scene, "AdRewardBtnCanvas", kOfferCanvasOrder);
+  auto built = std::make_shared<layout::BuiltPanel>(*canvas.root, AdRewardBtnNodes());
+  const std::array<AdRewardBtn*, AdRewardBtnSlot::Count> buttons{panel.btnMoney, panel.btnGold,
+                                                                 panel.btnSkillPoint};
+  for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
+    AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
+    if (offer == nullptr) continue;
+    built->ButtonAt(AdRewardBtnWidget::First(slot) + P::Button).onClick.AddListener([offer] {
+      offer->adBtn.Click();
+    });
+  }
+  engine::Context& ctx = engine::Context::Current();
+  auto placed = std::make_shared<std::optional<engine::PixelSize>>();
+  canvas.sync->Add([&ctx, built, placed, buttons] {
+    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
+    if (*placed != screen) {
+      *placed = screen;
+      const MainPanelLayout main = MainPanelLayout::For(screen);
+      built->Place(
+          AdRewardBtnNodes(),
+          [&main](int slot, int /*copy*/) { return AdRewardBtnRect(main, slot); }, screen,
+          main.canvasScale);
+    }
+    for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
+      const AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
+      const int first = AdRewardBtnWidget::First(slot);
+      if (offer == nullptr) {
+        built->SetShown(first + P::Button, 0, false);
+        continue;
+      }
+      built->ShowButton(first + P::Button, first + P::Label, 0, offer->adBtn);
+      if (offer->adBtn.shown) built->ShowText(first + P::Time, 0, offer->cdText);
+    }
+  });
+  PanelRegistry::Register(*canvas.canvas, "AdRewardBtns", canvas.root->GetNode(), nullptr,
+                          built.get());
+}
+
+void BuildDialog(engine::Scene& scene, AdRewardPanel& panel) {
+  const ViewCanvas canvas = MakeViewCanvas(scene, "AdRewardCanvas");
+  auto built = std::make_shared<layout::BuiltPanel>(*canvas.root, AdRewardDialogNodes());
+  built->ButtonAt(D::Ok).onClick.AddListener([&panel] { panel.okBtn.Click(); });
+  built->ButtonAt(D::Cancel).onClick.AddListener([&panel] { panel.cancelBtn.Click(); });
+  for (const int button : {D::Cancel, D::Ok})
+    look::ShadeDown(built->ImageAt(button));
+  panel.popTarget = &built->NodeAt(D::Card);
+  const layout::BuiltPanel& b = *built;
+  SyncCardDialog(canvas, panel, built, AdRewardDialogNodes(), kAdRewardCardHeight, [&b, &panel] {
+    b.ShowText(D::Content, 0, panel.contentText);
+    b.ShowButton(D::Ok, D::OkLabel, 0, panel.okBtn);
+    b.ShowButton(D::Cancel, D::CancelLabel, 0, panel.cancelBtn);
+  });
+  PanelRegistry::Register(*canvas.canvas, "AdReward", canvas.root->GetNode(), &panel, built.get());
+}
+
+}  // namespace
+
+AdRewardPanel& BuildAdRewardPanel(engine::Scene& scene) {
+  engine::Node& node = scene.CreateNode("AdRewardPanel");
+  AdRewardPanel& panel = node.AddComponent<AdRewardPanel>();
+  panel.rootRect = &node.CreateChild("Root");
+  panel.rootRect->SetActive(false);
+  // The offers count down while the dialog is hidden, so they sit beside its root.
+  panel.btnMoney = &node.CreateChild("MoneyOffer").AddComponent<AdRewardBtn>();
+  panel.btnGold = &node.CreateChild("GoldOffer").AddComponent<AdRewardBtn>();
+  panel.btnSkillPoint = &node.CreateChild("SkillPointOffer").AddComponent<AdRewardBtn>();
+  BuildAdRewardView(scene, panel);
+  return panel;
+}
+
+void BuildAdRewardView(engine::Scene& scene, AdRewardPanel& panel) {
+  BuildOffers(scene, panel);
+  BuildDialog(scene, panel);
+}
+
+}  // namespace pellmire
