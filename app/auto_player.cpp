@@ -14,6 +14,7 @@
 #include "ui/message_box_ui.h"
 #include "ui/power_up_item.h"
 #include "ui/power_up_panel.h"
+#include "ui/prestige_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
@@ -46,7 +47,9 @@ bool AutoPlayer::FindPanels() {
   if (mainPanel_ == nullptr) mainPanel_ = Ctx().FindObjectOfType<MainPanel>();
   if (upgradesPanel_ == nullptr) upgradesPanel_ = Ctx().FindObjectOfType<UpgradesPanel>();
   if (powerUpPanel_ == nullptr) powerUpPanel_ = Ctx().FindObjectOfType<PowerUpPanel>();
-  return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr;
+  if (prestigePanel_ == nullptr) prestigePanel_ = Ctx().FindObjectOfType<PrestigePanel>();
+  return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr &&
+         prestigePanel_ != nullptr;
 }
 
 void AutoPlayer::Think() {
@@ -64,6 +67,7 @@ void AutoPlayer::Think() {
     ++boxesAnswered;
     return;
   }
+  if (Prestige()) return;
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
   UsePowerUps();
@@ -206,14 +210,16 @@ bool AutoPlayer::Buy() {
 }
 
 nlohmann::json AutoPlayer::Report() const {
-  return {{"taps", taps},
-          {"ballsBought", ballsBought},
-          {"ballsRemoved", ballsRemoved},
-          {"messageBoxesAnswered", boxesAnswered},
-          {"upgradesBought", upgradesBought},
-          {"upgradesPanelOpens", panelOpens},
-          {"powerUpsUsed", powerUpsUsed},
-          {"powerUpOffersTaken", powerUpOffersTaken}};
+  nlohmann::json report = {{"taps", taps},
+                           {"ballsBought", ballsBought},
+                           {"ballsRemoved", ballsRemoved},
+                           {"messageBoxesAnswered", boxesAnswered},
+                           {"upgradesBought", upgradesBought},
+                           {"upgradesPanelOpens", panelOpens},
+                           {"powerUpsUsed", powerUpsUsed},
+                           {"powerUpOffersTaken", powerUpOffersTaken}};
+  AddPrestigeReport(report);
+  return report;
 }
 
 }  // namespace pellmire

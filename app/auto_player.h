@@ -12,6 +12,7 @@ namespace pellmire {
 class MainPanel;
 struct PanelButton;
 class PowerUpPanel;
+class PrestigePanel;
 class UpgradesPanel;
 
 // A simple player for long unattended runs (--autoplay). Five times a second
@@ -39,6 +40,19 @@ class AutoPlayer : public engine::Component {
   static constexpr double kPowerUpLookSeconds = 10;
   int powerUpsUsed = 0;
   int powerUpOffersTaken = 0;
+  // A claim is worth it once the run's gold is at least kClaimGold and at
+  // least the spendable gold already owned (the claim doubles it or more),
+  // and the level is kFirstClaimLevel, or kClaimLevelsPast above the level
+  // its last claim started from. Not during a boss fight.
+  static constexpr int kClaimGold = 5;
+  static constexpr int kFirstClaimLevel = 100;
+  static constexpr int kClaimLevelsPast = 90;
+  // How long the claim dialog waits for its video before the plain claim.
+  static constexpr double kClaimVideoWaitSeconds = 3;
+  int prestigeClaims = 0;
+  int prestigeClaimsWithVideo = 0;
+  int prestigeGoldClaimed = 0;  // the spendable gold the claims paid
+  int prestigeUpgradesBought = 0;
 
   nlohmann::json Report() const;
 
@@ -56,6 +70,15 @@ class AutoPlayer : public engine::Component {
   // Opens the power-up panel now and then: takes a video offer, or starts
   // the first power-up it can use; closes the panel when it did neither.
   void UsePowerUps();
+  // The prestige panel: claims when it is worth it and buys the cheapest
+  // prestige upgrade it can pay for. True while a claim waits for its video,
+  // when nothing else may be pressed.
+  bool Prestige();
+  bool ClaimIsWorthIt() const;
+  void StartClaim();
+  void FinishClaim();
+  void BuyPrestigeUpgrades();
+  void AddPrestigeReport(nlohmann::json& report) const;
 
   // The cheapest upgrade price seen when the upgrades panel was last open.
   std::optional<BigNumber> cheapestUpgrade_;
@@ -64,6 +87,12 @@ class AutoPlayer : public engine::Component {
   PowerUpPanel* powerUpPanel_ = nullptr;
   double nextPowerUpLook_ = 0;
   bool offeredLastLook_ = false;
+  PrestigePanel* prestigePanel_ = nullptr;
+  int claimAtLevel_ = kFirstClaimLevel;
+  std::optional<int> cheapestPrestige_;    // the cheapest row seen when the panel was last open
+  std::optional<double> claimVideoSince_;  // the video of a claim in progress was asked for then
+  int claimsBefore_ = 0;                   // the panel's claims when this one began
+  int goldBefore_ = 0;                     // the spendable gold when it began
 };
 
 }  // namespace pellmire
