@@ -14,16 +14,12 @@
 namespace pellmire {
 namespace {
 
-namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
-using testing_support::RunProgram;
-using testing_support::TempDir;
-using testing_support::WriteFileBytes;
+using namespace testing_support;
 
 // Level 157 with gold, balls of three kinds and their upgrades, power-ups,
 // black bricks, lifetime values and two skills: PLASMA keeps two balls, and
 // black bricks are kept.
-void WriteMidGameSave(const fs::path& dataDir) {
+void WriteMidGameSave(const std::filesystem::path& dataDir) {
   auto opened = engine::SqlitePrefs::Open(dataDir);
   ASSERT_NE(opened.prefs, nullptr) << opened.error;
   engine::PrefsStore& p = *opened.prefs;
