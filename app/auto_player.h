@@ -20,9 +20,10 @@ class UpgradesPanel;
 // then it buys the cheapest thing it can afford, a ball from the main panel's
 // shop or an upgrade from the upgrades panel (opened and closed through the
 // main panel's buttons). With the field full it removes a ball of its most
-// common kind to buy a kind it has none of yet. It presses the same buttons a finger would, through
-// their click path, and reads only what the panels show; the store's rules
-// decide what a press does.
+// common kind to buy a kind it has none of yet. It claims when the run's gold
+// is worth it and spends the gold on prestige levels. It presses the same
+// buttons a finger would, through their click path, and reads only what the
+// panels show; the store's rules decide what a press does.
 class AutoPlayer : public engine::Component {
  public:
   static constexpr double kThinkSeconds = 0.2;
