@@ -16,6 +16,7 @@
 #include "ui/message_box_ui.h"
 #include "ui/power_up_item.h"
 #include "ui/power_up_panel.h"
+#include "ui/prestige_panel.h"
 #include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_att_item.h"
@@ -50,7 +51,9 @@ bool AutoPlayer::FindPanels() {
   if (upgradesPanel_ == nullptr) upgradesPanel_ = Ctx().FindObjectOfType<UpgradesPanel>();
   if (powerUpPanel_ == nullptr) powerUpPanel_ = Ctx().FindObjectOfType<PowerUpPanel>();
   if (offers_ == nullptr) offers_ = Ctx().FindObjectOfType<AdRewardPanel>();
-  return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr;
+  if (prestigePanel_ == nullptr) prestigePanel_ = Ctx().FindObjectOfType<PrestigePanel>();
+  return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr &&
+         prestigePanel_ != nullptr;
 }
 
 void AutoPlayer::Think() {
@@ -77,6 +80,10 @@ void AutoPlayer::Think() {
       return;
     }
   }
+  // A claim comes before an offer, so that its video is the one preloaded;
+  // but never over an open reward dialog.
+  const bool offerOpen = offers_ != nullptr && offers_->IsShow();
+  if (!offerOpen && Prestige()) return;
   if (TakeOffer()) return;
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
@@ -249,19 +256,20 @@ bool AutoPlayer::Buy() {
 }
 
 nlohmann::json AutoPlayer::Report() const {
-  return {{"taps", taps},
-          {"ballsBought", ballsBought},
-          {"ballsRemoved", ballsRemoved},
-          {"messageBoxesAnswered", boxesAnswered},
-          {"upgradesBought", upgradesBought},
-          {"upgradesPanelOpens", panelOpens},
-          {"powerUpsUsed", powerUpsUsed},
-          {"powerUpOffersTaken", powerUpOffersTaken},
-
-          {"offersOpened", offersOpened},
-          {"offersAccepted", offersAccepted},
-          {"offersGivenUp", offersGivenUp},
-          {"lettersClosed", lettersClosed}};
+  nlohmann::json report = {{"taps", taps},
+                           {"ballsBought", ballsBought},
+                           {"ballsRemoved", ballsRemoved},
+                           {"messageBoxesAnswered", boxesAnswered},
+                           {"upgradesBought", upgradesBought},
+                           {"upgradesPanelOpens", panelOpens},
+                           {"powerUpsUsed", powerUpsUsed},
+                           {"powerUpOffersTaken", powerUpOffersTaken},
+                           {"offersOpened", offersOpened},
+                           {"offersAccepted", offersAccepted},
+                           {"offersGivenUp", offersGivenUp},
+                           {"lettersClosed", lettersClosed}};
+  AddPrestigeReport(report);
+  return report;
 }
 
 }  // namespace pellmire

@@ -13,6 +13,7 @@ class AdRewardPanel;
 class MainPanel;
 struct PanelButton;
 class PowerUpPanel;
+class PrestigePanel;
 class UpgradesPanel;
 
 // A simple player for long unattended runs (--autoplay). Five times a second
@@ -20,9 +21,10 @@ class UpgradesPanel;
 // then it buys the cheapest thing it can afford, a ball from the main panel's
 // shop or an upgrade from the upgrades panel (opened and closed through the
 // main panel's buttons). With the field full it removes a ball of its most
-// common kind to buy a kind it has none of yet. It presses the same buttons a finger would, through
-// their click path, and reads only what the panels show; the store's rules
-// decide what a press does.
+// common kind to buy a kind it has none of yet. It claims when the run's gold
+// is worth it and spends the gold on prestige levels. It presses the same
+// buttons a finger would, through their click path, and reads only what the
+// panels show; the store's rules decide what a press does.
 class AutoPlayer : public engine::Component {
  public:
   static constexpr double kThinkSeconds = 0.2;
@@ -49,6 +51,19 @@ class AutoPlayer : public engine::Component {
   int offersAccepted = 0;  // reward dialogs whose OK was pressed
   int offersGivenUp = 0;   // dialogs cancelled when no reward came
   int lettersClosed = 0;   // thank-you letters closed by their button
+  // A claim is worth it once the run's gold is at least kClaimGold and at
+  // least the spendable gold already owned (the claim doubles it or more),
+  // and the level is kFirstClaimLevel, or kClaimLevelsPast above the level
+  // its last claim started from. Not during a boss fight.
+  static constexpr int kClaimGold = 5;
+  static constexpr int kFirstClaimLevel = 100;
+  static constexpr int kClaimLevelsPast = 90;
+  // How long the claim dialog waits for its video before the plain claim.
+  static constexpr double kClaimVideoWaitSeconds = 3;
+  int prestigeClaims = 0;
+  int prestigeClaimsWithVideo = 0;
+  int prestigeGoldClaimed = 0;  // the spendable gold the claims paid
+  int prestigeUpgradesBought = 0;
 
   nlohmann::json Report() const;
 
@@ -69,6 +84,15 @@ class AutoPlayer : public engine::Component {
   // Takes a reward offer: presses a shown offer button, then the dialog's
   // OK, and waits for the video. True while an offer has the player's hands.
   bool TakeOffer();
+  // The prestige panel: claims when it is worth it and buys the cheapest
+  // prestige upgrade it can pay for. True while a claim waits for its video,
+  // when nothing else may be pressed.
+  bool Prestige();
+  bool ClaimIsWorthIt() const;
+  void StartClaim();
+  void FinishClaim();
+  void BuyPrestigeUpgrades();
+  void AddPrestigeReport(nlohmann::json& report) const;
 
   // The cheapest upgrade price seen when the upgrades panel was last open.
   std::optional<BigNumber> cheapestUpgrade_;
@@ -81,6 +105,12 @@ class AutoPlayer : public engine::Component {
   // When the open reward dialog's OK was pressed.
   std::optional<double> offerAskedAt_;
   int offerTries_ = 0;
+  PrestigePanel* prestigePanel_ = nullptr;
+  int claimAtLevel_ = kFirstClaimLevel;
+  std::optional<int> cheapestPrestige_;    // the cheapest row seen when the panel was last open
+  std::optional<double> claimVideoSince_;  // the video of a claim in progress was asked for then
+  int claimsBefore_ = 0;                   // the panel's claims when this one began
+  int goldBefore_ = 0;                     // the spendable gold when it began
 };
 
 }  // namespace pellmire

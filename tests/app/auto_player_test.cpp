@@ -1,10 +1,17 @@
 // The autoplayer travels through the early game by pressing the panels' buttons.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/auto_player.h"
+#include "game/state/prestige_data.h"
+#include "shell/ads/ad_outcome.h"
 #include "shell/ads/ad_settings.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
+#include "ui/prestige_panel.h"
 
 namespace pellmire {
 namespace {
@@ -107,6 +114,109 @@ TEST_F(AutoPlayerTest, AnOfferThatNeverPaysDoesNotKeepTheChargesIdle) {
   EXPECT_FALSE(Store().powerUpAddDur);
   EXPECT_EQ(player.powerUpsUsed, 2);
   EXPECT_EQ(Store().powerUpsCount, 0);
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// A run one level short of the first claim it would make: five gold bricks
+// broken, twenty balls on the field.
+void NearAClaim(engine::MemoryPrefs& prefs) {
+  prefs.SetInt("gameLevel", 99);
+  prefs.SetInt("goldCount", 5);
+  prefs.SetInt("ballCount1", 20);
+  prefs.SetInt("powerLevel1", 40);
+}
+
+int PrestigeLevels(const DataManager& store) {
+  int levels = 0;
+  for (const PrestigeData& pd : store.prestigeDataList)
+    levels += pd.curLevel;
+  return levels;
+}
+
+// Whatever the ad network answers, the claim is made once: with the video's
+// benefit when the video pays, else plain once the dialog has waited; then the
+// gold goes on the cheapest prestige rows it can pay for.
+TEST_F(AutoPlayerTest, ItClaimsAtLevel100WithTheVideoOrPlainAndSpendsTheGold) {
+  struct Case {
+    const char* name;
+    AdOutcome answer;
+    bool video;
+  };
+  const Case cases[] = {
+      {"grant", AdOutcome::Grant, true},         {"double", AdOutcome::Double, true},
+      {"skip", AdOutcome::Skip, false},          {"fail", AdOutcome::Fail, false},
+      {"not ready", AdOutcome::NotReady, false}, {"hang", AdOutcome::Hang, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld other;
+    LocalizationConfig::Of(other.ctx).commandLineLanguage = LanguageId::English;
+    NearAClaim(*other.prefs);
+    AdSettings& ads = AdSettings::Of(other.ctx);
+    ads.build.TopOn = true;  // every request is a video
+    // The power-up offers take videos too: every video answers alike.
+    ads.script = std::vector<AdOutcome>(200, c.answer);
+    other.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    other.ctx.LoadScene(kGameSceneName);
+    other.Advance(0.2);
+    AutoPlayer& player =
+        other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+    const int refusals = PanelNotice::Instance().refusalCount;
+    other.Advance(300);
+    const DataManager& store = DataManager::Instance();
+    ASSERT_EQ(store.prestigeCount, 1);
+    EXPECT_EQ(player.prestigeClaims, 1);
+    EXPECT_EQ(player.prestigeClaimsWithVideo, c.video ? 1 : 0);
+    EXPECT_GE(player.prestigeGoldClaimed, 5);
+    EXPECT_GE(player.prestigeUpgradesBought, 1);
+    EXPECT_EQ(PrestigeLevels(store), player.prestigeUpgradesBought);
+    EXPECT_EQ(store.canUseGoldCount + 5 * player.prestigeUpgradesBought, player.prestigeGoldClaimed)
+        << "the first level of every row costs 5";
+    EXPECT_LT(store.canUseGoldCount, 5) << "gold left for a row it could pay for";
+    EXPECT_FALSE(other.ctx.FindObjectOfType<PrestigePanel>()->IsShow());
+    EXPECT_EQ(PanelNotice::Instance().refusalCount, refusals);
+    EXPECT_EQ(player.Report()["prestigeClaims"], 1);
+    EXPECT_EQ(player.Report()["prestigeUpgradesBought"], player.prestigeUpgradesBought);
+  }
+}
+
+// Too little gold, or a level not far enough: no claim yet.
+TEST_F(AutoPlayerTest, ItLeavesTheClaimUntilItIsWorthIt) {
+  struct Case {
+    int level;
+    int gold;
+    int owned;
+    bool claims;
+  };
+  const Case cases[] = {
+      {60, 9, 0, false},   // below level 100
+      {150, 4, 0, false},  // too little gold
+      {150, 6, 7, false},  // less than the gold it owns, and no row costs 7 or less
+      {150, 5, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", gold " + std::to_string(c.gold));
+    testing_support::TestWorld other;
+    LocalizationConfig::Of(other.ctx).commandLineLanguage = LanguageId::English;
+    other.prefs->SetInt("gameLevel", c.level);
+    other.prefs->SetInt("goldCount", c.gold);
+    other.prefs->SetInt("cuGoldCount", c.owned);
+    for (int type = 0; type < 5; ++type)
+      other.prefs->SetInt("prestigeLevel" + std::to_string(type), 1);  // every row costs 10 or more
+    other.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    other.ctx.LoadScene(kGameSceneName);
+    other.Advance(0.2);
+    AutoPlayer& player =
+        other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+    other.Advance(5);
+    EXPECT_EQ(DataManager::Instance().prestigeCount, c.claims ? 1 : 0);
+    EXPECT_EQ(player.prestigeClaims, c.claims ? 1 : 0);
+  }
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "engine/widgets/text_layout.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_system.h"
+#include "game/field/brick.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/ball_formulas.h"
 #include "game/state/big_number.h"
@@ -46,6 +47,7 @@
 #include "ui/main_panel_ball_item.h"
 #include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
+#include "ui/prestige_panel.h"
 #include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_item.h"
@@ -109,6 +111,15 @@ void LongPlayed(engine::MemoryPrefs& prefs, int below) {
   prefs.SetInt("pusCount", 2);
   prefs.SetInt("pus0", 1);
   prefs.SetInt("pus2", 1);
+  // The prestige rows a level short of the top or sold out (the ball limit
+  // stays, so that the shop is full), and gold figures of nine digits.
+  for (const PrestigeType type :
+       {PrestigeType::LevelCompleteReward, PrestigeType::BallSpeed, PrestigeType::BallPower}) {
+    const int top = type == PrestigeType::BallSpeed ? 3 : 1000;
+    prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(type)), top - below);
+  }
+  prefs.SetInt("goldCount", 999999999);
+  prefs.SetInt("cuGoldCount", 999999999 - below);
   prefs.SetInt(Indexed("prestigeLevel", static_cast<int>(PrestigeType::UnlockVausLaser)), 4);
   prefs.SetInt("reach101", 1);
   prefs.SetInt("gameLevel", 99999);
@@ -228,6 +239,47 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     return found;
   }
   void PressButton(const engine::Button& button) { Press(button.GetRect().ScreenRect().Center()); }
+  void PressEvery(const char* panelName, const std::string& name) {
+    for (engine::Button* button : ButtonsNamed(panelName, name))
+      PressButton(*button);
+  }
+
+  // The prestige panel: its rows, the claim dialog with each of the three
+  // benefits (drawn anew at every opening) or with no gold to claim, and
+  // the claim refused during a boss fight.
+  void WalkPrestige() {
+    const Rect button = panel->layout.systemButtons[MainPanelLayout::kPrestige];
+    if (button.Empty()) return;
+    Press(button.Center());
+    world->Advance(0.4);
+    auto* prestige = world->ctx.FindObjectOfType<PrestigePanel>();
+    ASSERT_NE(prestige, nullptr);
+    ASSERT_TRUE(prestige->IsShow());
+    CheckShownPanels("prestige");
+    const bool gold = DataManager::Instance().goldCount > 0;
+    std::set<PrestigeAdType> seen;
+    for (int tries = 0; tries < 60 && seen.size() < (gold ? 3U : 1U); ++tries) {
+      PressEvery("Prestige", "ClaimButton");
+      ASSERT_TRUE(prestige->dialogShown);
+      const PrestigeAdType shown = gold ? prestige->prestigeAdType : PrestigeAdType::None;
+      if (seen.insert(shown).second) CheckShownPanels("claim dialog " + std::string(Name(shown)));
+      PressEvery("Prestige", "CancelBtn");
+      ASSERT_FALSE(prestige->dialogShown);
+    }
+    EXPECT_EQ(seen.size(), gold ? 3U : 1U) << "the dialogs drawn: " << seen.size();
+    // No button starts a boss fight yet: the boss stands up as a fight
+    // would raise it.
+    engine::Node& boss = GamePlayManager::Instance().bossBrick->GetNode();
+    boss.SetActive(true);
+    PressEvery("Prestige", "ClaimButton");
+    EXPECT_FALSE(prestige->dialogShown);
+    world->Advance(0.4);
+    CheckShownPanels("claim refused in a boss fight");
+    boss.SetActive(false);
+    PressEvery("Prestige", "Close");
+    EXPECT_FALSE(prestige->IsShow());
+    world->Advance(3);  // the tip is gone
+  }
 
   static bool IsShown(const RegisteredPanel& entry) {
     if (entry.root == nullptr || !entry.root->ActiveInHierarchy()) return false;
@@ -424,6 +476,8 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       }
       world->Advance(0.02);
     }
+    WalkPrestige();
+    if (HasFatalFailure()) return;
 
     // The reward offers, all three counting down, and the dialog each opens:
     // the long money amount of a long-played save among them.

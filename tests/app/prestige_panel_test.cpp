@@ -159,3 +159,62 @@ TEST_F(PrestigePanelTest, TheClaimIsRefusedDuringABossFight) {
 
 }  // namespace
 }  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// The balls a claim gives back: one of a kind that was on the field for the
+// video's KeepABall, two of each kind whose retain skill is owned, none for
+// the other benefits. The save's field holds BASIC balls only.
+TEST_F(PrestigePanelTest, AClaimGivesBackTheKeptBallAndTwoOfEachRetainedKind) {
+  struct Case {
+    PrestigeAdType benefit;
+    std::vector<BallType> retained;
+    int basic;
+    int plasma;
+    int scatter;
+  };
+  const Case cases[] = {
+      {PrestigeAdType::KeepABall, {}, 1, 0, 0},
+      {PrestigeAdType::KeepABall, {BallType::PLASMA}, 1, 2, 0},
+      {PrestigeAdType::KeepABall, {BallType::BASIC, BallType::SCATTER}, 3, 0, 2},
+      {PrestigeAdType::None, {BallType::PLASMA, BallType::SCATTER}, 0, 2, 2},
+      {PrestigeAdType::Money10X, {}, 0, 0, 0},
+      {PrestigeAdType::MoreGold, {BallType::BASIC}, 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(Name(c.benefit)) + " with " + std::to_string(c.retained.size()) +
+                 " retain skills");
+    world.reset();
+    world = std::make_unique<testing_support::TestWorld>();
+    for (const BallType kind : c.retained)  // tree = the kind's number, skill 3
+      world->prefs->SetInt("isGetSkill3" + std::to_string(ToInt(kind)), 1);
+    Start(std::nullopt);  // every video granted
+    // The benefit is drawn at each opening of the dialog.
+    for (int tries = 0;
+         tries < 60 && c.benefit != PrestigeAdType::None && prestige->prestigeAdType != c.benefit;
+         ++tries) {
+      prestige->cancelBtn.Click();
+      prestige->claimBtn.Click();
+    }
+    ASSERT_TRUE(c.benefit == PrestigeAdType::None || prestige->prestigeAdType == c.benefit);
+    ASSERT_EQ(Field().ballList.size(), 3U) << "three BASIC balls fly before the claim";
+    if (c.benefit == PrestigeAdType::None) {
+      prestige->confirmBtn.Click();
+    } else {
+      prestige->adBtn.Click();
+    }
+    world->Advance(2);
+    ASSERT_EQ(Store().prestigeCount, 1);
+    EXPECT_EQ(Store().GetBallCount(BallType::BASIC), c.basic);
+    EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), c.plasma);
+    EXPECT_EQ(Store().GetBallCount(BallType::SCATTER), c.scatter);
+    const int total = c.basic + c.plasma + c.scatter;
+    EXPECT_EQ(Store().totalBallCount, total);
+    EXPECT_EQ(static_cast<int>(Field().ballList.size()), total) << "on the new level's field";
+    EXPECT_EQ(main->totalBallCount.text, "BALLS\n" + std::to_string(total) + "/30");
+  }
+}
+
+}  // namespace
+}  // namespace pellmire

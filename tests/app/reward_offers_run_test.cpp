@@ -162,13 +162,19 @@ TEST(AutoplayOffers, AnHourTakesEveryOfferAndClosesEveryLetter) {
   ASSERT_TRUE(report.is_object());
   const nlohmann::json& offers = report["offers"];
   EXPECT_GT(offers["accepted"].get<int>(), 20);
-  EXPECT_EQ(offers["granted"]["total"], offers["accepted"]);
-  EXPECT_EQ(offers["accepted"], report["autoplay"]["offersAccepted"]);
+  // Every dialog the player watched paid once (the last may still be playing
+  // when the hour ends); a Watch that found no ad ready (the claims' and the
+  // power-up panel's videos take ads too) was pressed again.
+  const int dialogs = report["autoplay"]["offersAccepted"].get<int>();
+  EXPECT_LE(offers["granted"]["total"].get<int>(), dialogs);
+  EXPECT_GE(offers["granted"]["total"].get<int>(), dialogs - 1);
+  EXPECT_GE(offers["accepted"].get<int>(), dialogs);
   EXPECT_GT(offers["granted"]["Gold"].get<int>(), 0);
   EXPECT_GT(report["ads"]["letters"].get<int>(), 0);
   EXPECT_EQ(report["autoplay"]["lettersClosed"], report["ads"]["letters"]);
-  // Spendable gold and skill points come only from the offers in this run.
-  EXPECT_EQ(report["state"]["canUseGoldCount"], offers["amounts"]["gold"]);
+  // Skill points come only from the offers in this run (spendable gold also
+  // comes from the claims, and goes on prestige upgrades).
+  EXPECT_GT(offers["amounts"]["gold"].get<int>(), 0);
   EXPECT_EQ(report["state"]["skillPointsCount"], offers["amounts"]["skillPoints"]);
 }
 
@@ -184,8 +190,11 @@ TEST(AutoplayOffers, WhenNoVideoIsEverWatchedNothingIsGrantedAndTheGameGoesOn) {
   EXPECT_EQ(offers["cancelled"], report["autoplay"]["offersGivenUp"]);
   EXPECT_GT(report["ads"]["outcomes"]["skip"].get<int>(), 20);
   EXPECT_EQ(report["ads"]["letters"], 0) << "skipped videos never earn a letter";
-  EXPECT_EQ(report["state"]["canUseGoldCount"], 0);
-  EXPECT_GT(report["state"]["curLevel"].get<int>(), 60);
+  EXPECT_EQ(offers["amounts"]["gold"], 0);
+  EXPECT_EQ(report["state"]["skillPointsCount"], 0);
+  EXPECT_EQ(report["autoplay"]["prestigeClaimsWithVideo"], 0);
+  // The game goes on: levels are cleared, and claims start the run again.
+  EXPECT_GT(report["field"]["levelsCompleted"].get<int>(), 60);
 }
 
 }  // namespace

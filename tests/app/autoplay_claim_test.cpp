@@ -1,0 +1,45 @@
+// An hour of the autoplayer from a fresh save, through the whole program:
+// it climbs past level 100, claims through the prestige panel and spends the
+// gold, and the report says so.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "tests/support/run_program.h"
+#include "tests/support/temp_dir.h"
+
+namespace pellmire {
+namespace {
+
+using testing_support::ReadFileBytes;
+using testing_support::RunProgram;
+using testing_support::TempDir;
+
+TEST(AutoplayClaim, AnHourFromAFreshSaveClaimsAndBuysPrestigeLevels) {
+  const TempDir dir;
+  ASSERT_EQ(
+      RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", "3600", "--seed", "1",
+                  "--data-dir", (dir / "save").string(), "--report", (dir / "end.json").string()}),
+      0);
+  const nlohmann::json end =
+      nlohmann::json::parse(ReadFileBytes(dir / "end.json"), nullptr, /*allow_exceptions=*/false);
+  ASSERT_TRUE(end.is_object());
+  const nlohmann::json& autoplay = end["autoplay"];
+  const nlohmann::json& state = end["state"];
+  EXPECT_GE(state["prestigeCount"], 1);
+  EXPECT_EQ(autoplay["prestigeClaims"], state["prestigeCount"]);
+  EXPECT_GE(autoplay["prestigeGoldClaimed"], 5);
+  EXPECT_GE(autoplay["prestigeUpgradesBought"], 1);
+  // The levels bought are the upgrades' levels, and the gold they cost is
+  // what the claims paid less what is left.
+  int levels = 0;
+  for (const nlohmann::json& row : state["prestigeDataList"])
+    levels += row["curLevel"].get<int>();
+  EXPECT_EQ(levels, autoplay["prestigeUpgradesBought"]);
+  EXPECT_LE(state["canUseGoldCount"], autoplay["prestigeGoldClaimed"]);
+}
+
+}  // namespace
+}  // namespace pellmire
