@@ -32,8 +32,9 @@ class BasePanelUI : public engine::Component {
   // first.
   virtual void BtnEvent();
   // Show(), then keeps the callback (replacing an earlier one) for every
-  // later hide.
-  virtual void Show(BtnEventCallBack onHideCallBack);
+  // later hide. Not virtual: a panel's own Show is Show(), and a panel may
+  // give Show a callback of its own meaning (the letter's reward).
+  void Show(BtnEventCallBack onHideCallBack);
   virtual void Show();
   // Hides the root, then calls the kept hide callback (it stays kept).
   virtual void Hide();
