@@ -52,9 +52,8 @@ nlohmann::json BuildBossReport(const GamePlayManager& field) {
   const int bossLevel = fought ? fight.data.bossLevel : DataManager::Instance().curBossLevel;
   report["fightBossLevel"] = bossLevel;
   report["bossType"] = std::string(Name(fought ? fight.data.bossType : BossTypeOfLevel(bossLevel)));
-  report["hp"] = fight.InFight() && field.bossBrick != nullptr
-                     ? field.bossBrick->bossHp.ToString()
-                     : BigNumber().ToString();
+  report["hp"] = fight.InFight() && field.bossBrick != nullptr ? field.bossBrick->bossHp.ToString()
+                                                               : BigNumber().ToString();
   report["fullHp"] = fought ? fight.data.hp.ToString() : field.NextFightHp().ToString();
   report["shieldUp"] = field.bossBrickInShield;
   report["timeLeftSeconds"] = fight.InFight() ? fight.TimeLeftSeconds() : -1;

@@ -83,7 +83,7 @@ void BossFight::OnSkillActionEnd(const BossSkillData& skill) {
 void BossFight::OnSkillFire(const BossSkillData& skill) {
   switch (skill.bossSkillType) {
     case BossSkillType::TimeLimit:
-      CallHook(field_.hooks.bossShowTimeLimit, false);
+      // The end hides the countdown.
       field_.HideBossBrick(false, false);
       break;
     case BossSkillType::RestoresHp:

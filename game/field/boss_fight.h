@@ -38,8 +38,8 @@ struct BossFightEnd {
 enum class DisableBossSkillResult {
   Disabled,
   NotInFight,
-  NoSuchSkill,      // the boss has no such skill still on
-  CannotDisable,    // double damage
+  NoSuchSkill,    // the boss has no such skill still on
+  CannotDisable,  // double damage
   NotEnoughGold,
   NotEnoughBB,
   NotEnoughMoney
