@@ -69,11 +69,10 @@ TEST_F(BossFightTest, EachBossLevelFightsItsBossWithHitPointsGrowingThirtyPercen
     int level;
     BossType type;
   };
-  const Case cases[] = {{1, BossType::BlockHero},  {2, BossType::Octopus},
-                        {16, BossType::MasterMind}, {17, BossType::BlockHero},
-                        {288, BossType::MasterMind}, {289, BossType::BlockHero},
-                        {338, BossType::Octopus},   {339, BossType::Dinosaur},
-                        {1000, BossType::MissVampire}};
+  const Case cases[] = {
+      {1, BossType::BlockHero},  {2, BossType::Octopus},      {16, BossType::MasterMind},
+      {17, BossType::BlockHero}, {288, BossType::MasterMind}, {289, BossType::BlockHero},
+      {338, BossType::Octopus},  {339, BossType::Dinosaur},   {1000, BossType::MissVampire}};
   Start(1);
   double previousLog = 0;
   int previousLevel = 0;
@@ -154,8 +153,8 @@ TEST_F(BossFightTest, AFightEndingInTheLastStepOfAnActionLeavesNoShieldOrFreezeB
   ASSERT_TRUE(field->ShowBossBrick());
   const BossSkillTimer& shield = Timer(BossSkillType::Shield);
   // The step that leaves 0 s of action, one step before the action ends.
-  ASSERT_TRUE(FramesUntil(
-      [&] { return shield.ActionRunning() && shield.curDurationTime() <= 0.0f; }, 20));
+  ASSERT_TRUE(
+      FramesUntil([&] { return shield.ActionRunning() && shield.curDurationTime() <= 0.0f; }, 20));
   const std::vector<BaseBall*> scatter = BallsOf(BallType::SCATTER);
   ASSERT_EQ(scatter.size(), 2u);
   EXPECT_TRUE(scatter[0]->rb->IsFrozen());
@@ -397,7 +396,9 @@ const DamageCase kDamageCases[] = {
                  DisableBossSkillResult::Disabled);
      }},
     {"ExtraBallsTwiceThenHalved", 5, BallType::SCATTER, 3, Source::Balls,
-     [](std::int64_t p) { return std::vector<std::int64_t>{p / 2, p}; },
+     [](std::int64_t p) {
+       return std::vector<std::int64_t>{p / 2, p};
+     },
      [](GamePlayManager&, DataManager& store) { store.extraBallDamage2X = true; }},
     {"TopPowerDoubledIsHeld", 17, BallType::SNIPER, 1, Source::Balls,
      [](std::int64_t) { return std::vector<std::int64_t>{2147483647}; },
