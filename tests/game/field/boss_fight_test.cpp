@@ -199,6 +199,48 @@ TEST_F(BossFightTest, AFreezeStopsTheBallsOfItsKindAndTheyResumeTheirVelocity) {
   EXPECT_NEAR(scatter->Velocity().y, before.y, 1e-4);
 }
 
+// BlockHero's freeze target flies from the first start cell; from 10 s to
+// 15 s it stands still and holds every ball within its radius, main and
+// extra, which then fly on with the velocity they had.
+TEST_F(BossFightTest, TheFreezeTargetHoldsTheBallsWithinItsRadiusForItsDuration) {
+  Start(1, {{BallType::BASIC, 12}, {BallType::SCATTER, 6}});
+  ASSERT_TRUE(field->ShowBossBrick());
+  FreezesTarget& target = *field->freezesTarget;
+  ASSERT_TRUE(target.GetNode().ActiveInHierarchy());
+  const double start = Now();
+  ASSERT_TRUE(FramesUntil([&] { return target.isRed; }, 20));
+  EXPECT_NEAR(Now() - start, 10.0, 0.021);
+  const engine::Vec2 centre = target.GetNode().Position().XY();
+  std::vector<BaseBall*> all;
+  for (BaseBall* ball : field->ballList) {
+    all.push_back(ball);
+    for (BaseBall* extra : ball->extraBallList)
+      all.push_back(extra);
+  }
+  std::vector<BaseBall*> held;
+  for (BaseBall* ball : all) {
+    const bool within =
+        (ball->GetNode().Position().XY() - centre).Length() <= target.radius + 1e-4f;
+    EXPECT_EQ(ball->rb->IsFrozen(), within);
+    if (within) held.push_back(ball);
+  }
+  ASSERT_FALSE(held.empty());
+  ASSERT_LT(held.size(), all.size());
+  Frames(1);
+  EXPECT_EQ(target.GetNode().Position().XY().x, centre.x);
+  EXPECT_EQ(target.GetNode().Position().XY().y, centre.y);
+  ASSERT_TRUE(FramesUntil([&] { return !target.isRed; }, 10));
+  EXPECT_NEAR(Now() - start, 15.0, 0.021);
+  for (BaseBall* ball : held) {
+    EXPECT_FALSE(ball->rb->IsFrozen());
+    EXPECT_GT(ball->Velocity().Length(), 0.5f);
+  }
+  Frames(0.5);
+  EXPECT_GT((target.GetNode().Position().XY() - centre).Length(), 0.5f);
+  field->ExitBossFight();
+  EXPECT_FALSE(target.GetNode().ActiveInHierarchy());
+}
+
 // A frozen ball taken off the field during a fight goes back to the pool
 // dynamic: the ball made from it next flies.
 TEST_F(BossFightTest, AFrozenBallPutAwayComesBackFlying) {
