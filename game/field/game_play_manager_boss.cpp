@@ -53,6 +53,8 @@ bool GamePlayManager::ShowBossBrick() {
   }
   CallHook(hooks.mainPanelHideLevelText, true);
   CallHook(hooks.bossFightStarted, boss);
+  // Told again now that the overlay stands: its bar starts full.
+  CallHook(hooks.bossUiUpdateHpBar, bossBrick->bossHp);
 
   for (const BossSkillData& skill : boss.bossSkillList) {
     if (!skill.IsTimed()) continue;
