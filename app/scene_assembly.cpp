@@ -18,6 +18,7 @@
 #include "shell/ads/sdk_manager_v2.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/ad_reward_view.h"
+#include "ui/boss_panel.h"
 #include "ui/fly_text_panel.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
@@ -59,6 +60,16 @@ void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field)
   };
 }
 
+// The boss panel buys fights of the field and refreshes its price bar as
+// black bricks come in.
+void WireBossScreens(const GamePanels& panels, DataManager& store, GamePlayManager& field) {
+  BossPanel& boss = *panels.bossPanel;
+  boss.hooks.inBossFight = [&field] { return field.IsBossLevel(); };
+  store.hooks.bossPanelUpdateCostBar = [&boss] {
+    if (boss.IsShow()) boss.UpdateCostBar();
+  };
+}
+
 // The power-up panel's two offers are paid for with a video.
 void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
   panel.hooks.showRewardVideo = [&ads](std::function<void()> reward, bool notUseThanks) {
@@ -68,7 +79,7 @@ void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
 }
 
 void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige,
-                   AdRewardPanel& offers) {
+                   BossPanel& boss, AdRewardPanel& offers) {
   SDKManagerV2& ads = BuildAdService(ctx);
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     if (ui.thanksUI != nullptr) ui.thanksUI->Show(std::move(reward));
@@ -78,6 +89,8 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
   prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
     ads.ShowRewardVideo(std::move(reward), false);
   };
+  // A fight's interstitial is preloaded as it starts; nothing waits for it.
+  boss.hooks.loadInterAd = [&ads] { ads.LoadInterAd(); };
   // The offers' videos are ordinary requests: the letter may answer them.
   offers.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   offers.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
@@ -140,7 +153,9 @@ void AssembleGameScene(engine::Scene& scene) {
   // The field offers a reward on the levels it lays out.
   AdRewardPanel& offers = BuildAdRewardPanel(scene);
   field.hooks.adRewardShowBtn = [&offers] { offers.ShowBtn(); };
-  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel, offers);
+  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel,
+                *panels.bossPanel, offers);
+  WireBossScreens(panels, store, field);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();

@@ -39,6 +39,8 @@
 #include "tests/support/test_context.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
+#include "ui/boss_panel.h"
+#include "ui/boss_result_panel.h"
 #include "ui/layout/layout_node.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
@@ -127,6 +129,10 @@ void LongPlayed(engine::MemoryPrefs& prefs, int below) {
   prefs.SetInt("laserLevel", 99999);
   prefs.SetString("money", "999.99ab");
   prefs.SetString("money2", "123.45aa");
+  // The boss screens' longest figures: a boss level of five digits, its
+  // price in black bricks and nine-digit skill points.
+  prefs.SetInt("bossLevel", 99999 - below);
+  prefs.SetInt("skillPointCount", 999999999 - below);
 }
 
 struct Save {
@@ -279,6 +285,46 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     PressEvery("Prestige", "Close");
     EXPECT_FALSE(prestige->IsShow());
     world->Advance(3);  // the tip is gone
+  }
+
+  // The boss panel: the first skill selected, then every skill in turn (each
+  // description), a learn pressed (learned or refused), the fight's price
+  // (affordable on the long-played saves, not on the others) and a fight
+  // bought or refused; a fight's result, won and lost.
+  void WalkBoss() {
+    const Rect button = panel->layout.systemButtons[MainPanelLayout::kSkills];
+    if (button.Empty()) return;
+    Press(button.Center());
+    world->Advance(0.4);
+    auto* boss = world->ctx.FindObjectOfType<BossPanel>();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->IsShow());
+    CheckShownPanels("boss, first skill selected");
+    const auto items = ButtonsNamed("Boss", "Item");
+    ASSERT_EQ(items.size(), 24U);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      PressButton(*items[i]);
+      CheckShownPanels("boss, skill " + std::to_string(i) + " selected");
+    }
+    PressButton(*items.front());
+    PressEvery("Boss", "BuyButton");
+    world->Advance(0.35);
+    CheckShownPanels("boss, learn pressed");
+    PressEvery("Boss", "FightButton");
+    world->Advance(0.4);
+    CheckShownPanels("boss, fight pressed");
+    if (boss->IsShow()) PressEvery("Boss", "Close");
+    EXPECT_FALSE(boss->IsShow());
+    auto* result = world->ctx.FindObjectOfType<BossResultPanel>();
+    ASSERT_NE(result, nullptr);
+    for (const bool won : {true, false}) {
+      result->Show(BossRewardType::SkillPoint, 1, won);
+      world->Advance(0.4);
+      CheckShownPanels(won ? "boss result, won" : "boss result, lost");
+      PressEvery("BossResult", "OKBtn");
+      EXPECT_FALSE(result->IsShow());
+    }
+    world->Advance(3);  // the tips are gone
   }
 
   static bool IsShown(const RegisteredPanel& entry) {
@@ -477,6 +523,8 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       world->Advance(0.02);
     }
     WalkPrestige();
+    if (HasFatalFailure()) return;
+    WalkBoss();
     if (HasFatalFailure()) return;
 
     // The reward offers, all three counting down, and the dialog each opens:
