@@ -11,6 +11,7 @@
 #include "game/state/temp_ball_data.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
+#include "ui/boss_panel.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/message_box_ui.h"
@@ -52,6 +53,7 @@ bool AutoPlayer::FindPanels() {
   if (powerUpPanel_ == nullptr) powerUpPanel_ = Ctx().FindObjectOfType<PowerUpPanel>();
   if (offers_ == nullptr) offers_ = Ctx().FindObjectOfType<AdRewardPanel>();
   if (prestigePanel_ == nullptr) prestigePanel_ = Ctx().FindObjectOfType<PrestigePanel>();
+  if (bossPanel_ == nullptr) bossPanel_ = Ctx().FindObjectOfType<BossPanel>();
   return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr &&
          prestigePanel_ != nullptr;
 }
@@ -88,6 +90,7 @@ void AutoPlayer::Think() {
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
   UsePowerUps();
+  SpendSkillPoints();
   Buy();
 }
 
@@ -269,6 +272,7 @@ nlohmann::json AutoPlayer::Report() const {
                            {"offersGivenUp", offersGivenUp},
                            {"lettersClosed", lettersClosed}};
   AddPrestigeReport(report);
+  AddBossReport(report);
   return report;
 }
 

@@ -10,6 +10,7 @@
 namespace pellmire {
 
 class AdRewardPanel;
+class BossPanel;
 class MainPanel;
 struct PanelButton;
 class PowerUpPanel;
@@ -64,6 +65,8 @@ class AutoPlayer : public engine::Component {
   int prestigeClaimsWithVideo = 0;
   int prestigeGoldClaimed = 0;  // the spendable gold the claims paid
   int prestigeUpgradesBought = 0;
+  // Skill points go down the chains, one tree after the other.
+  int skillsLearned = 0;
 
   nlohmann::json Report() const;
 
@@ -93,6 +96,10 @@ class AutoPlayer : public engine::Component {
   void FinishClaim();
   void BuyPrestigeUpgrades();
   void AddPrestigeReport(nlohmann::json& report) const;
+  // The boss panel: learns the next skill down the chains while the points
+  // cover it.
+  void SpendSkillPoints();
+  void AddBossReport(nlohmann::json& report) const;
 
   // The cheapest upgrade price seen when the upgrades panel was last open.
   std::optional<BigNumber> cheapestUpgrade_;
@@ -106,6 +113,7 @@ class AutoPlayer : public engine::Component {
   std::optional<double> offerAskedAt_;
   int offerTries_ = 0;
   PrestigePanel* prestigePanel_ = nullptr;
+  BossPanel* bossPanel_ = nullptr;
   int claimAtLevel_ = kFirstClaimLevel;
   std::optional<int> cheapestPrestige_;    // the cheapest row seen when the panel was last open
   std::optional<double> claimVideoSince_;  // the video of a claim in progress was asked for then

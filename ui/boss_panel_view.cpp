@@ -54,9 +54,9 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
   bind(W::FightButton, panel.fightBossBtn);
   for (int t = 0; t < W::kTrees; ++t) {
     for (int i = 0; i < T::kItems; ++i) {
-      bind(ItemButton(t, i),
-           panel.treeList[static_cast<std::size_t>(t)].treeItemList[static_cast<std::size_t>(i)]
-               .btn);
+      bind(ItemButton(t, i), panel.treeList[static_cast<std::size_t>(t)]
+                                 .treeItemList[static_cast<std::size_t>(i)]
+                                 .btn);
     }
   }
   panel.popTarget = &b.NodeAt(W::Card);

@@ -20,7 +20,7 @@ void SkillTreeItem::Init(const SkillData& skill, BossPanel& panel) {
 
 void SkillTreeItem::UpdateShow(const SkillData* selected, const BossPanel& panel) {
   if (skillData == nullptr) return;
-  btn.color = skillData->isGet          ? panel.skillGet
+  btn.color = skillData->isGet        ? panel.skillGet
               : skillData == selected ? panel.skillSelect
                                       : panel.skillNormal;
   bg.color = btn.color;
