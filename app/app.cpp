@@ -12,6 +12,7 @@
 
 #include "app/ads_report.h"
 #include "app/auto_player.h"
+#include "app/boss_report.h"
 #include "app/build_config.h"
 #include "app/exit_code.h"
 #include "app/field_report.h"
@@ -228,6 +229,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
   if (GamePlayManager::HasInstance()) {
     report["field"] = BuildFieldReport(GamePlayManager::Instance(), ctx);
     report["powerUps"] = BuildPowerUpsReport(GamePlayManager::Instance());
+    report["boss"] = BuildBossReport(GamePlayManager::Instance());
   }
   if (DataManager::HasInstance()) report["state"] = BuildStateReport(DataManager::Instance());
   if (players.autoPlayer != nullptr) report["autoplay"] = players.autoPlayer->Report();

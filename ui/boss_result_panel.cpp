@@ -3,7 +3,6 @@
 #include <string>
 
 #include "framework/sound_manager.h"
-#include "game/state/data_manager.h"
 #include "ui/panel_notice.h"
 
 namespace pellmire {
@@ -26,14 +25,8 @@ void BossResultPanel::Show(BossRewardType type, int count, bool result) {
     return;
   }
   titleText.text = kWinTitle;
-  DataManager& store = DataManager::Instance();
-  if (type == BossRewardType::SkillPoint) {
-    contentText.text = std::to_string(count) + " skill points";
-    store.AddSkillPoint(count);
-  } else {
-    contentText.text = std::to_string(count) + " Gold";
-    store.AddGold(count);
-  }
+  contentText.text =
+      std::to_string(count) + (type == BossRewardType::SkillPoint ? " skill points" : " Gold");
 }
 
 }  // namespace pellmire

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "game/field/boss_fight.h"
 #include "ui/base_panel_ui.h"
 #include "ui/panel_controls.h"
 
 namespace pellmire {
 
-// What a won fight gives.
-enum class BossRewardType { Gold, SkillPoint };
-
-// The end of a fight: "YOU WIN!" with its reward, which it pays as it shows,
-// or "YOU LOSE!". Its OK closes it, and the hide callback the fight gives
-// brings the level back.
+// The end of a fight: "YOU WIN!" with its reward or "YOU LOSE!". The field
+// has granted the reward as the fight ended (a run without this screen gets
+// it too, and a screen shown again cannot pay twice). Its OK closes it, and
+// the hide callback the fight gives brings the level back.
 class BossResultPanel : public BasePanelUI {
  public:
   static constexpr const char* kWinTitle = "YOU WIN!";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include <box2d/box2d.h>
 
@@ -193,6 +194,20 @@ void PhysicsWorld::FlushQueued() {
   for (std::size_t i = 0; i < queuedColliders_.size(); ++i)
     ApplyRefresh(*queuedColliders_[i]);
   queuedColliders_.clear();
+  if (afterDispatch_.empty()) return;
+  // Taken out first: a change may ask for another, which then runs at once.
+  std::vector<std::function<void()>> changes;
+  changes.swap(afterDispatch_);
+  for (auto& change : changes)
+    change();
+}
+
+void PhysicsWorld::AfterDispatch(std::function<void()> change) {
+  if (!dispatching_) {
+    change();
+    return;
+  }
+  afterDispatch_.push_back(std::move(change));
 }
 
 // ---- bodies ----------------------------------------------------------------

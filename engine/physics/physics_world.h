@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,10 @@ class PhysicsWorld final : public Service {
   // Sub-steps the last fixed step used.
   int LastSubSteps() const { return lastSubSteps_; }
   bool IsDispatching() const { return dispatching_; }
+  // Runs a change now, or, asked for by a contact callback, right after the
+  // dispatch ends (in the same fixed step, after the queued body changes), in
+  // the order asked. For game rules that change many bodies at once.
+  void AfterDispatch(std::function<void()> change);
 
  private:
   friend class Rigidbody2D;
@@ -134,6 +139,7 @@ class PhysicsWorld final : public Service {
 
   std::vector<Rigidbody2D*> queuedBodies_;
   std::vector<Collider2D*> queuedColliders_;
+  std::vector<std::function<void()>> afterDispatch_;
 
   // Reused every step.
   struct PairKey {

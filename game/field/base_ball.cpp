@@ -38,6 +38,9 @@ void BaseBall::SetVelocity(engine::Vec2 velocity) {
 
 void BaseBall::Init(TempBallData* data) {
   rb = GetNode().GetComponent<engine::Rigidbody2D>();
+  // A ball frozen by a boss and reused must fly: a frozen body drops the
+  // launch velocity.
+  if (rb != nullptr) rb->Thaw();
   tempBallData = data;
   if (cannonTrigger != nullptr) cannonTrigger->SetActive(data->ballType == BallType::CANNON);
   // A whole number of radians, 1 to 360, as the launch angle.

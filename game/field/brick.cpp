@@ -77,7 +77,7 @@ void Brick::UpdateBrick(int level, BrickType type) {
       break;
     }
     case BrickType::Boss:
-      bossHp = field.hooks.bossBrickHp ? field.hooks.bossBrickHp() : BigNumber();
+      bossHp = field.bossFight.data.hp;
       break;
     default:
       break;
@@ -96,7 +96,7 @@ void Brick::UpdateHpText() {
       // Counted first: the power-up panel reads the count when it hears the event.
       DataManager::Instance().UpdateDefeatBrickCount(1);
       EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
-      CallHook(field.hooks.bossDefeated);
+      field.HideBossBrick(true, false);
     }
     return;
   }
@@ -145,7 +145,7 @@ int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballDa
     if (entry != always.end() && !entry->second) return 0;
   }
   if (brickType == BrickType::Boss) {
-    if (field.bossBrickInShield) return 0;
+    if (field.bossBrickInShield || !field.IsBossLevel()) return 0;
     if (ballData != nullptr) {
       const auto has = [&](const std::vector<BallType>& list) {
         return std::find(list.begin(), list.end(), ballData->ballType) != list.end();
@@ -169,6 +169,14 @@ int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballDa
   }
   UpdateHpText();
   return damage;
+}
+
+void Brick::RestoresHp(float rate) {
+  if (brickType != BrickType::Boss) return;
+  const BigNumber& full = GamePlayManager::Instance().bossFight.data.hp;
+  const BigNumber heal = full * static_cast<double>(rate);
+  bossHp = bossHp + heal >= full ? full : bossHp + heal;
+  UpdateHpText();
 }
 
 void Brick::OnTap() {

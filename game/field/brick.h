@@ -51,6 +51,8 @@ class Brick : public engine::Component {
   // Applies damage and returns what was taken. ballData: the kind that dealt it,
   // null for taps, lasers and the demon core.
   int ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballData);
+  // Heals the boss by a share of its full hit points, never above full.
+  void RestoresHp(float rate);
   void OnTap();
   // Once per frame while the pointer stays down on the brick.
   void OnPress(float frameSeconds);

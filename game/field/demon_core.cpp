@@ -50,13 +50,14 @@ void DemonCore::ExecuteDamage() {
   const int damage = field.demonCoreDamage;
   DataManager& store = DataManager::Instance();
   constexpr auto kSummed = Brick::DamagePayment::CallerPays;
-  if (field.IsGoldLevel()) {
-    store.AddMoney(field.goldBrick->ReceiveDamage(damage, kSummed, nullptr));
-    return;
-  }
+  // The fight first: a gold level's brick waits hidden under it.
   if (field.IsBossLevel()) {
     // A boss pays nothing for its hit points.
     field.bossBrick->ReceiveDamage(damage, kSummed, nullptr);
+    return;
+  }
+  if (field.IsGoldLevel()) {
+    store.AddMoney(field.goldBrick->ReceiveDamage(damage, kSummed, nullptr));
     return;
   }
   // No ball kind: black bricks take the pulse even while normal bricks stand.

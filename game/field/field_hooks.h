@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/core/math.h"
+#include "game/field/boss_fight.h"
 #include "game/state/big_number.h"
 #include "game/state/game_types.h"
 
@@ -25,12 +26,25 @@ struct FieldHooks {
   std::function<void(PowerUpType type)> achievementUpdatePowerUpsUseCount;
   // Guide: a step is done.
   std::function<void(GuideType step)> guideHideGuide;
-  // Boss overlay: the boss brick's hit points changed.
+  // Main panel: the level text hides during a boss fight and its result.
+  std::function<void(bool hide)> mainPanelHideLevelText;
+  // Boss overlay: a fight started against this boss (its timers already count).
+  std::function<void(const BossBrickData& boss)> bossFightStarted;
+  // Boss overlay: the boss brick's hit points changed (hits and heals).
   std::function<void(const BigNumber& bossHp)> bossUiUpdateHpBar;
-  // Boss rules: the hit points of the boss of the current boss level.
-  std::function<BigNumber()> bossBrickHp;
-  // Boss rules: the boss brick broke (the fight is won).
-  std::function<void()> bossDefeated;
+  // Boss overlay: a timed skill stepped, acted, stopped or was disabled.
+  std::function<void(const BossSkillTimer& timer)> bossSkillChanged;
+  // Boss overlay: the time limit's countdown shows or hides, and its seconds
+  // left (told when the whole seconds change).
+  std::function<void(bool show)> bossShowTimeLimit;
+  std::function<void(int seconds)> bossUpdateTimeLimit;
+  // Boss overlay: the fight ended (won, lost or left); the reward of a win is
+  // already granted. The overlay hides.
+  std::function<void(const BossFightEnd& end)> bossFightEnded;
+  // Result screen: shows a won or lost fight and answers true; the field then
+  // keeps the level hidden until GamePlayManager::CloseBossResult. Empty or
+  // false: the level comes back at once.
+  std::function<bool(const BossFightEnd& end)> bossShowResult;
   // Lasers: the field's geometry is known.
   std::function<void(engine::Vec3 centre, float width, float height)> laserInitGoldBrickInfo;
   std::function<void(engine::Vec3 centre, float width, float height)> laserInitBossBrickInfo;

@@ -43,6 +43,8 @@ BaseBall& FieldPool::GetBaseBall(engine::Node* parent) {
 
 void FieldPool::RecycleBaseBall(BaseBall* ball) {
   if (ball != nullptr && !ball->pooled) {
+    // Parked dynamic: a ball frozen by a boss would come back static.
+    ball->FreezesBall(false);
     ball->isClickFrenzyBall = false;
     ball->isExtraBall = false;
   }

@@ -14,6 +14,7 @@
 #include "game/field/demon_core.h"
 #include "game/field/field_pool.h"
 #include "game/field/field_tags.h"
+#include "game/field/freezes_target.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/laser.h"
 #include "game/field/laser_manager.h"
@@ -42,14 +43,16 @@ constexpr std::array<engine::Color, 10> kBrickColors = {{
 
 // Which layers touch. Balls never touch balls. A cannon ball flies through
 // bricks and hurts every brick its trigger passes; it bounces only off walls.
-// Splashes and the cannon trigger reach bricks and nothing else.
+// Splashes and the cannon trigger reach bricks and nothing else. The boss's
+// freeze target flies over everything and bounces off the walls alone.
 void SetUpLayers(engine::PhysicsWorld& physics) {
   const int ball = physics.LayerIndex(kLayerBall);
   const int cannon = physics.LayerIndex(kLayerCannon);
   const int brick = physics.LayerIndex(kLayerBrick);
   const int wall = physics.LayerIndex(kLayerWall);
   const int splash = physics.LayerIndex(kLayerSplash);
-  const int layers[] = {engine::PhysicsLayers::kDefault, ball, cannon, brick, wall, splash};
+  const int target = physics.LayerIndex(kLayerFreezesTarget);
+  const int layers[] = {engine::PhysicsLayers::kDefault, ball, cannon, brick, wall, splash, target};
   for (const int a : layers) {
     for (const int b : layers)
       physics.SetLayerCollision(a, b, false);
@@ -58,6 +61,7 @@ void SetUpLayers(engine::PhysicsWorld& physics) {
   physics.SetLayerCollision(ball, wall, true);
   physics.SetLayerCollision(cannon, wall, true);
   physics.SetLayerCollision(splash, brick, true);
+  physics.SetLayerCollision(target, wall, true);
 }
 
 engine::Node& MakeBrick(engine::Node& parent, int brickLayer) {
@@ -248,6 +252,18 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
   snow.SetTag(std::string(kTagSnow));
   field.snowBall = snow.GetComponent<BaseBall>();
   snow.SetActive(false);
+
+  // The boss's freeze target, hidden until a boss with the skill is fought. It
+  // bounces like a ball, off the walls only.
+  engine::Node& target = root.CreateChild("FreezesTarget");
+  target.SetLayer(physics.LayerIndex(kLayerFreezesTarget));
+  auto& targetBody = target.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
+  targetBody.SetFixedRotation(true);
+  auto& targetCircle = target.AddComponent<engine::CircleCollider2D>(0.1f);
+  targetCircle.SetRestitution(1);
+  targetCircle.SetFriction(0);
+  field.freezesTarget = &target.AddComponent<FreezesTarget>();
+  target.SetActive(false);
 
   BuildLasers(scene, field);
   return field;

@@ -20,6 +20,7 @@ inline constexpr std::string_view kLayerCannon = "CANNON";
 inline constexpr std::string_view kLayerBrick = "Brick";
 inline constexpr std::string_view kLayerWall = "Wall";
 inline constexpr std::string_view kLayerSplash = "Splash";
+inline constexpr std::string_view kLayerFreezesTarget = "FreezesTarget";
 
 // A main ball's tag is its kind's name: "BASIC" ... "POISON"; other kinds have none.
 std::string_view GetBallTagText(BallType kind);

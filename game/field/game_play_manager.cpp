@@ -123,7 +123,11 @@ void GamePlayManager::UpdateLevelBricks() {
   if (IsGoldLevelNumber(level)) {
     activeBrickCount = 1;
     if (goldBrick != nullptr) {
-      goldBrick->GetNode().SetActive(true);
+      // Laid out during a fight (a claim's layout comes 0.1 s later), the
+      // gold brick waits with the level's bricks for the fight's end.
+      const bool held = bossFight.phase != BossFightPhase::None;
+      goldBrick->GetNode().SetActive(!held);
+      goldBrickHeldByFight_ = held;
       goldBrick->UpdateBrick(level, BrickType::Gold);
     }
   } else {
@@ -182,7 +186,7 @@ bool GamePlayManager::IsGoldLevel() const {
 }
 
 bool GamePlayManager::IsBossLevel() const {
-  return bossBrick != nullptr && bossBrick->GetNode().ActiveSelf();
+  return bossFight.InFight();
 }
 
 engine::Color GamePlayManager::GetBrickColor(int hp) const {

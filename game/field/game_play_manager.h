@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/math.h"
 #include "engine/core/scheduler.h"
 #include "framework/singleton.h"
+#include "game/field/boss_fight.h"
 #include "game/field/field_geometry.h"
 #include "game/field/field_hooks.h"
 #include "game/field/level_templates.h"
@@ -21,6 +23,7 @@ class BaseBall;
 class Brick;
 class ClickFrenzyCollider;
 class DemonCore;
+class FreezesTarget;
 class TempBallData;
 
 // The play field: its geometry, the hundred bricks of a level, the gold and
@@ -95,11 +98,12 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   // Uses of each power-up in this session, in PowerUpType order (the report).
   std::array<int, kAllPowerUpTypes.size()> powerUpUses{};
 
-  // Boss fight.
-  engine::Node* freezesTarget = nullptr;
+  // Boss fight (game_play_manager_boss.cpp).
+  FreezesTarget* freezesTarget = nullptr;
   std::vector<BallType> bossHalfDamageBallList;
   std::vector<BallType> bossDoubleDamageBallList;
   bool bossBrickInShield = false;
+  BossFight bossFight{*this};
 
   // Counters for the report and the tests.
   int levelsCompleted = 0;
@@ -169,6 +173,29 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   int GetDemonCoreDamage() const;
   void SetDemonCoreDamage(int damage);
 
+  // Boss fights. A fight is bought with black bricks (BuyBossFight, or the
+  // boss panel pays and calls ShowBossBrick) and fights the boss of the
+  // current boss level. Both refuse (false) during a fight, while its result
+  // shows, and for a boss without hit points.
+  bool CanStartBossFight() const;
+  bool BuyBossFight();
+  bool ShowBossBrick();
+  // Ends the fight on: result true won; exitBtn true the player left (the
+  // price is not refunded, the boss level stays).
+  void HideBossBrick(bool result, bool exitBtn);
+  void ExitBossFight() { HideBossBrick(false, true); }
+  // The result screen was closed: the level comes back.
+  void CloseBossResult();
+  // Pays the skill's price and disables it for the rest of the fight.
+  DisableBossSkillResult DisableBossSkill(BossSkillType type);
+  void InitBossDamageSkill(const BossBrickData& data);
+  void ClearBossDamageSkill();
+  // Freezes or thaws every main ball of a kind (extra balls fly on).
+  void FreezesBall(BallType kind, bool freeze);
+  std::string GetDisableSkillDesc(BossSkillType type) const;
+  // Full hit points of the fight the current boss level would start.
+  BigNumber NextFightHp() const;
+
   // Balls found outside the field rectangle (they must never be).
   int CountEscapedBalls() const;
   int LiveExtraBallCount() const;
@@ -187,6 +214,14 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   void ActivateSnowBall();
   // The snow ball's size and first place, once the cells are known.
   void PlaceSnowBall();
+  // The level's bricks (and a gold brick) and the level text come back after a fight.
+  void ReturnToLevel();
+  // Runs a change of bodies now, or after the contacts of the step when a
+  // contact asked for it (a fight won by a hit).
+  void AfterContacts(std::function<void()> change);
+  void ThawAllBalls();
+
+  bool goldBrickHeldByFight_ = false;  // a gold level's brick waits for the fight's end
 
   engine::InvokeHandle powerCDHandle_ = engine::kNoInvoke;  // the countdown's next tick
 };

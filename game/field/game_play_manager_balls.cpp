@@ -165,8 +165,9 @@ void GamePlayManager::CreatePlasmaSplashDamage(TempBallData* data, engine::Vec3 
 }
 
 Brick* GamePlayManager::GetNearestBrick(engine::Vec2 position) const {
-  if (IsGoldLevel()) return goldBrick;
+  // The fight first: a gold level's brick waits hidden under it.
   if (IsBossLevel()) return bossBrick;
+  if (IsGoldLevel()) return goldBrick;
   Brick* nearest = nullptr;
   float best = 0;
   for (Brick* brick : bricksList) {

@@ -14,6 +14,7 @@
 #include "game/state/ball_formulas.h"
 #include "game/state/base_ball_data.h"
 #include "game/state/big_number.h"
+#include "game/state/boss_data.h"
 #include "game/state/data_manager_hooks.h"
 #include "game/state/game_types.h"
 #include "game/state/power_up_data.h"
@@ -38,7 +39,7 @@ namespace pellmire {
 // counts (store_balls.cpp), brick counters, taps and lasers
 // (store_counters.cpp), power-ups (store_power_ups.cpp), prestige and the
 // claim (store_prestige.cpp), skills (store_skills.cpp) and the formulas
-// (store_formulas.cpp).
+// (store_formulas.cpp) and the boss of a boss level (store_boss.cpp).
 //
 // Fields are public: the field and the panels read them directly. Calls into
 // the parts above the store go through `hooks`.
@@ -137,6 +138,8 @@ class DataManager : public Singleton<DataManager> {
   BigNumber ClickDamageUpgradeCost() const;
   BigNumber LaserDamageUpgradeCost() const;
   BigNumber FightBossUseBB(int bossLevel) const;
+  // A new record of the boss of a boss level, its skills' texts translated.
+  BossBrickData GetBossBrickData(int bossLevel) const;
   int GetGoldCount(int level) const;
   TempBallData* GetTempBallData(BallType bt);
   const TempBallData* GetTempBallData(BallType bt) const;

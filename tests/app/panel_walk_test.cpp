@@ -273,15 +273,21 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
       ASSERT_FALSE(prestige->dialogShown);
     }
     EXPECT_EQ(seen.size(), gold ? 3U : 1U) << "the dialogs drawn: " << seen.size();
-    // No button starts a boss fight yet: the boss stands up as a fight
-    // would raise it.
-    engine::Node& boss = GamePlayManager::Instance().bossBrick->GetNode();
-    boss.SetActive(true);
+    // The boss panel's fight button is not in the walk yet: the fight is
+    // started by the field's own rule.
+    // A boss far above the level, so that the saves' strongest balls do not
+    // win the fight while the walk presses.
+    GamePlayManager& field = GamePlayManager::Instance();
+    DataManager& store = DataManager::Instance();
+    const int bossLevel = store.curBossLevel;
+    store.curBossLevel = 1000;
+    ASSERT_TRUE(field.ShowBossBrick());
+    store.curBossLevel = bossLevel;
     PressEvery("Prestige", "ClaimButton");
     EXPECT_FALSE(prestige->dialogShown);
     world->Advance(0.4);
     CheckShownPanels("claim refused in a boss fight");
-    boss.SetActive(false);
+    field.ExitBossFight();
     PressEvery("Prestige", "Close");
     EXPECT_FALSE(prestige->IsShow());
     world->Advance(3);  // the tip is gone

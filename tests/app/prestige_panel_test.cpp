@@ -150,7 +150,7 @@ TEST_F(PrestigePanelTest, BuyingWithoutGoldIsRefusedAndBuyingWithItRaisesTheRow)
 TEST_F(PrestigePanelTest, TheClaimIsRefusedDuringABossFight) {
   Start(std::nullopt);
   prestige->cancelBtn.Click();
-  Field().bossBrick->GetNode().SetActive(true);
+  ASSERT_TRUE(Field().ShowBossBrick());
   prestige->claimBtn.Click();
   EXPECT_FALSE(prestige->dialogShown);
   EXPECT_EQ(PanelNotice::Instance().recentTexts.back(),

@@ -57,12 +57,11 @@ class LaserTest : public FieldTest {
     }
   }
 
-  void StartBossFight(double bossHp) {
-    field->hooks.bossBrickHp = [bossHp] { return BigNumber(bossHp); };
-    field->brickRoot->SetActive(false);
-    field->bossBrick->GetNode().SetActive(true);
-    field->bossBrick->UpdateBrick(Store().curLevel, BrickType::Boss);
-    ASSERT_TRUE(field->IsBossLevel());
+  // A fight against the boss of the first boss level; its full hit points.
+  double StartBossFight() {
+    EXPECT_TRUE(field->ShowBossBrick());
+    EXPECT_TRUE(field->IsBossLevel());
+    return field->bossBrick->bossHp.ToDouble();
   }
 
   int moneyRefreshes = 0;
@@ -170,7 +169,7 @@ TEST_F(LaserTest, OnAGoldLevelABeamHitsTheGoldBrickOrNothing) {
 
 TEST_F(LaserTest, InABossFightABeamHitsTheBossOrNothingAndPaysNoMoney) {
   StartAtLevel(51);
-  StartBossFight(1000);  // boss brick: x in (-5/3, 5/3), y in (-3, 5/3)
+  double expectedHp = StartBossFight();  // boss brick: x in (-5/3, 5/3), y in (-3, 5/3)
   struct Shot {
     bool vertical;
     float at;
@@ -180,7 +179,6 @@ TEST_F(LaserTest, InABossFightABeamHitsTheBossOrNothingAndPaysNoMoney) {
       {true, 0.0f, true},   {true, 1.6f, true},   {true, 1.0f + 5 * kCell, false},
       {false, -2.9f, true}, {false, 1.7f, false}, {false, -5.0f, false},
   };
-  double expectedHp = 1000;
   const double before = Money();
   for (const Shot& shot : shots) {
     if (shot.vertical) {
@@ -189,7 +187,7 @@ TEST_F(LaserTest, InABossFightABeamHitsTheBossOrNothingAndPaysNoMoney) {
       Lasers().Horizontal({0, shot.at, 0});
     }
     if (shot.hits) expectedHp -= 50;
-    EXPECT_DOUBLE_EQ(field->bossBrick->bossHp.ToDouble(), expectedHp) << shot.at;
+    EXPECT_NEAR(field->bossBrick->bossHp.ToDouble(), expectedHp, 1e-6) << shot.at;
   }
   EXPECT_DOUBLE_EQ(Money(), before);
   EXPECT_EQ(moneyRefreshes, 0);

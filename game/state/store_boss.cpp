@@ -1,0 +1,68 @@
+// The store's side of the boss fights: the boss of a level with its texts.
+#include <string>
+#include <vector>
+
+#include "game/state/boss_data.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire {
+
+namespace {
+
+std::string Number(float value) {
+  // "5" for the whole seconds the table holds, "2.5" otherwise.
+  std::string text = std::to_string(value);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (!text.empty() && text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string KindName(const DataManagerHooks& hooks, BallType kind) {
+  return hooks.GetString(std::string(Name(kind)) + "_n");
+}
+
+std::string SkillDesc(const DataManagerHooks& hooks, const BossSkillData& skill) {
+  const std::string key = "bsd_" + std::string(Name(skill.bossSkillType));
+  const std::string cd = std::to_string(skill.cdTime);
+  switch (skill.bossSkillType) {
+    case BossSkillType::RestoresHp:
+      return hooks.GetFormatString(key, {cd, std::to_string(skill.skillValue)});
+    case BossSkillType::HalfDamage:
+    case BossSkillType::DoubleDamage: {
+      std::string kinds;
+      for (const BallType kind : {skill.ballType1, skill.ballType2}) {
+        if (kind == BallType::None) continue;
+        if (!kinds.empty()) kinds += ",";
+        kinds += KindName(hooks, kind);
+      }
+      return hooks.GetFormatString(key, {kinds});
+    }
+    case BossSkillType::TimeLimit:
+      return hooks.GetFormatString(key, {cd});
+    case BossSkillType::FreezesSniperBall:
+      return hooks.GetFormatString(
+          key, {cd, KindName(hooks, skill.ballType1), Number(skill.durationTime)});
+    case BossSkillType::FreezesBallsInTarget:
+    case BossSkillType::Shield:
+      return hooks.GetFormatString(key, {cd, Number(skill.durationTime)});
+  }
+  return key;
+}
+
+}  // namespace
+
+BossBrickData DataManager::GetBossBrickData(int bossLevel) const {
+  BossBrickData data;
+  data.bossLevel = bossLevel;
+  data.bossType = BossTypeOfLevel(bossLevel);
+  data.hp = GetBossHp(bossLevel);
+  data.name = hooks.GetString(std::string(Name(data.bossType)) + "_bn");
+  data.bossSkillList = InitBossSkill(data.bossType);
+  for (BossSkillData& skill : data.bossSkillList) {
+    skill.bossSkillName = hooks.GetString("bsn_" + std::string(Name(skill.bossSkillType)));
+    skill.bossSkillDesc = SkillDesc(hooks, skill);
+  }
+  return data;
+}
+
+}  // namespace pellmire
