@@ -18,7 +18,9 @@
 #include "shell/ads/sdk_manager_v2.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/ad_reward_view.h"
+#include "ui/boss_brick_ui.h"
 #include "ui/boss_panel.h"
+#include "ui/boss_result_panel.h"
 #include "ui/fly_text_panel.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
@@ -60,13 +62,39 @@ void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field)
   };
 }
 
-// The boss panel buys fights of the field and refreshes its price bar as
-// black bricks come in.
+// The boss screens and the field's fights: the panel buys a fight, the
+// overlay draws it from the field's hooks, the result screen closes it.
 void WireBossScreens(const GamePanels& panels, DataManager& store, GamePlayManager& field) {
   BossPanel& boss = *panels.bossPanel;
-  boss.hooks.inBossFight = [&field] { return field.IsBossLevel(); };
+  BossBrickUI& overlay = *panels.bossBrickUI;
+  BossResultPanel& result = *panels.bossResultPanel;
+  MainPanel& main = *panels.mainPanel;
+  boss.hooks.canStartBossFight = [&field] { return field.CanStartBossFight(); };
+  boss.hooks.showBossBrick = [&field] { field.ShowBossBrick(); };
   store.hooks.bossPanelUpdateCostBar = [&boss] {
     if (boss.IsShow()) boss.UpdateCostBar();
+  };
+  main.hooks.exitBossFight = [&field] { field.ExitBossFight(); };
+  field.hooks.mainPanelHideLevelText = [&main](bool hide) { main.HideLevelText(hide); };
+  overlay.hooks.showExitBossBtn = [&main](bool show) { main.ShowExitBossBtn(show); };
+  overlay.hooks.disableBossSkill = [&field](BossSkillType type) {
+    return field.DisableBossSkill(type);
+  };
+  field.hooks.bossFightStarted = [&overlay](const BossBrickData& data) { overlay.Show(data); };
+  field.hooks.bossUiUpdateHpBar = [&overlay](const BigNumber& hp) {
+    if (overlay.IsShow()) overlay.UpdateHpBar(hp);
+  };
+  field.hooks.bossSkillChanged = [&overlay](const BossSkillTimer& timer) {
+    if (overlay.IsShow()) overlay.SkillChanged(timer);
+  };
+  field.hooks.bossShowTimeLimit = [&overlay](bool show) { overlay.ShowTimeLimit(show); };
+  field.hooks.bossUpdateTimeLimit = [&overlay](int seconds) { overlay.UpdateTimeLimit(seconds); };
+  field.hooks.bossFightEnded = [&overlay](const BossFightEnd&) { overlay.Hide(); };
+  // Won or lost, the result shows; closing it brings the level back.
+  field.hooks.bossShowResult = [&result, &field](const BossFightEnd& end) {
+    result.Show(end.rewardType, end.rewardCount, end.result == BossFightResult::Won);
+    result.Show([&field] { field.CloseBossResult(); });
+    return true;
   };
 }
 

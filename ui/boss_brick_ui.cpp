@@ -113,8 +113,10 @@ void BossBrickUI::SkillChanged(const BossSkillTimer& timer) {
   const BossSkillType type = timer.bossSkillData().bossSkillType;
   for (BossSkillItem& item : skillItemList) {
     if (!item.shown || item.bossSkillData.bossSkillType != type) continue;
-    if (item.Timer() != &timer) item.Bind(timer);
-    else item.Refresh();
+    if (item.Timer() != &timer)
+      item.Bind(timer);
+    else
+      item.Refresh();
     return;
   }
 }

@@ -49,7 +49,8 @@ std::array<engine::Rect, BossBrickSlot::Count> SlotRects() {
   const engine::Vec2 c = field.bossBrickPos.XY();
   const engine::Vec2 half{field.bossBrickScale.x / 2, field.bossBrickScale.y / 2};
   std::array<engine::Rect, BossBrickSlot::Count> out{};
-  out[BossBrickSlot::Brick] = ScreenRect(camera, {c.x - half.x, c.y - half.y}, {c.x + half.x, c.y + half.y});
+  out[BossBrickSlot::Brick] =
+      ScreenRect(camera, {c.x - half.x, c.y - half.y}, {c.x + half.x, c.y + half.y});
   out[BossBrickSlot::Below] =
       ScreenRect(camera, {g.bottomLeft.x, g.bottomLeft.y}, {g.bottomRight.x, c.y - half.y});
   out[BossBrickSlot::Above] =

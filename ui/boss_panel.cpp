@@ -131,8 +131,8 @@ void BossPanel::FightBtnEvent() {
   // A second fight over a running one would restart it, and one bought while
   // the last fight's result is open would be covered by the level's bricks
   // when that closes.
-  const bool fighting = hooks.inBossFight && hooks.inBossFight();
-  if (fighting || (resultPanel != nullptr && resultPanel->IsShow())) {
+  const bool free = hooks.canStartBossFight && hooks.canStartBossFight();
+  if (!free || (resultPanel != nullptr && resultPanel->IsShow())) {
     PanelNotice::Instance().Refuse("bossFightOnTip");
     return;
   }
@@ -142,7 +142,7 @@ void BossPanel::FightBtnEvent() {
     return;
   }
   ++fightsBought_;
-  CallHook(hooks.showBossBrick, store.curBossLevel);
+  CallHook(hooks.showBossBrick);
   Click();
   CallHook(hooks.loadInterAd);
   Hide();

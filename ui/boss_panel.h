@@ -41,9 +41,10 @@ class BossPanel : public BasePanelUI {
   // What the panel asks of the field and the ad service, filled by the scene
   // assembly. Empty: no fight starts, nothing is preloaded.
   struct Hooks {
-    std::function<void(int bossLevel)> showBossBrick;
-    std::function<bool()> inBossFight;  // empty: no fight
-    std::function<void()> loadInterAd;  // a preload, never waited on
+    // No fight on and no result open (the field's rule). Empty: none can start.
+    std::function<bool()> canStartBossFight;
+    std::function<void()> showBossBrick;  // the fight of the current boss level
+    std::function<void()> loadInterAd;    // a preload, never waited on
   } hooks;
 
   void BtnEvent() override;

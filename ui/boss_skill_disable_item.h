@@ -21,8 +21,8 @@ class BossSkillDisableItem {
   int bbdLevel = 0;  // the fight's boss level
   BossSkillType bst = BossSkillType::RestoresHp;
   BossSkillDisableCostType costType = BossSkillDisableCostType::Gold;
-  int cost1 = 0;     // a gold price
-  BigNumber cost2;   // a black-brick or money price
+  int cost1 = 0;    // a gold price
+  BigNumber cost2;  // a black-brick or money price
 
   // The first call hooks the press to the overlay.
   void Init(const BossBrickData& data, BossSkillType type, BossBrickUI& overlay);

@@ -2,6 +2,7 @@
 
 #include "engine/core/node.h"
 #include "game/state/game_types.h"
+#include "ui/boss_brick_ui.h"
 #include "ui/boss_panel.h"
 #include "ui/boss_result_panel.h"
 #include "ui/main_panel.h"
@@ -113,6 +114,11 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
   result.rootRect = &resultNode.CreateChild("Root");
   result.rootRect->SetActive(false);
   boss.resultPanel = &result;
+  engine::Node& overlayNode = scene.CreateNode("BossBrickUI");
+  BossBrickUI& overlay = overlayNode.AddComponent<BossBrickUI>();
+  panels.bossBrickUI = &overlay;
+  overlay.rootRect = &overlayNode.CreateChild("Root");
+  overlay.rootRect->SetActive(false);
   panels.settingPanel = MakePlaceholder(scene, "SettingPanel", "title_setting");
 
   main.upgradesPanel = &upgrades;

@@ -6,6 +6,7 @@
 
 namespace pellmire {
 
+class BossBrickUI;
 class BossPanel;
 class BossResultPanel;
 class MainPanel;
@@ -26,6 +27,7 @@ struct GamePanels {
   // The boss fights and the skill trees, and a fight's result.
   BossPanel* bossPanel = nullptr;
   BossResultPanel* bossResultPanel = nullptr;
+  BossBrickUI* bossBrickUI = nullptr;  // the overlay over the boss brick in a fight
   // Achievements, settings.
   PlaceholderPanel* achievementPanel = nullptr;
   PlaceholderPanel* settingPanel = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/game_panels_view.h"
 
+#include "ui/boss_brick_view.h"
 #include "ui/boss_panel_view.h"
 #include "ui/boss_result_view.h"
 #include "ui/main_panel_view.h"
@@ -15,6 +16,7 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildUpgradesPanelView(scene, *panels.upgradesPanel);
   BuildPowerUpPanelView(scene, *panels.powerUpPanel);
   BuildPrestigePanelView(scene, *panels.prestigePanel);
+  BuildBossBrickView(scene, *panels.bossBrickUI);
   BuildBossPanelView(scene, *panels.bossPanel);
   BuildBossResultView(scene, *panels.bossResultPanel);
   for (PlaceholderPanel* panel : {panels.achievementPanel, panels.settingPanel}) {

@@ -40,7 +40,6 @@
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/boss_panel.h"
-#include "ui/boss_result_panel.h"
 #include "ui/layout/layout_node.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
@@ -273,8 +272,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
       ASSERT_FALSE(prestige->dialogShown);
     }
     EXPECT_EQ(seen.size(), gold ? 3U : 1U) << "the dialogs drawn: " << seen.size();
-    // The boss panel's fight button is not in the walk yet: the fight is
-    // started by the field's own rule.
+    // The boss panel's fight button is walked with the boss panel; here the
+    // fight is started by the field's own rule.
     // A boss far above the level, so that the saves' strongest balls do not
     // win the fight while the walk presses.
     GamePlayManager& field = GamePlayManager::Instance();
@@ -321,16 +320,59 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     CheckShownPanels("boss, fight pressed");
     if (boss->IsShow()) PressEvery("Boss", "Close");
     EXPECT_FALSE(boss->IsShow());
-    auto* result = world->ctx.FindObjectOfType<BossResultPanel>();
-    ASSERT_NE(result, nullptr);
-    for (const bool won : {true, false}) {
-      result->Show(BossRewardType::SkillPoint, 1, won);
+    GamePlayManager& field = GamePlayManager::Instance();
+    if (field.bossFight.InFight()) {
+      // The fight the button bought: a badge held shows its tip, each offer
+      // pressed (bought or refused), then the main panel's exit.
+      const auto badges = ButtonsNamed("BossBrick", "Badge");
+      if (!badges.empty()) {
+        auto& pointer = world->ctx.GetService<engine::PointerInput>();
+        const engine::Vec2 at = badges.front()->GetRect().ScreenRect().Center();
+        pointer.Push({Phase::Down, at});
+        world->Advance(0.04);
+        CheckShownPanels("boss fight, a badge held");
+        pointer.Push({Phase::Up, at});
+        world->Advance(0.02);
+      }
+      PressEvery("BossBrick", "Offer");
       world->Advance(0.4);
-      CheckShownPanels(won ? "boss result, won" : "boss result, lost");
-      PressEvery("BossResult", "OKBtn");
-      EXPECT_FALSE(result->IsShow());
+      CheckShownPanels("boss fight, offers pressed");
+      PressEvery("MainPanel", "ExitBoss");
+      EXPECT_FALSE(field.bossFight.InFight());
     }
+    WalkBossFights();
     world->Advance(3);  // the tips are gone
+  }
+
+  // Every boss's overlay at a boss level of long numbers, as it starts and
+  // 11 s in (a skill acting, its seconds shown), then a fight lost and one
+  // won with their result screens.
+  void WalkBossFights() {
+    GamePlayManager& field = GamePlayManager::Instance();
+    DataManager& store = DataManager::Instance();
+    const int bossLevel = store.curBossLevel;
+    constexpr int kFirst = 99985;  // a BlockHero, the first of the sixteen
+    for (int k = 0; k < 16; ++k) {
+      store.curBossLevel = kFirst + k;
+      ASSERT_TRUE(field.ShowBossBrick()) << store.curBossLevel;
+      const std::string boss(Name(field.bossFight.data.bossType));
+      world->Advance(0.1);
+      CheckShownPanels("boss fight " + boss);
+      world->Advance(11);
+      CheckShownPanels("boss fight " + boss + " 11 s in");
+      if (k < 14) {
+        field.ExitBossFight();
+        continue;
+      }
+      // The last two end on the screen of their result.
+      field.HideBossBrick(k == 15, false);
+      world->Advance(0.4);
+      CheckShownPanels(k == 15 ? "boss fight won" : "boss fight lost");
+      PressEvery("BossResult", "OKBtn");
+      world->Advance(0.1);
+      EXPECT_EQ(field.bossFight.phase, BossFightPhase::None);
+    }
+    store.curBossLevel = bossLevel;
   }
 
   static bool IsShown(const RegisteredPanel& entry) {
