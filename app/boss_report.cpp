@@ -10,18 +10,6 @@ namespace pellmire {
 
 namespace {
 
-std::string PhaseName(BossFightPhase phase) {
-  switch (phase) {
-    case BossFightPhase::Fighting:
-      return "Fighting";
-    case BossFightPhase::Result:
-      return "Result";
-    case BossFightPhase::None:
-      break;
-  }
-  return "None";
-}
-
 nlohmann::json SkillReport(const BossFight& fight, const BossSkillData& skill) {
   nlohmann::json entry = {{"type", std::string(Name(skill.bossSkillType))},
                           {"timeType", std::string(Name(skill.bossSkillTimeType))}};
@@ -43,7 +31,7 @@ nlohmann::json BuildBossReport(const GamePlayManager& field) {
   const BossFight& fight = field.bossFight;
   nlohmann::json report = {
       {"inFight", fight.InFight()},
-      {"phase", PhaseName(fight.phase)},
+      {"phase", std::string(Name(fight.phase))},
       {"bossLevel", DataManager::Instance().curBossLevel},
       {"nextFightHp", field.NextFightHp().ToString()},
   };
@@ -52,15 +40,23 @@ nlohmann::json BuildBossReport(const GamePlayManager& field) {
   const int bossLevel = fought ? fight.data.bossLevel : DataManager::Instance().curBossLevel;
   report["fightBossLevel"] = bossLevel;
   report["bossType"] = std::string(Name(fought ? fight.data.bossType : BossTypeOfLevel(bossLevel)));
-  report["hp"] = fight.InFight() && field.bossBrick != nullptr
-                     ? field.bossBrick->bossHp.ToString()
-                     : BigNumber().ToString();
+  report["hp"] = fight.InFight() && field.bossBrick != nullptr ? field.bossBrick->bossHp.ToString()
+                                                               : BigNumber().ToString();
   report["fullHp"] = fought ? fight.data.hp.ToString() : field.NextFightHp().ToString();
   report["shieldUp"] = field.bossBrickInShield;
   report["timeLeftSeconds"] = fight.InFight() ? fight.TimeLeftSeconds() : -1;
   nlohmann::json skills = nlohmann::json::array();
-  for (const BossSkillData& skill : fight.data.bossSkillList)
-    skills.push_back(SkillReport(fight, skill));
+  if (fought) {
+    for (const BossSkillData& skill : fight.data.bossSkillList)
+      skills.push_back(SkillReport(fight, skill));
+  } else {
+    // The next boss's skills, none of them counting yet.
+    for (const BossSkillData& skill : InitBossSkill(BossTypeOfLevel(bossLevel))) {
+      skills.push_back({{"type", std::string(Name(skill.bossSkillType))},
+                        {"timeType", std::string(Name(skill.bossSkillTimeType))},
+                        {"state", "Waiting"}});
+    }
+  }
   report["skills"] = skills;
   if (fight.lastEnd.bossLevel > 0) {
     report["lastEnd"] = {{"result", std::string(Name(fight.lastEnd.result))},

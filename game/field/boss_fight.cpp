@@ -49,31 +49,28 @@ void BossFight::StopTimers() {
 }
 
 void BossFight::OnSkillActionStart(const BossSkillData& skill) {
-  switch (skill.bossSkillType) {
-    case BossSkillType::FreezesSniperBall:
-      field_.FreezesBall(skill.ballType1, true);
-      break;
-    case BossSkillType::FreezesBallsInTarget:
-      if (field_.freezesTarget != nullptr) field_.freezesTarget->FreezesBallInTarget();
-      break;
-    case BossSkillType::Shield:
-      field_.bossBrickInShield = true;
-      break;
-    default:
-      break;
-  }
+  SetAction(skill, true);
 }
 
 void BossFight::OnSkillActionEnd(const BossSkillData& skill) {
+  SetAction(skill, false);
+}
+
+void BossFight::SetAction(const BossSkillData& skill, bool on) {
   switch (skill.bossSkillType) {
     case BossSkillType::FreezesSniperBall:
-      field_.FreezesBall(skill.ballType1, false);
+      field_.FreezesBall(skill.ballType1, on);
       break;
     case BossSkillType::FreezesBallsInTarget:
-      if (field_.freezesTarget != nullptr) field_.freezesTarget->UnFreezesBall();
+      if (field_.freezesTarget == nullptr) break;
+      if (on) {
+        field_.freezesTarget->FreezesBallInTarget();
+      } else {
+        field_.freezesTarget->UnFreezesBall();
+      }
       break;
     case BossSkillType::Shield:
-      field_.bossBrickInShield = false;
+      field_.bossBrickInShield = on;
       break;
     default:
       break;
@@ -83,7 +80,7 @@ void BossFight::OnSkillActionEnd(const BossSkillData& skill) {
 void BossFight::OnSkillFire(const BossSkillData& skill) {
   switch (skill.bossSkillType) {
     case BossSkillType::TimeLimit:
-      CallHook(field_.hooks.bossShowTimeLimit, false);
+      // The end hides the countdown.
       field_.HideBossBrick(false, false);
       break;
     case BossSkillType::RestoresHp:

@@ -15,6 +15,11 @@ class GamePlayManager;
 // Where the boss fights stand: none, a fight on, or its result on screen (the
 // level's bricks stay hidden until the player closes it).
 enum class BossFightPhase { None, Fighting, Result };
+constexpr std::string_view Name(BossFightPhase value) {
+  constexpr std::array<std::string_view, 3> names = {"None", "Fighting", "Result"};
+  const auto i = static_cast<std::size_t>(value);
+  return i < names.size() ? names[i] : std::string_view{};
+}
 
 // How a fight ended.
 enum class BossFightResult { Won, Lost, Left };
@@ -38,8 +43,8 @@ struct BossFightEnd {
 enum class DisableBossSkillResult {
   Disabled,
   NotInFight,
-  NoSuchSkill,      // the boss has no such skill still on
-  CannotDisable,    // double damage
+  NoSuchSkill,    // the boss has no such skill still on
+  CannotDisable,  // double damage
   NotEnoughGold,
   NotEnoughBB,
   NotEnoughMoney
@@ -78,6 +83,9 @@ class BossFight : public BossSkillActions {
   void OnSkillTimerStep(const BossSkillTimer& timer) override;
 
  private:
+  // A Duration skill's action starts (on) or ends.
+  void SetAction(const BossSkillData& skill, bool on);
+
   GamePlayManager& field_;
   int lastTimeLeft_ = -1;
 };

@@ -51,7 +51,8 @@ void BossSkillTimer::Init() {
 void BossSkillTimer::Schedule(void (BossSkillTimer::*step)()) {
   const double due = static_cast<double>(dueMicros_) / 1e6;
   dueMicros_ += stepMicros_;
-  next_ = ctx_.Calls().Invoke(this, due, static_cast<double>(step_), [this, step] { (this->*step)(); });
+  next_ =
+      ctx_.Calls().Invoke(this, due, static_cast<double>(step_), [this, step] { (this->*step)(); });
 }
 
 void BossSkillTimer::StartCd() {

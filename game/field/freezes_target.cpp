@@ -8,8 +8,8 @@
 #include "engine/core/random.h"
 #include "engine/physics/circle_collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
-#include "game/field/field_scene.h"
 #include "game/field/base_ball.h"
+#include "game/field/field_scene.h"
 #include "game/field/game_play_manager.h"
 
 namespace pellmire {
@@ -43,7 +43,8 @@ void FreezesTarget::Hide() {
 void FreezesTarget::AddSpeed() {
   const int angle = Ctx().Rand().Range(1, 361);
   const auto radians = static_cast<float>(angle);
-  if (rd2d != nullptr) rd2d->SetVelocity(engine::Vec2{std::cos(radians), std::sin(radians)} * speed);
+  if (rd2d != nullptr)
+    rd2d->SetVelocity(engine::Vec2{std::cos(radians), std::sin(radians)} * speed);
 }
 
 bool FreezesTarget::Holds(const BaseBall& ball) const {

@@ -53,6 +53,8 @@ bool GamePlayManager::ShowBossBrick() {
   }
   CallHook(hooks.mainPanelHideLevelText, true);
   CallHook(hooks.bossFightStarted, boss);
+  // Told again now that the overlay stands: its bar starts full.
+  CallHook(hooks.bossUiUpdateHpBar, bossBrick->bossHp);
 
   for (const BossSkillData& skill : boss.bossSkillList) {
     if (!skill.IsTimed()) continue;
@@ -60,14 +62,12 @@ bool GamePlayManager::ShowBossBrick() {
   }
   for (std::size_t i = 0; i < bossFight.timers.size() && bossFight.InFight(); ++i) {
     BossSkillTimer& timer = *bossFight.timers[i];
-    timer.Init();
     const BossSkillType type = timer.bossSkillData().bossSkillType;
-    if (type == BossSkillType::FreezesBallsInTarget && freezesTarget != nullptr) {
+    // The countdown shows before its first step writes the seconds in it.
+    if (type == BossSkillType::TimeLimit) CallHook(hooks.bossShowTimeLimit, true);
+    timer.Init();
+    if (type == BossSkillType::FreezesBallsInTarget && freezesTarget != nullptr)
       freezesTarget->Show(GetStartPos());
-    } else if (type == BossSkillType::TimeLimit) {
-      CallHook(hooks.bossShowTimeLimit, true);
-      CallHook(hooks.bossUpdateTimeLimit, bossFight.TimeLeftSeconds());
-    }
   }
   return true;
 }
@@ -79,7 +79,7 @@ void GamePlayManager::HideBossBrick(bool result, bool exitBtn) {
   end = {};
   end.bossLevel = bossFight.data.bossLevel;
   end.bossType = bossFight.data.bossType;
-  end.result = exitBtn ? BossFightResult::Left
+  end.result = exitBtn  ? BossFightResult::Left
                : result ? BossFightResult::Won
                         : BossFightResult::Lost;
   bossFight.phase = exitBtn ? BossFightPhase::None : BossFightPhase::Result;
@@ -174,10 +174,10 @@ DisableBossSkillResult GamePlayManager::DisableBossSkill(BossSkillType type) {
 void GamePlayManager::InitBossDamageSkill(const BossBrickData& data) {
   ClearBossDamageSkill();
   for (const BossSkillData& skill : data.bossSkillList) {
-    std::vector<BallType>* list = skill.bossSkillType == BossSkillType::HalfDamage ? &bossHalfDamageBallList
-                                  : skill.bossSkillType == BossSkillType::DoubleDamage
-                                      ? &bossDoubleDamageBallList
-                                      : nullptr;
+    std::vector<BallType>* list =
+        skill.bossSkillType == BossSkillType::HalfDamage     ? &bossHalfDamageBallList
+        : skill.bossSkillType == BossSkillType::DoubleDamage ? &bossDoubleDamageBallList
+                                                             : nullptr;
     if (list == nullptr) continue;
     list->push_back(skill.ballType1);
     list->push_back(skill.ballType2);

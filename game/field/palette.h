@@ -67,6 +67,8 @@ enum class ColorToken : std::uint8_t {
   BossFillBottom,
   BossEdge,
   BossInner,
+  FreezesTargetIdle,  // the boss's freeze target flying about
+  FreezesTargetHold,  // ... and holding the balls within its reach
 
   // Balls: each look's body, the sign drawn on it, its halo (alpha 0: none)
   // and its trail, always in this order one after the other.
@@ -206,6 +208,8 @@ inline constexpr std::array<PaletteEntry, kColorTokenCount> kPalette = {{
     {ColorToken::BossFillBottom, "BossFillBottom", {0.16f, 0.02f, 0.06f, 0.55f}},
     {ColorToken::BossEdge, "BossEdge", {1.00f, 0.26f, 0.32f, 1}},
     {ColorToken::BossInner, "BossInner", {1.00f, 0.62f, 0.55f, 0.7f}},
+    {ColorToken::FreezesTargetIdle, "FreezesTargetIdle", {0.85f, 0.95f, 1.00f, 0.85f}},
+    {ColorToken::FreezesTargetHold, "FreezesTargetHold", {1.00f, 0.22f, 0.25f, 0.95f}},
 
     // BASIC: a white pearl.
     {ColorToken::BasicBallBody, "BasicBallBody", {0.93f, 0.95f, 1.00f, 1}},

@@ -63,8 +63,8 @@ BossSkillData FreezeKind(BT kind, float seconds, int every) {
                seconds, 0, every);
 }
 BossSkillData FreezeTarget(float seconds, int every) {
-  return Skill(BossSkillType::FreezesBallsInTarget, BossSkillTimeType::Duration, BT::None,
-               BT::None, seconds, 0, every);
+  return Skill(BossSkillType::FreezesBallsInTarget, BossSkillTimeType::Duration, BT::None, BT::None,
+               seconds, 0, every);
 }
 
 }  // namespace

@@ -42,9 +42,12 @@ enum class BossSkillType {
   Shield
 };
 inline constexpr std::array<BossSkillType, 7> kAllBossSkillTypes = {
-    BossSkillType::RestoresHp,        BossSkillType::HalfDamage,
-    BossSkillType::DoubleDamage,      BossSkillType::TimeLimit,
-    BossSkillType::FreezesSniperBall, BossSkillType::FreezesBallsInTarget,
+    BossSkillType::RestoresHp,
+    BossSkillType::HalfDamage,
+    BossSkillType::DoubleDamage,
+    BossSkillType::TimeLimit,
+    BossSkillType::FreezesSniperBall,
+    BossSkillType::FreezesBallsInTarget,
     BossSkillType::Shield};
 
 // Once: fires every cooldown. AllTime: holds for the whole fight. Duration:
@@ -55,8 +58,9 @@ enum class BossSkillDisableCostType { Gold, BB, Money };
 
 constexpr std::string_view Name(BossType value) {
   constexpr std::array<std::string_view, kBossTypeCount> names = {
-      "BlockHero", "Octopus", "Dinosaur", "IronBrick", "Cock",    "IceBrick", "Tauren", "MissVampire",
-      "Nurse",     "Pirate",  "LBlock",   "MrVampire", "TBlock",  "Robot",    "Cowboy", "MasterMind"};
+      "BlockHero", "Octopus",     "Dinosaur", "IronBrick", "Cock",   "IceBrick",
+      "Tauren",    "MissVampire", "Nurse",    "Pirate",    "LBlock", "MrVampire",
+      "TBlock",    "Robot",       "Cowboy",   "MasterMind"};
   const auto i = static_cast<std::size_t>(value);
   return i < names.size() ? names[i] : std::string_view{};
 }

@@ -17,6 +17,7 @@
 #include "game/field/demon_core.h"
 #include "game/field/field_scene.h"
 #include "game/field/field_tags.h"
+#include "game/field/freezes_target.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/laser.h"
 #include "game/field/laser_manager.h"
@@ -252,6 +253,7 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
   // Over the numbers: splashes, lasers, trails, balls.
   DrawSplashes(field, camera);
   DrawDemonCore(field, camera);
+  DrawFreezesTarget(field, camera);
   DrawLasers(camera);
   const float radius = camera.WorldToPixels(kBallRadiusCells * field.cellHeight);
   const float trailLength = camera.WorldToPixels(kTrailCells * field.cellHeight);
@@ -491,6 +493,20 @@ void FieldView::DrawDemonCore(const GamePlayManager& field, const engine::Camera
   AppendShadedDisc(mesh_, at, body, Mix(ColorOf(ColorToken::DemonCoreBody), kWhite, 0.35f),
                    Mix(ColorOf(ColorToken::DemonCoreBody), kBlack, 0.35f));
   ++stats_.demonCores;
+}
+
+void FieldView::DrawFreezesTarget(const GamePlayManager& field, const engine::Camera2D& camera) {
+  const FreezesTarget* target = field.freezesTarget;
+  if (target == nullptr || !target->GetNode().ActiveInHierarchy()) return;
+  const Vec2 at = camera.WorldToScreen(target->GetNode().Position().XY());
+  const Color color =
+      ColorOf(target->isRed ? ColorToken::FreezesTargetHold : ColorToken::FreezesTargetIdle);
+  // Its reach as a thin circle, and a small cross-hair disc at the centre.
+  const float reach = camera.WorldToPixels(target->radius);
+  const float line = std::max(1.5f, camera.WorldToPixels(field.cellHeight) * 0.05f);
+  AppendRing(mesh_, at, std::max(0.0f, reach - line), reach, color, color);
+  AppendRing(mesh_, at, 0, reach * 0.18f, color, WithAlpha(color, 0.3f));
+  ++stats_.freezesTargets;
 }
 
 void FieldView::DrawSplashes(const GamePlayManager& field, const engine::Camera2D& camera) {

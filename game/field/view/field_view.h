@@ -54,6 +54,7 @@ class FieldView {
     int splashes = 0;
     int bumps = 0;
     int demonCores = 0;        // the core while its power-up runs
+    int freezesTargets = 0;    // the boss's freeze target while a fight has one
     int demonCorePulses = 0;   // its spreading circle, while it still shows
     int clickFrenzyAreas = 0;  // the field's tint while taps throw in balls
   };
@@ -79,6 +80,7 @@ class FieldView {
   void DrawBumps(const GamePlayManager& field, const engine::Camera2D& camera);
   void DrawBrickShape(const Brick& brick, const engine::Rect& rect);
   void DrawBossFrame(const engine::Rect& rect);
+  void DrawFreezesTarget(const GamePlayManager& field, const engine::Camera2D& camera);
   void DrawNumbers(engine::Renderer& renderer, const GamePlayManager& field,
                    const engine::Camera2D& camera);
   void DrawSplashes(const GamePlayManager& field, const engine::Camera2D& camera);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "tests/engine/physics/physics_test_scene.h"
 
 namespace {
@@ -151,6 +154,36 @@ TEST(CallbackSafety, AStepFromInsideACallbackIsRefused) {
 
   EXPECT_FALSE(nestedStepMoved);
   EXPECT_EQ(s.world.ContactsDispatched(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A change handed over from a contact waits for the dispatch to end and then
+// runs within the same step, in the order asked, before the next contact of
+// another step; outside a dispatch it runs at once.
+TEST(CallbackSafety, AChangeAskedForInAContactRunsWhenTheDispatchEnds) {
+  SafetyScene s;
+  Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
+  Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0});
+  auto& log = brick.AddComponent<ContactLog>();
+  std::vector<std::string> order;
+  log.onHit = [&](Node&) {
+    order.push_back("contact");
+    s.world.AfterDispatch([&] {
+      order.push_back(s.world.IsDispatching() ? "late, dispatching" : "first");
+      Body(ball).Freeze();
+    });
+    s.world.AfterDispatch([&] { order.push_back("second"); });
+    order.push_back("contact returns");
+  };
+  s.tw.Advance(0.3);
+  EXPECT_EQ(order, (std::vector<std::string>{"contact", "contact returns", "first", "second"}));
+  EXPECT_TRUE(Body(ball).IsFrozen());
+  bool ran = false;
+  s.world.AfterDispatch([&] { ran = true; });
+  EXPECT_TRUE(ran);
 }
 
 }  // namespace

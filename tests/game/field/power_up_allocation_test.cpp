@@ -43,5 +43,37 @@ TEST_F(PowerUpAllocationTest, AStrikeAndAHitAllocateNothing) {
   EXPECT_EQ(allocations, 0);
 }
 
+// In a boss fight, a ball's hit on the boss (halved, doubled or plain) and a
+// cannon's pass allocate nothing either, the overlay's hit-point hook included.
+TEST_F(PowerUpAllocationTest, HitsOnTheBossAllocateNothing) {
+  StartField();
+  for (const BallType kind : {BallType::BASIC, BallType::SNIPER, BallType::CANNON})
+    Store().AddBallCount(kind, 1);
+  int hpChanges = 0;
+  field->hooks.bossUiUpdateHpBar = [&hpChanges](const BigNumber&) { ++hpChanges; };
+  ASSERT_TRUE(field->ShowBossBrick());
+  Brick& boss = *field->bossBrick;
+  engine::Node& basic = TaggedNode("BASIC");
+  engine::Node& sniper = TaggedNode("SNIPER");
+  engine::Node& cannon = TaggedNode("CANNON");
+  const BigNumber before = boss.bossHp;
+  hpChanges = 0;
+
+  long allocations = 0;
+  {
+    const testing_support::AllocationCount count;
+    for (int i = 0; i < 3; ++i) {
+      boss.OnCollisionEnter2D(basic);
+      boss.OnCollisionEnter2D(sniper);
+      boss.OnTriggerEnter2D(cannon);
+    }
+    allocations = count.Count();
+  }
+
+  EXPECT_LT(boss.bossHp, before);
+  EXPECT_EQ(hpChanges, 9);
+  EXPECT_EQ(allocations, 0);
+}
+
 }  // namespace
 }  // namespace pellmire

@@ -173,5 +173,25 @@ TEST_F(FieldViewTest, TheDemonCoreShowsBlueAtTheBossAreasCentre) {
   EXPECT_GT(pixel.b, pixel.g + 40);
 }
 
+// The boss's freeze target is drawn while a fight with one is on, and the
+// level's bricks are not.
+TEST_F(FieldViewTest, AFightDrawsTheBossAndItsFreezeTargetOverAnEmptyField) {
+  Start(51);
+  engine::NullRenderer renderer({540, 960});
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().freezesTargets, 0);
+  const int bricks = view.LastFrame().bricks;
+  ASSERT_TRUE(field->ShowBossBrick());  // BlockHero has the freeze target
+  world.Advance(0.1);
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().freezesTargets, 1);
+  EXPECT_EQ(view.LastFrame().bricks, 1);  // the boss alone
+  field->ExitBossFight();
+  world.Advance(0.02);
+  view.Draw(renderer, Camera());
+  EXPECT_EQ(view.LastFrame().freezesTargets, 0);
+  EXPECT_EQ(view.LastFrame().bricks, bricks);
+}
+
 }  // namespace
 }  // namespace pellmire
