@@ -53,10 +53,17 @@ void BossBrickUI::Hide() {
 }
 
 void BossBrickUI::UpdateHpBar(const BigNumber& hp) {
-  hpText.text = hp.ToString();
+  shownHp_ = hp;
+  hpTextStale_ = true;
   const BigNumber& full = bossBrickData.hp;
   const double share = full > BigNumber() ? (hp / full).ToDouble() : 0.0;
   bar.fillAmount = static_cast<float>(std::clamp(share, 0.0, 1.0));
+}
+
+void BossBrickUI::SyncHpText() {
+  if (!hpTextStale_) return;
+  hpTextStale_ = false;
+  hpText.text = shownHp_.ToString();
 }
 
 void BossBrickUI::ShowTimeLimit(bool show) {

@@ -47,7 +47,10 @@ class BossBrickUI : public BasePanelUI {
 
   void Show(const BossBrickData& data);
   void Hide() override;
+  // Every hit and heal: the bar's fill at once, the figure when it is drawn
+  // (SyncHpText), so a hit formats no text.
   void UpdateHpBar(const BigNumber& hp);
+  void SyncHpText();
   void ShowTimeLimit(bool show);
   void UpdateTimeLimit(int seconds);
   void ShowTip(const std::string& text);
@@ -66,6 +69,9 @@ class BossBrickUI : public BasePanelUI {
 
  private:
   using BasePanelUI::Show;
+
+  BigNumber shownHp_;
+  bool hpTextStale_ = false;
 };
 
 }  // namespace pellmire

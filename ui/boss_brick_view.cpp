@@ -113,6 +113,7 @@ void BuildBossBrickView(engine::Scene& scene, BossBrickUI& overlay) {
   sync.Add([&ctx, &overlay, &root, built, placed] {
     SetActive(root.GetNode(), overlay.IsShow());
     if (!overlay.IsShow()) return;
+    overlay.SyncHpText();
     const layout::BuiltPanel& b = *built;
     const Placed now{engine::WidgetSystem::Of(ctx).ScreenSize(), SlotRects()};
     if (*placed != now) {

@@ -1,22 +1,15 @@
 #include "ui/boss_panel_view.h"
 
 #include <memory>
-#include <optional>
 
-#include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
-#include "engine/widgets/widget_builders.h"
-#include "engine/widgets/widget_system.h"
 #include "ui/boss_panel.h"
+#include "ui/dialog_view.h"
 #include "ui/layout/boss_panel_nodes.h"
 #include "ui/layout/built_panel.h"
-#include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
-#include "ui/panel_view_sync.h"
-#include "ui/upgrades_panel_layout.h"
 
 namespace pellmire {
 
@@ -25,8 +18,6 @@ namespace {
 using T = BossTreePart;
 using W = BossPanelWidget;
 
-// Over the main panel's canvas, under the interface service's (message box, tips).
-constexpr int kCanvasOrder = 10;
 // The card's height in canvas units, as much as the screen allows.
 constexpr float kCardHeight = 1640;
 
@@ -40,10 +31,9 @@ int ItemButton(int tree, int item) {
 }  // namespace
 
 void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
-  engine::Canvas& canvas = layout::MakeLayoutCanvas(scene, "BossCanvas", kCanvasOrder);
-  PanelViewSync& sync = canvas.GetNode().AddComponent<PanelViewSync>();
-  engine::RectTransform& root = engine::MakeStretched(canvas.GetNode(), "Root");
-  auto built = std::make_shared<layout::BuiltPanel>(root, BossPanelNodes(), std::vector<int>{1});
+  const ViewCanvas view = MakeViewCanvas(scene, "BossCanvas");
+  auto built =
+      std::make_shared<layout::BuiltPanel>(*view.root, BossPanelNodes(), std::vector<int>{1});
   const layout::BuiltPanel& b = *built;
   const auto bind = [&b](int id, const PanelButton& button) {
     b.ButtonAt(id).onClick.AddListener([&button] { button.Click(); });
@@ -61,20 +51,7 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
   }
   panel.popTarget = &b.NodeAt(W::Card);
 
-  engine::Context& ctx = engine::Context::Current();
-  auto placed = std::make_shared<std::optional<engine::PixelSize>>();
-  sync.Add([&ctx, &panel, &root, built, placed] {
-    SetActive(root.GetNode(), panel.IsShow());
-    if (!panel.IsShow()) return;
-    const layout::BuiltPanel& b = *built;
-    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
-    if (*placed != screen) {
-      *placed = screen;
-      const engine::Rect card = DialogCardRect(screen, kCardHeight);
-      built->Place(
-          BossPanelNodes(), [card](int /*slot*/, int /*copy*/) { return card; }, screen,
-          PanelCanvasScale(screen));
-    }
+  SyncCardDialog(view, panel, built, BossPanelNodes(), kCardHeight, [&panel, &b] {
     b.ShowText(W::Title, 0, panel.titleText);
     b.ShowText(W::SkillPoint, 0, panel.skillPointText);
     for (int t = 0; t < W::kTrees; ++t) {
@@ -95,7 +72,7 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
     b.ShowText(W::FightCost, 0, panel.fightCostText);
     b.ShowButton(W::FightButton, W::FightLabel, 0, panel.fightBossBtn);
   });
-  PanelRegistry::Register(canvas.GetNode(), "Boss", root.GetNode(), &panel, built.get());
+  PanelRegistry::Register(*view.canvas, "Boss", view.root->GetNode(), &panel, built.get());
 }
 
 }  // namespace pellmire

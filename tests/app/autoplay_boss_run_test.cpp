@@ -47,8 +47,9 @@ TEST(AutoplayBoss, TwoHoursFromAFreshSaveWinAFightAndSpendItsPoint) {
   }
   EXPECT_FALSE(gap) << "a skill learned after one not learned";
   EXPECT_GT(spent, 0);
-  EXPECT_EQ(state["skillPointsCount"].get<int>() + spent,
-            end["offers"]["amounts"]["skillPoints"].get<int>() + autoplay["bossFightsWon"].get<int>());
+  EXPECT_EQ(
+      state["skillPointsCount"].get<int>() + spent,
+      end["offers"]["amounts"]["skillPoints"].get<int>() + autoplay["bossFightsWon"].get<int>());
   EXPECT_TRUE(state["retainBlackBricksAfterPrestige"].get<bool>());
 }
 

@@ -38,16 +38,23 @@ TEST(BossSession, AFightBoughtWithBlackBricksIsWonAndItsSkillPointSpent) {
   WriteFileBytes(dir / "fight.txt",
                  "at 1 press MainPanelCanvas/Root/SystemButton[4]\n"
                  "at 1.5 press BossCanvas/Root/Card/Body/Fight/FightButton\n"
-                 "at 2 report " + (dir / "fighting.json").string() + "\n"
-                 "at 2.5 press BossBrickCanvas/Root/Disable/Offer[3]\n"
-                 "at 2.8 report " + (dir / "disabled.json").string() + "\n"
-                 "at 3 tap cell 7 12\n"
-                 "at 3.5 report " + (dir / "won.json").string() + "\n"
-                 "at 4 press BossResultCanvas/Root/Dim/Card/OKBtn\n"
-                 "at 4.5 press MainPanelCanvas/Root/SystemButton[4]\n"
-                 "at 5 press BossCanvas/Root/Card/Body/Tree[0]/Item[0]\n"
-                 "at 5.5 press BossCanvas/Root/Card/Body/BuyButton\n"
-                 "at 6 report " + (dir / "end.json").string() + "\n");
+                 "at 2 report " +
+                     (dir / "fighting.json").string() +
+                     "\n"
+                     "at 2.5 press BossBrickCanvas/Root/Disable/Offer[3]\n"
+                     "at 2.8 report " +
+                     (dir / "disabled.json").string() +
+                     "\n"
+                     "at 3 tap cell 7 12\n"
+                     "at 3.5 report " +
+                     (dir / "won.json").string() +
+                     "\n"
+                     "at 4 press BossResultCanvas/Root/Dim/Card/OKBtn\n"
+                     "at 4.5 press MainPanelCanvas/Root/SystemButton[4]\n"
+                     "at 5 press BossCanvas/Root/Card/Body/Tree[0]/Item[0]\n"
+                     "at 5.5 press BossCanvas/Root/Card/Body/BuyButton\n"
+                     "at 6 report " +
+                     (dir / "end.json").string() + "\n");
   ASSERT_EQ(RunProgram({"--headless", "--quiet", "--seed", "3", "--sim-seconds", "6", "--data-dir",
                         (dir / "save").string(), "--script", (dir / "fight.txt").string()}),
             0);
@@ -93,7 +100,8 @@ TEST(BossSession, AFightBoughtWithBlackBricksIsWonAndItsSkillPointSpent) {
   EXPECT_EQ(end["state"]["BallAlwaysDamageBlackBrickDic"]["BASIC"], true);
   EXPECT_EQ(end["state"]["skillDataList"][0]["isGet"], true);
   EXPECT_EQ(end["boss"]["phase"], "None");
-  EXPECT_EQ(end["field"]["activeBrickCount"].get<int>(), won["field"]["activeBrickCount"].get<int>())
+  EXPECT_EQ(end["field"]["activeBrickCount"].get<int>(),
+            won["field"]["activeBrickCount"].get<int>())
       << "the level came back as it was";
 }
 
