@@ -16,6 +16,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "shell/ads/ad_settings.h"
+#include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
 #include "ui/boss_panel.h"
 #include "ui/layout/boss_panel_ids.h"
@@ -67,13 +68,7 @@ class BossPanelTest : public ::testing::Test {
   DataManager& Store() { return DataManager::Instance(); }
   GamePlayManager& Field() { return GamePlayManager::Instance(); }
 
-  void Press(engine::Vec2 at) {
-    auto& pointer = world->ctx.GetService<engine::PointerInput>();
-    pointer.Push({engine::PointerEvent::Phase::Down, at});
-    Advance(0.02);
-    pointer.Push({engine::PointerEvent::Phase::Up, at});
-    Advance(0.02);
-  }
+  void Press(engine::Vec2 at) { testing_support::PressAt(*world, at); }
   const layout::BuiltPanel& Built(const BasePanelUI* panel) {
     for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
       if (entry.panel == panel && entry.built != nullptr) return *entry.built;
