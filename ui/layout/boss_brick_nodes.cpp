@@ -100,13 +100,14 @@ constexpr std::array<LayoutNode, 1> kOffers = {{
     {.id = W::Offers, .name = "Disable", .slot = BossBrickSlot::Below, .kind = NodeKind::Group},
 }};
 
-// Over the brick: the countdown of a time limit, and under it the tip of a
-// held badge or skill (one place for every item, so that it never leaves the
+// Over the brick: the countdown of a time limit on the left (the main
+// panel's exit button stands at the field's top right), and under it the
+// tip of a held badge or skill (one place for every item, so that it never leaves the
 // screen).
 constexpr std::array<LayoutNode, 5> kAbove = {{
     {.id = W::Above, .name = "Above", .slot = BossBrickSlot::Above, .kind = NodeKind::Group},
     {.id = W::TimeLimit, .name = "TimeLimit", .parent = W::Above, .kind = NodeKind::Image,
-     .box = Part(0.30f, 0.04f, 0.70f, 0.30f), .color = ColorToken::ButtonRed,
+     .box = Part(0.04f, 0.04f, 0.44f, 0.30f), .color = ColorToken::ButtonRed,
      .radius = layout::kRound},
     {.id = W::TimeText, .name = "Time", .parent = W::TimeLimit, .kind = NodeKind::Number,
      .box = kFill.Inset(4), .color = ColorToken::Text, .fontSize = 40, .textShadow = true},
