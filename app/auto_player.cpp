@@ -11,6 +11,9 @@
 #include "game/state/temp_ball_data.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
+#include "ui/boss_brick_ui.h"
+#include "ui/boss_panel.h"
+#include "ui/boss_result_panel.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/message_box_ui.h"
@@ -52,6 +55,9 @@ bool AutoPlayer::FindPanels() {
   if (powerUpPanel_ == nullptr) powerUpPanel_ = Ctx().FindObjectOfType<PowerUpPanel>();
   if (offers_ == nullptr) offers_ = Ctx().FindObjectOfType<AdRewardPanel>();
   if (prestigePanel_ == nullptr) prestigePanel_ = Ctx().FindObjectOfType<PrestigePanel>();
+  if (bossPanel_ == nullptr) bossPanel_ = Ctx().FindObjectOfType<BossPanel>();
+  if (bossOverlay_ == nullptr) bossOverlay_ = Ctx().FindObjectOfType<BossBrickUI>();
+  if (bossResult_ == nullptr) bossResult_ = Ctx().FindObjectOfType<BossResultPanel>();
   return mainPanel_ != nullptr && upgradesPanel_ != nullptr && powerUpPanel_ != nullptr &&
          prestigePanel_ != nullptr;
 }
@@ -80,14 +86,22 @@ void AutoPlayer::Think() {
       return;
     }
   }
+  // A fight's result covers the screen: it is closed before anything else.
+  if (bossResult_ != nullptr && bossResult_->IsShow()) {
+    BossFight();
+    return;
+  }
   // A claim comes before an offer, so that its video is the one preloaded;
   // but never over an open reward dialog.
   const bool offerOpen = offers_ != nullptr && offers_->IsShow();
   if (!offerOpen && Prestige()) return;
   if (TakeOffer()) return;
+  // During a fight the player still buys balls and upgrades, which fight too.
+  BossFight();
   const DataManager& store = DataManager::Instance();
   if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
   UsePowerUps();
+  SpendSkillPoints();
   Buy();
 }
 
@@ -269,6 +283,7 @@ nlohmann::json AutoPlayer::Report() const {
                            {"offersGivenUp", offersGivenUp},
                            {"lettersClosed", lettersClosed}};
   AddPrestigeReport(report);
+  AddBossReport(report);
   return report;
 }
 

@@ -10,6 +10,9 @@
 namespace pellmire {
 
 class AdRewardPanel;
+class BossBrickUI;
+class BossPanel;
+class BossResultPanel;
 class MainPanel;
 struct PanelButton;
 class PowerUpPanel;
@@ -64,6 +67,22 @@ class AutoPlayer : public engine::Component {
   int prestigeClaimsWithVideo = 0;
   int prestigeGoldClaimed = 0;  // the spendable gold the claims paid
   int prestigeUpgradesBought = 0;
+  // Skill points go down the chains, one tree after the other.
+  int skillsLearned = 0;
+  // A fight is bought when the black bricks pay for it and the field is
+  // strong enough: the balls' total final power, at one hit a second each,
+  // would take the boss's full hit points in kFightWinSeconds (shields,
+  // half damage and heals aside, which the time limits of 300 s and more
+  // leave room for). A fight still on after kFightGiveUpSeconds is left
+  // (a boss without a time limit that heals faster than it is hurt would
+  // never end).
+  static constexpr double kFightWinSeconds = 120;
+  static constexpr double kFightGiveUpSeconds = 600;
+  int bossFightsBought = 0;
+  int bossFightsWon = 0;
+  int bossFightsLost = 0;
+  int bossFightsLeft = 0;
+  int bossSkillsDisabled = 0;  // offers bought during fights
 
   nlohmann::json Report() const;
 
@@ -93,6 +112,15 @@ class AutoPlayer : public engine::Component {
   void FinishClaim();
   void BuyPrestigeUpgrades();
   void AddPrestigeReport(nlohmann::json& report) const;
+  // The boss panel: learns the next skill down the chains while the points
+  // cover it.
+  void SpendSkillPoints();
+  // The boss fights: closes a fight's result, buys the disable offers it can
+  // pay for during a fight and leaves one that lasts too long, and buys a
+  // fight when it is worth it. True while a fight or its result is on.
+  bool BossFight();
+  bool FightIsWorthIt() const;
+  void AddBossReport(nlohmann::json& report) const;
 
   // The cheapest upgrade price seen when the upgrades panel was last open.
   std::optional<BigNumber> cheapestUpgrade_;
@@ -106,6 +134,10 @@ class AutoPlayer : public engine::Component {
   std::optional<double> offerAskedAt_;
   int offerTries_ = 0;
   PrestigePanel* prestigePanel_ = nullptr;
+  BossPanel* bossPanel_ = nullptr;
+  BossBrickUI* bossOverlay_ = nullptr;
+  BossResultPanel* bossResult_ = nullptr;
+  double fightSince_ = 0;
   int claimAtLevel_ = kFirstClaimLevel;
   std::optional<int> cheapestPrestige_;    // the cheapest row seen when the panel was last open
   std::optional<double> claimVideoSince_;  // the video of a claim in progress was asked for then

@@ -18,6 +18,9 @@
 #include "shell/ads/sdk_manager_v2.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/ad_reward_view.h"
+#include "ui/boss_brick_ui.h"
+#include "ui/boss_panel.h"
+#include "ui/boss_result_panel.h"
 #include "ui/fly_text_panel.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
@@ -59,6 +62,42 @@ void WireMainPanel(MainPanel& panel, DataManager& store, GamePlayManager& field)
   };
 }
 
+// The boss screens and the field's fights: the panel buys a fight, the
+// overlay draws it from the field's hooks, the result screen closes it.
+void WireBossScreens(const GamePanels& panels, DataManager& store, GamePlayManager& field) {
+  BossPanel& boss = *panels.bossPanel;
+  BossBrickUI& overlay = *panels.bossBrickUI;
+  BossResultPanel& result = *panels.bossResultPanel;
+  MainPanel& main = *panels.mainPanel;
+  boss.hooks.canStartBossFight = [&field] { return field.CanStartBossFight(); };
+  boss.hooks.showBossBrick = [&field] { field.ShowBossBrick(); };
+  store.hooks.bossPanelUpdateCostBar = [&boss] {
+    if (boss.IsShow()) boss.UpdateCostBar();
+  };
+  main.hooks.exitBossFight = [&field] { field.ExitBossFight(); };
+  field.hooks.mainPanelHideLevelText = [&main](bool hide) { main.HideLevelText(hide); };
+  overlay.hooks.showExitBossBtn = [&main](bool show) { main.ShowExitBossBtn(show); };
+  overlay.hooks.disableBossSkill = [&field](BossSkillType type) {
+    return field.DisableBossSkill(type);
+  };
+  field.hooks.bossFightStarted = [&overlay](const BossBrickData& data) { overlay.Show(data); };
+  field.hooks.bossUiUpdateHpBar = [&overlay](const BigNumber& hp) {
+    if (overlay.IsShow()) overlay.UpdateHpBar(hp);
+  };
+  field.hooks.bossSkillChanged = [&overlay](const BossSkillTimer& timer) {
+    if (overlay.IsShow()) overlay.SkillChanged(timer);
+  };
+  field.hooks.bossShowTimeLimit = [&overlay](bool show) { overlay.ShowTimeLimit(show); };
+  field.hooks.bossUpdateTimeLimit = [&overlay](int seconds) { overlay.UpdateTimeLimit(seconds); };
+  field.hooks.bossFightEnded = [&overlay](const BossFightEnd&) { overlay.Hide(); };
+  // Won or lost, the result shows; closing it brings the level back.
+  field.hooks.bossShowResult = [&result, &field](const BossFightEnd& end) {
+    result.Show(end.rewardType, end.rewardCount, end.result == BossFightResult::Won);
+    result.Show([&field] { field.CloseBossResult(); });
+    return true;
+  };
+}
+
 // The power-up panel's two offers are paid for with a video.
 void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
   panel.hooks.showRewardVideo = [&ads](std::function<void()> reward, bool notUseThanks) {
@@ -68,7 +107,7 @@ void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
 }
 
 void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige,
-                   AdRewardPanel& offers) {
+                   BossPanel& boss, AdRewardPanel& offers) {
   SDKManagerV2& ads = BuildAdService(ctx);
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     if (ui.thanksUI != nullptr) ui.thanksUI->Show(std::move(reward));
@@ -78,6 +117,8 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
   prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
     ads.ShowRewardVideo(std::move(reward), false);
   };
+  // A fight's interstitial is preloaded as it starts; nothing waits for it.
+  boss.hooks.loadInterAd = [&ads] { ads.LoadInterAd(); };
   // The offers' videos are ordinary requests: the letter may answer them.
   offers.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   offers.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
@@ -140,7 +181,9 @@ void AssembleGameScene(engine::Scene& scene) {
   // The field offers a reward on the levels it lays out.
   AdRewardPanel& offers = BuildAdRewardPanel(scene);
   field.hooks.adRewardShowBtn = [&offers] { offers.ShowBtn(); };
-  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel, offers);
+  WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel,
+                *panels.bossPanel, offers);
+  WireBossScreens(panels, store, field);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();

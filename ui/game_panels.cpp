@@ -2,6 +2,9 @@
 
 #include "engine/core/node.h"
 #include "game/state/game_types.h"
+#include "ui/boss_brick_ui.h"
+#include "ui/boss_panel.h"
+#include "ui/boss_result_panel.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
@@ -100,7 +103,22 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
     item.panel = &prestige;
     prestige.itemList.push_back(&item);
   }
-  panels.bossPanel = MakePlaceholder(scene, "BossPanel", "title_boss");
+  engine::Node& bossNode = scene.CreateNode("BossPanel");
+  BossPanel& boss = bossNode.AddComponent<BossPanel>();
+  panels.bossPanel = &boss;
+  boss.rootRect = &bossNode.CreateChild("Root");
+  boss.rootRect->SetActive(false);
+  engine::Node& resultNode = scene.CreateNode("BossResultPanel");
+  BossResultPanel& result = resultNode.AddComponent<BossResultPanel>();
+  panels.bossResultPanel = &result;
+  result.rootRect = &resultNode.CreateChild("Root");
+  result.rootRect->SetActive(false);
+  boss.resultPanel = &result;
+  engine::Node& overlayNode = scene.CreateNode("BossBrickUI");
+  BossBrickUI& overlay = overlayNode.AddComponent<BossBrickUI>();
+  panels.bossBrickUI = &overlay;
+  overlay.rootRect = &overlayNode.CreateChild("Root");
+  overlay.rootRect->SetActive(false);
   panels.settingPanel = MakePlaceholder(scene, "SettingPanel", "title_setting");
 
   main.upgradesPanel = &upgrades;

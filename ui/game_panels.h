@@ -6,6 +6,9 @@
 
 namespace pellmire {
 
+class BossBrickUI;
+class BossPanel;
+class BossResultPanel;
 class MainPanel;
 class MainPanelBallInfo;
 class PlaceholderPanel;
@@ -21,14 +24,18 @@ struct GamePanels {
   UpgradesPanel* upgradesPanel = nullptr;
   PowerUpPanel* powerUpPanel = nullptr;
   PrestigePanel* prestigePanel = nullptr;
-  // Achievements, boss and skills, settings.
+  // The boss fights and the skill trees, and a fight's result.
+  BossPanel* bossPanel = nullptr;
+  BossResultPanel* bossResultPanel = nullptr;
+  BossBrickUI* bossBrickUI = nullptr;  // the overlay over the boss brick in a fight
+  // Achievements, settings.
   PlaceholderPanel* achievementPanel = nullptr;
-  PlaceholderPanel* bossPanel = nullptr;
   PlaceholderPanel* settingPanel = nullptr;
 };
 
 // Makes the main panel with its six ball rows, the upgrades panel with its
-// rows, the power-up panel with its five rows, and the placeholder panels, all hidden until the
+// rows, the power-up panel with its five rows, the prestige and boss panels, the
+// boss fight's result and the placeholder panels, all hidden until the
 // main panel's start sequence shows it.
 GamePanels BuildGamePanels(engine::Scene& scene);
 

@@ -1,5 +1,8 @@
 #include "ui/game_panels_view.h"
 
+#include "ui/boss_brick_view.h"
+#include "ui/boss_panel_view.h"
+#include "ui/boss_result_view.h"
 #include "ui/main_panel_view.h"
 #include "ui/placeholder_panel.h"
 #include "ui/power_up_panel_view.h"
@@ -13,7 +16,10 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildUpgradesPanelView(scene, *panels.upgradesPanel);
   BuildPowerUpPanelView(scene, *panels.powerUpPanel);
   BuildPrestigePanelView(scene, *panels.prestigePanel);
-  for (PlaceholderPanel* panel : {panels.achievementPanel, panels.bossPanel, panels.settingPanel}) {
+  BuildBossBrickView(scene, *panels.bossBrickUI);
+  BuildBossPanelView(scene, *panels.bossPanel);
+  BuildBossResultView(scene, *panels.bossResultPanel);
+  for (PlaceholderPanel* panel : {panels.achievementPanel, panels.settingPanel}) {
     BuildPlaceholderPanelView(scene, *panel);
   }
 }

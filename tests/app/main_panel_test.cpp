@@ -13,6 +13,7 @@
 #include "game/field/palette.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/boss_panel.h"
 #include "ui/power_up_panel.h"
 
 namespace pellmire {
@@ -284,7 +285,6 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     BasePanelUI* panel;
   };
   const Case cases[] = {{&panel->achievementBtn, panel->achievementPanel},
-                        {&panel->bossBtn, panel->bossPanel},
                         {&panel->settingBtn, panel->settingPanel}};
   for (const Case& c : cases) {
     ASSERT_NE(c.panel, nullptr);
@@ -297,6 +297,13 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     placeholder->closeButton.Click();
     EXPECT_FALSE(c.panel->IsShow());
   }
+  auto* boss = dynamic_cast<BossPanel*>(panel->bossPanel);
+  ASSERT_NE(boss, nullptr);
+  panel->bossBtn.Click();
+  EXPECT_TRUE(boss->IsShow());
+  EXPECT_EQ(boss->titleText.text, "Boss & Skills");
+  boss->btnClose.Click();
+  EXPECT_FALSE(boss->IsShow());
   panel->prestigeBtn.Click();
   EXPECT_TRUE(panel->prestigePanel->IsShow());
   panel->upgradesBtn.Click();

@@ -39,6 +39,7 @@
 #include "tests/support/test_context.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
+#include "ui/boss_panel.h"
 #include "ui/layout/layout_node.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
@@ -127,6 +128,10 @@ void LongPlayed(engine::MemoryPrefs& prefs, int below) {
   prefs.SetInt("laserLevel", 99999);
   prefs.SetString("money", "999.99ab");
   prefs.SetString("money2", "123.45aa");
+  // The boss screens' longest figures: a boss level of five digits, its
+  // price in black bricks and nine-digit skill points.
+  prefs.SetInt("bossLevel", 99999 - below);
+  prefs.SetInt("skillPointCount", 999999999 - below);
 }
 
 struct Save {
@@ -267,8 +272,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
       ASSERT_FALSE(prestige->dialogShown);
     }
     EXPECT_EQ(seen.size(), gold ? 3U : 1U) << "the dialogs drawn: " << seen.size();
-    // The boss panel's fight button is not in the walk yet: the fight is
-    // started by the field's own rule.
+    // The boss panel's fight button is walked with the boss panel; here the
+    // fight is started by the field's own rule.
     // A boss far above the level, so that the saves' strongest balls do not
     // win the fight while the walk presses.
     GamePlayManager& field = GamePlayManager::Instance();
@@ -285,6 +290,89 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     PressEvery("Prestige", "Close");
     EXPECT_FALSE(prestige->IsShow());
     world->Advance(3);  // the tip is gone
+  }
+
+  // The boss panel: the first skill selected, then every skill in turn (each
+  // description), a learn pressed (learned or refused), the fight's price
+  // (affordable on the long-played saves, not on the others) and a fight
+  // bought or refused; a fight's result, won and lost.
+  void WalkBoss() {
+    const Rect button = panel->layout.systemButtons[MainPanelLayout::kSkills];
+    if (button.Empty()) return;
+    Press(button.Center());
+    world->Advance(0.4);
+    auto* boss = world->ctx.FindObjectOfType<BossPanel>();
+    ASSERT_NE(boss, nullptr);
+    ASSERT_TRUE(boss->IsShow());
+    CheckShownPanels("boss, first skill selected");
+    const auto items = ButtonsNamed("Boss", "Item");
+    ASSERT_EQ(items.size(), 24U);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      PressButton(*items[i]);
+      CheckShownPanels("boss, skill " + std::to_string(i) + " selected");
+    }
+    PressButton(*items.front());
+    PressEvery("Boss", "BuyButton");
+    world->Advance(0.35);
+    CheckShownPanels("boss, learn pressed");
+    PressEvery("Boss", "FightButton");
+    world->Advance(0.4);
+    CheckShownPanels("boss, fight pressed");
+    if (boss->IsShow()) PressEvery("Boss", "Close");
+    EXPECT_FALSE(boss->IsShow());
+    GamePlayManager& field = GamePlayManager::Instance();
+    if (field.bossFight.InFight()) {
+      // The fight the button bought: a badge held shows its tip, each offer
+      // pressed (bought or refused), then the main panel's exit.
+      const auto badges = ButtonsNamed("BossBrick", "Badge");
+      if (!badges.empty()) {
+        auto& pointer = world->ctx.GetService<engine::PointerInput>();
+        const engine::Vec2 at = badges.front()->GetRect().ScreenRect().Center();
+        pointer.Push({Phase::Down, at});
+        world->Advance(0.04);
+        CheckShownPanels("boss fight, a badge held");
+        pointer.Push({Phase::Up, at});
+        world->Advance(0.02);
+      }
+      PressEvery("BossBrick", "Offer");
+      world->Advance(0.4);
+      CheckShownPanels("boss fight, offers pressed");
+      PressEvery("MainPanel", "ExitBoss");
+      EXPECT_FALSE(field.bossFight.InFight());
+    }
+    WalkBossFights();
+    world->Advance(3);  // the tips are gone
+  }
+
+  // Every boss's overlay at a boss level of long numbers, as it starts and
+  // 11 s in (a skill acting, its seconds shown), then a fight lost and one
+  // won with their result screens.
+  void WalkBossFights() {
+    GamePlayManager& field = GamePlayManager::Instance();
+    DataManager& store = DataManager::Instance();
+    const int bossLevel = store.curBossLevel;
+    constexpr int kFirst = 99985;  // a BlockHero, the first of the sixteen
+    for (int k = 0; k < 16; ++k) {
+      store.curBossLevel = kFirst + k;
+      ASSERT_TRUE(field.ShowBossBrick()) << store.curBossLevel;
+      const std::string boss(Name(field.bossFight.data.bossType));
+      world->Advance(0.1);
+      CheckShownPanels("boss fight " + boss);
+      world->Advance(11);
+      CheckShownPanels("boss fight " + boss + " 11 s in");
+      if (k < 14) {
+        field.ExitBossFight();
+        continue;
+      }
+      // The last two end on the screen of their result.
+      field.HideBossBrick(k == 15, false);
+      world->Advance(0.4);
+      CheckShownPanels(k == 15 ? "boss fight won" : "boss fight lost");
+      PressEvery("BossResult", "OKBtn");
+      world->Advance(0.1);
+      EXPECT_EQ(field.bossFight.phase, BossFightPhase::None);
+    }
+    store.curBossLevel = bossLevel;
   }
 
   static bool IsShown(const RegisteredPanel& entry) {
@@ -483,6 +571,8 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       world->Advance(0.02);
     }
     WalkPrestige();
+    if (HasFatalFailure()) return;
+    WalkBoss();
     if (HasFatalFailure()) return;
 
     // The reward offers, all three counting down, and the dialog each opens:

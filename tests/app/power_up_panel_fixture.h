@@ -20,6 +20,7 @@
 #include "shell/ads/ad_outcome.h"
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/top_on_stand_in.h"
+#include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/power_up_panel_ids.h"
@@ -70,13 +71,7 @@ class PowerUpPanelTest : public ::testing::Test {
   DataManager& Store() { return DataManager::Instance(); }
   GamePlayManager& Field() { return GamePlayManager::Instance(); }
 
-  void Press(engine::Vec2 at) {
-    auto& pointer = world->ctx.GetService<engine::PointerInput>();
-    pointer.Push({engine::PointerEvent::Phase::Down, at});
-    Advance(0.02);
-    pointer.Push({engine::PointerEvent::Phase::Up, at});
-    Advance(0.02);
-  }
+  void Press(engine::Vec2 at) { testing_support::PressAt(*world, at); }
 
   const layout::BuiltPanel& Built() {
     for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {

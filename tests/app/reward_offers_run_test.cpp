@@ -172,10 +172,19 @@ TEST(AutoplayOffers, AnHourTakesEveryOfferAndClosesEveryLetter) {
   EXPECT_GT(offers["granted"]["Gold"].get<int>(), 0);
   EXPECT_GT(report["ads"]["letters"].get<int>(), 0);
   EXPECT_EQ(report["autoplay"]["lettersClosed"], report["ads"]["letters"]);
-  // Skill points come only from the offers in this run (spendable gold also
-  // comes from the claims, and goes on prestige upgrades).
+  // Skill points come from the offers and the boss fights won in this run
+  // (spendable gold also comes from the claims, and goes on prestige
+  // upgrades); those not left went on skills, 1, 2, 4 and 8 points down
+  // each tree.
   EXPECT_GT(offers["amounts"]["gold"].get<int>(), 0);
-  EXPECT_EQ(report["state"]["skillPointsCount"], offers["amounts"]["skillPoints"]);
+  int spent = 0;
+  for (const nlohmann::json& skill : report["state"]["skillDataList"]) {
+    if (skill["isGet"].get<bool>()) spent += 1 << (skill["id"].get<int>() - 1);
+  }
+  EXPECT_GT(spent, 0);
+  EXPECT_EQ(
+      report["state"]["skillPointsCount"].get<int>() + spent,
+      offers["amounts"]["skillPoints"].get<int>() + report["autoplay"]["bossFightsWon"].get<int>());
 }
 
 TEST(AutoplayOffers, WhenNoVideoIsEverWatchedNothingIsGrantedAndTheGameGoesOn) {

@@ -1,0 +1,111 @@
+// The autoplayer's boss fights and skill points, through the boss panel's
+// and the overlay's buttons as a player presses them.
+#include "app/auto_player.h"
+#include "engine/core/context.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+#include "game/state/skill_data.h"
+#include "ui/boss_brick_ui.h"
+#include "ui/boss_panel.h"
+#include "ui/boss_result_panel.h"
+#include "ui/main_panel.h"
+
+namespace pellmire {
+
+namespace {
+
+// The first skill not owned yet, trees in order and each tree from the top,
+// when the points cover it: the chains are walked down one after the other,
+// so the basic tree's second skill (black bricks kept through a claim, which
+// pays for the fights) comes second. Points that do not cover it wait.
+const SkillData* NextSkill(DataManager& store) {
+  for (SkillData& skill : store.skillDataList) {
+    if (skill.isGet) continue;
+    return skill.cost <= store.skillPointsCount ? &skill : nullptr;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AutoPlayer::SpendSkillPoints() {
+  if (!mainPanel_->bossBtn.shown || bossPanel_ == nullptr) return;
+  DataManager& store = DataManager::Instance();
+  const SkillData* next = NextSkill(store);
+  if (next == nullptr) return;
+  mainPanel_->bossBtn.Click();
+  BossPanel& panel = *bossPanel_;
+  if (!panel.IsShow()) return;
+  while (next != nullptr) {
+    const int points = store.skillPointsCount;
+    panel.treeList[static_cast<std::size_t>(next->treeId - 1)]
+        .treeItemList[static_cast<std::size_t>(next->id - 1)]
+        .btn.Click();
+    panel.buyBtn.Click();
+    if (store.skillPointsCount == points) break;  // refused after all
+    ++skillsLearned;
+    next = NextSkill(store);
+  }
+  panel.btnClose.Click();
+}
+
+bool AutoPlayer::BossFight() {
+  if (bossResult_ != nullptr && bossResult_->IsShow()) {
+    ++(bossResult_->lastResult ? bossFightsWon : bossFightsLost);
+    bossResult_->okBtn.Click();
+    return true;
+  }
+  if (mainPanel_->exitBossBtn.shown) {
+    if (Ctx().Time().Now() >= fightSince_ + kFightGiveUpSeconds) {
+      ++bossFightsLeft;
+      mainPanel_->exitBossBtn.Click();
+      return true;
+    }
+    if (bossOverlay_ == nullptr) return true;
+    const DataManager& store = DataManager::Instance();
+    for (BossSkillDisableItem& offer : bossOverlay_->disableItemList) {
+      if (!offer.shown) continue;
+      const bool affordable =
+          offer.costType == BossSkillDisableCostType::Gold ? store.canUseGoldCount >= offer.cost1
+          : offer.costType == BossSkillDisableCostType::BB ? store.blackBricksCount >= offer.cost2
+                                                           : store.moneyCount >= offer.cost2;
+      if (!affordable) continue;
+      offer.btn.Click();
+      if (!offer.shown) ++bossSkillsDisabled;
+    }
+    return true;
+  }
+  if (!mainPanel_->bossBtn.shown || bossPanel_ == nullptr || !FightIsWorthIt()) return false;
+  mainPanel_->bossBtn.Click();
+  BossPanel& panel = *bossPanel_;
+  if (!panel.IsShow()) return false;
+  const int fights = panel.FightsBought();
+  panel.fightBossBtn.Click();
+  if (panel.FightsBought() == fights) {
+    panel.btnClose.Click();  // refused after all
+    return false;
+  }
+  ++bossFightsBought;
+  fightSince_ = Ctx().Time().Now();
+  return true;
+}
+
+bool AutoPlayer::FightIsWorthIt() const {
+  const DataManager& store = DataManager::Instance();
+  if (!(store.blackBricksCount >= store.FightBossUseBB(store.curBossLevel))) return false;
+  GamePlayManager& field = GamePlayManager::Instance();
+  if (!field.CanStartBossFight()) return false;
+  const BigNumber reach = field.AllBallTotalPower() * kFightWinSeconds;
+  return reach >= field.NextFightHp();
+}
+
+void AutoPlayer::AddBossReport(nlohmann::json& report) const {
+  report["skillsLearned"] = skillsLearned;
+  report["bossFightsBought"] = bossFightsBought;
+  report["bossFightsWon"] = bossFightsWon;
+  report["bossFightsLost"] = bossFightsLost;
+  report["bossFightsLeft"] = bossFightsLeft;
+  report["bossSkillsDisabled"] = bossSkillsDisabled;
+}
+
+}  // namespace pellmire

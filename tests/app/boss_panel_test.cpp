@@ -1,0 +1,127 @@
+// The skill trees of the boss panel, pressed where they are drawn: the order
+// of a tree, the price in points, what a skill switches on, and what a
+// restart keeps.
+#include "tests/app/boss_panel_fixture.h"
+
+#include "game/field/palette.h"
+#include "game/state/skill_data.h"
+#include "game/state/temp_ball_data.h"
+
+namespace pellmire {
+namespace {
+
+TEST_F(BossPanelTest, TheFirstOpeningSelectsTheFirstSkillWithItsPriceAndAGreyLearnButton) {
+  Save("reach101", 1);
+  Launch();
+  OpenPanel();
+  ASSERT_NE(boss->curSelectData, nullptr);
+  EXPECT_EQ(boss->curSelectData->treeId, 1);
+  EXPECT_EQ(boss->curSelectData->id, 1);
+  EXPECT_EQ(boss->skillDesc.text,
+            "Basic balls damage black bricks even while normal bricks remain.");
+  EXPECT_EQ(boss->costText.text, "Skill point cost: 1");
+  EXPECT_EQ(boss->skillPointText.text, "Skill points: 0");
+  EXPECT_TRUE(boss->buyBtn.shown);
+  EXPECT_EQ(boss->buyBtn.color, ColorOf(ColorToken::NotYet));
+  EXPECT_EQ(boss->treeList[0].treeItemList[0].btn.color, boss->skillSelect);
+  EXPECT_EQ(boss->treeList[0].treeItemList[1].btn.color, boss->skillNormal);
+  // A later opening keeps the last selection.
+  PressBoss(SkillButton(4, 2));
+  PressBoss(W::Close);
+  ASSERT_FALSE(boss->IsShow());
+  OpenPanel();
+  EXPECT_EQ(boss->curSelectData->treeId, 4);
+  EXPECT_EQ(boss->curSelectData->id, 2);
+  EXPECT_EQ(boss->skillDesc.text, "Extra balls deal 2x power instead of half.");
+}
+
+// Each press of the learn button on the skill selected before it, in order,
+// with what it leaves; then a restart on the same save.
+TEST_F(BossPanelTest, SkillsAreLearnedInTheirTreesOrderForTheirPointsAndSurviveARestart) {
+  Save("reach101", 1);
+  Save("skillPointCount", 18);
+  Launch();
+  const int basicPower = Store().GetTempBallData(BallType::BASIC)->finalPower;
+  OpenPanel();
+  struct Step {
+    int treeId, id;
+    const char* notice;  // the refusal's text, or "" when it is learned
+    int pointsAfter;
+  };
+  const Step steps[] = {
+      {3, 2, "Learn the skill before it first!", 18},
+      {1, 1, "", 17},
+      {1, 3, "Learn the skill before it first!", 17},
+      {1, 2, "", 15},
+      {1, 3, "", 11},
+      {1, 4, "", 3},
+      {2, 1, "", 2},
+      {2, 3, "Learn the skill before it first!", 2},
+      {2, 2, "", 0},
+      {2, 3, "Not enough skill points!", 0},
+      {3, 1, "Not enough skill points!", 0},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(testing::Message() << "tree " << step.treeId << " skill " << step.id);
+    const int refusals = PanelNotice::Instance().refusalCount;
+    PressBoss(SkillButton(step.treeId, step.id));
+    ASSERT_EQ(boss->curSelectData, &Store().GetSkillData(step.treeId, step.id));
+    PressBoss(W::BuyButton);
+    const bool learned = std::string(step.notice).empty();
+    EXPECT_EQ(Store().GetSkillData(step.treeId, step.id).isGet, learned);
+    EXPECT_EQ(Store().skillPointsCount, step.pointsAfter);
+    EXPECT_EQ(PanelNotice::Instance().refusalCount, refusals + (learned ? 0 : 1));
+    if (!learned) {
+      EXPECT_EQ(LastNotice(), step.notice);
+    }
+    // An owned skill has no learn button; the tree paints it as owned.
+    EXPECT_EQ(boss->buyBtn.shown, !learned);
+    if (learned) {
+      EXPECT_EQ(boss->treeList[static_cast<std::size_t>(step.treeId - 1)]
+                    .treeItemList[static_cast<std::size_t>(step.id - 1)]
+                    .btn.color,
+                boss->skillGet);
+    }
+  }
+  EXPECT_EQ(boss->skillPointText.text, "Skill points: 0");
+
+  const auto expectOwned = [this, basicPower](const char* when) {
+    SCOPED_TRACE(when);
+    const DataManager& s = Store();
+    EXPECT_TRUE(s.BallAlwaysDamageBlackBrickDic.at(BallType::BASIC));
+    EXPECT_TRUE(s.BallAlwaysDamageBlackBrickDic.at(BallType::PLASMA));
+    EXPECT_FALSE(s.BallAlwaysDamageBlackBrickDic.at(BallType::SNIPER));
+    EXPECT_TRUE(s.retainBlackBricksAfterPrestige);
+    EXPECT_TRUE(s.Retain2BallAfterClaimDic.at(BallType::BASIC));
+    EXPECT_FALSE(s.Retain2BallAfterClaimDic.at(BallType::PLASMA));
+    EXPECT_TRUE(s.basicBallPowerx2);
+    EXPECT_TRUE(s.splashDamage4X);
+    EXPECT_FALSE(s.offlineCase10x);
+    // The basic ball's power is doubled at once and at every start.
+    const TempBallData* basic = s.GetTempBallData(BallType::BASIC);
+    ASSERT_NE(basic, nullptr);
+    EXPECT_EQ(basic->finalPower, 2 * basicPower);
+    int owned = 0;
+    for (const SkillData& skill : s.skillDataList)
+      owned += skill.isGet ? 1 : 0;
+    EXPECT_EQ(owned, 6);
+  };
+  expectOwned("as learned");
+  // Saved with the skill's place first and its tree second.
+  EXPECT_EQ(world->prefs->GetInt("isGetSkill41", 0), 1);
+  EXPECT_EQ(world->prefs->GetInt("isGetSkill22", 0), 1);
+
+  Launch();
+  expectOwned("after a restart");
+  OpenPanel();
+  EXPECT_EQ(boss->skillPointText.text, "Skill points: 0");
+  EXPECT_EQ(boss->treeList[0].treeItemList[3].btn.color, boss->skillGet);
+  // The selection is the panel's, not the save's: a new start selects the
+  // first skill again, owned, so it has no learn button.
+  EXPECT_EQ(boss->curSelectData, &Store().GetSkillData(1, 1));
+  EXPECT_FALSE(boss->buyBtn.shown);
+  EXPECT_EQ(boss->treeList[2].treeItemList[0].btn.color, boss->skillNormal);
+}
+
+}  // namespace
+}  // namespace pellmire

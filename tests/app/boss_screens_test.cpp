@@ -1,0 +1,175 @@
+// A boss fight through its screens, pressed where they are drawn: bought on
+// the boss panel, drawn by the overlay from the field's timers, a skill
+// disabled and another refused, won by a tap, closed on its result, and the
+// skill point spent.
+#include "tests/app/boss_panel_fixture.h"
+
+#include "game/field/brick.h"
+#include "game/field/view/game_camera.h"
+#include "game/state/skill_data.h"
+#include "shell/ads/top_on_stand_in.h"
+#include "ui/boss_brick_ui.h"
+#include "ui/boss_result_panel.h"
+#include "ui/layout/boss_brick_ids.h"
+#include "ui/layout/boss_result_nodes.h"
+
+namespace pellmire {
+namespace {
+
+class BossScreensTest : public BossPanelTest {
+ protected:
+  using BW = BossBrickWidget;
+
+  void StartFightSave() {
+    Save("reach101", 1);
+    Save("gameLevel", 31);  // an odd level: no reward offer over the field
+    Save("cuGoldCount", 3);
+    Save("clickDamage", 999999);
+    SaveText("money2", "2.5K");  // a fight of boss level 1 and one disable, 500 over
+    Launch();
+    overlay = world->ctx.FindObjectOfType<BossBrickUI>();
+    result = world->ctx.FindObjectOfType<BossResultPanel>();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(result, nullptr);
+  }
+  void PressOffer(int slot) {
+    PressWidget(overlay, BW::Offer + slot * BossOfferPart::Count + BossOfferPart::Button);
+  }
+
+  BossBrickUI* overlay = nullptr;
+  BossResultPanel* result = nullptr;
+};
+
+TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
+  StartFightSave();
+  OpenPanel();
+  EXPECT_EQ(boss->bossLevelText.text, "Level:1");
+  EXPECT_EQ(boss->fightCostText.text, "BB:1K");
+  EXPECT_EQ(boss->fightBossBar.fillAmount, 1);
+  EXPECT_EQ(boss->fightBossBar.color, ColorOf(ColorToken::Affordable));
+  EXPECT_TRUE(TopOnStandIn::Instance().LastInterLoadOptions().empty());
+  PressBoss(W::FightButton);
+
+  // The fight starts at once; its interstitial is only being loaded.
+  GamePlayManager& field = Field();
+  ASSERT_TRUE(field.bossFight.InFight());
+  EXPECT_FALSE(boss->IsShow());
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "1.5K");
+  EXPECT_FALSE(TopOnStandIn::Instance().LastInterLoadOptions().empty());
+  EXPECT_FALSE(TopOnStandIn::Instance().HasInterReady(""));
+  ASSERT_TRUE(overlay->IsShow());
+  EXPECT_TRUE(main->exitBossBtn.shown);
+  EXPECT_FALSE(main->levelText.shown);
+  EXPECT_EQ(overlay->bossName.text, "Block Hero");
+  EXPECT_EQ(overlay->halfSkillItem.damageText.text, "1/2");
+  EXPECT_TRUE(overlay->halfSkillItem.icon1Shown && overlay->halfSkillItem.icon2Shown);
+  EXPECT_EQ(overlay->doubleSkillItem.damageText.text, "x2");
+  const BossSkillType slots[] = {BossSkillType::FreezesBallsInTarget, BossSkillType::RestoresHp,
+                                 BossSkillType::TimeLimit};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(overlay->skillItemList[i].shown);
+    EXPECT_EQ(overlay->skillItemList[i].bossSkillData.bossSkillType, slots[i]);
+  }
+  EXPECT_TRUE(overlay->timeLimitRoot);
+  EXPECT_EQ(overlay->timeLimitText.text, "06:00");
+  // Every skill but the double damage is offered: two for black bricks, two for gold.
+  const char* costs[] = {"1K BB", "1K BB", "1 Gold", "3 Gold"};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_TRUE(overlay->disableItemList[i].shown);
+    EXPECT_EQ(overlay->disableItemList[i].costText.text, costs[i]);
+  }
+  EXPECT_EQ(overlay->disableItemList[3].costBg.color, overlay->goldColor);
+  EXPECT_EQ(overlay->disableItemList[0].costBg.color, overlay->bbColor);
+
+  // 10 s in, the freeze zone acts: its seconds show, and the countdown runs.
+  Advance(10.1);
+  EXPECT_EQ(overlay->skillItemList[0].durTime.text, "5");
+  EXPECT_EQ(overlay->timeLimitText.text, "05:50");
+  EXPECT_GT(overlay->skillItemList[1].bar.fillAmount, 0);
+
+  // The fight button is refused while the fight is on, and takes nothing.
+  OpenPanel();
+  PressBoss(W::FightButton);
+  EXPECT_EQ(LastNotice(), "The boss fight is still on: finish it first!");
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "1.5K");
+  EXPECT_TRUE(field.bossFight.InFight());
+  EXPECT_EQ(field.bossFight.data.bossLevel, 1);
+  PressBoss(W::Close);
+
+  // The half damage for 1000 black bricks: its kinds deal full damage, the
+  // badge greys.
+  PressOffer(0);
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "500.00");
+  EXPECT_TRUE(field.bossHalfDamageBallList.empty());
+  EXPECT_TRUE(overlay->halfSkillItem.disableImage);
+  EXPECT_FALSE(overlay->disableItemList[0].shown);
+  // The freeze zone costs 1000 more of the 500 left: refused.
+  PressOffer(1);
+  EXPECT_EQ(LastNotice(), "Not enough black bricks!");
+  EXPECT_TRUE(overlay->disableItemList[1].shown);
+  EXPECT_FALSE(overlay->skillItemList[0].disableMask);
+  // The time limit for its 3 gold: no countdown for the rest of the fight.
+  PressOffer(3);
+  EXPECT_EQ(Store().canUseGoldCount, 0);
+  EXPECT_FALSE(overlay->disableItemList[3].shown);
+  EXPECT_FALSE(overlay->timeLimitRoot);
+  EXPECT_TRUE(overlay->skillItemList[2].disableMask);
+  EXPECT_FALSE(overlay->skillItemList[1].disableMask);
+  // The healing's 1 gold is gone now.
+  PressOffer(2);
+  EXPECT_EQ(LastNotice(), "Not enough gold!");
+  EXPECT_TRUE(overlay->disableItemList[2].shown);
+
+  // A tap on the boss, through its hit-point bar, wins the fight.
+  engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+  Press(Built(overlay).RectAt(BW::HpBack).ScreenRect().Center());
+  Advance(0.1);
+  EXPECT_FALSE(field.bossFight.InFight());
+  EXPECT_FALSE(overlay->IsShow());
+  EXPECT_FALSE(main->exitBossBtn.shown);
+  EXPECT_EQ(Store().curBossLevel, 2);
+  EXPECT_EQ(Store().skillPointsCount, 1);
+  ASSERT_TRUE(result->IsShow());
+  EXPECT_EQ(result->titleText.text, "YOU WIN!");
+  EXPECT_EQ(result->contentText.text, "1 skill points");
+  // The level stays hidden under the result, and no fight is bought over it.
+  EXPECT_FALSE(field.brickRoot->ActiveSelf());
+  boss->fightBossBtn.Click();
+  EXPECT_EQ(LastNotice(), "The boss fight is still on: finish it first!");
+  EXPECT_EQ(field.bossFight.phase, BossFightPhase::Result);
+
+  PressWidget(result, BossResultWidget::Ok);
+  EXPECT_FALSE(result->IsShow());
+  Advance(0.1);
+  EXPECT_TRUE(field.brickRoot->ActiveSelf());
+  EXPECT_TRUE(main->levelText.shown);
+  EXPECT_EQ(Store().skillPointsCount, 1) << "the result only shows the reward";
+
+  // The point buys the first skill.
+  OpenPanel();
+  EXPECT_EQ(boss->bossLevelText.text, "Level:2");
+  PressBoss(SkillButton(1, 1));
+  PressBoss(W::BuyButton);
+  EXPECT_TRUE(Store().GetSkillData(1, 1).isGet);
+  EXPECT_EQ(Store().skillPointsCount, 0);
+}
+
+TEST_F(BossScreensTest, WithoutTheBlackBricksTheBarShowsTheShareAndTheFightIsRefused) {
+  Save("reach101", 1);
+  Save("gameLevel", 31);
+  Save("bossLevel", 4);
+  SaveText("money2", "1K");
+  Launch();
+  OpenPanel();
+  EXPECT_EQ(boss->fightCostText.text, "BB:4K");
+  EXPECT_FLOAT_EQ(boss->fightBossBar.fillAmount, 0.25f);
+  EXPECT_EQ(boss->fightBossBar.color, ColorOf(ColorToken::NotYet));
+  PressBoss(W::FightButton);
+  EXPECT_EQ(LastNotice(), "Not enough black bricks!");
+  EXPECT_FALSE(Field().bossFight.InFight());
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "1K");
+  EXPECT_TRUE(boss->IsShow());
+}
+
+}  // namespace
+}  // namespace pellmire

@@ -1,0 +1,151 @@
+#include "ui/boss_panel.h"
+
+#include <algorithm>
+#include <string>
+
+#include "framework/call_hook.h"
+#include "framework/sound_manager.h"
+#include "game/state/data_manager.h"
+#include "ui/boss_result_panel.h"
+#include "ui/localization.h"
+#include "ui/panel_notice.h"
+
+namespace pellmire {
+
+namespace {
+
+void Click() {
+  SoundManager::Instance().PlayAudio(SoundType::Click);
+}
+
+}  // namespace
+
+void BossPanel::BtnEvent() {
+  BasePanelUI::BtnEvent();
+  for (PanelButton* button : {&btnClose, &bgClose}) {
+    button->onClick.AddListener([this] {
+      Hide();
+      Click();
+    });
+  }
+  fightBossBtn.onClick.AddListener([this] { FightBtnEvent(); });
+  buyBtn.onClick.AddListener([this] { BuyBtnPress(); });
+}
+
+void BossPanel::Show() {
+  BasePanelUI::Show();
+  UpdatrSkillPoint();
+  UpdateBossLevel();
+  UpdateCostText();
+  UpdateSkillTree();
+  buyBtn.label = UiString("buyBtn");
+  fightBossTipText.text = UiString("FIGHTBossTip");
+  fightBossBtn.label = UiString("fightBossBrick");
+  titleText.text = UiString("title_boss");
+  for (std::size_t t = 0; t < treeList.size(); ++t) {
+    treeList[t].headText.text = UiString(std::string(Name(kShopBallTypes[t])) + "_n");
+  }
+}
+
+void BossPanel::UpdatrSkillPoint() {
+  skillPointText.text = Localization::Instance().GetFormatString(
+      "skillPoint", std::to_string(DataManager::Instance().skillPointsCount));
+}
+
+void BossPanel::UpdateBossLevel() {
+  bossLevelText.text = "Level:" + std::to_string(DataManager::Instance().curBossLevel);
+}
+
+void BossPanel::UpdateCostText() {
+  const DataManager& store = DataManager::Instance();
+  fightBossUse = store.FightBossUseBB(store.curBossLevel);
+  fightCostText.text = "BB:" + fightBossUse.ToString();
+  UpdateCostBar();
+}
+
+void BossPanel::UpdateCostBar() {
+  const BigNumber& owned = DataManager::Instance().blackBricksCount;
+  if (fightBossUse > owned) {
+    fightBossBar.color = ColorOf(ColorToken::NotYet);
+    const double share = (owned / fightBossUse).ToDouble();
+    fightBossBar.fillAmount = static_cast<float>(std::clamp(share, 0.0, 1.0));
+  } else {
+    fightBossBar.fillAmount = 1;
+    fightBossBar.color = ColorOf(ColorToken::Affordable);
+  }
+}
+
+void BossPanel::UpdateSkillTree() {
+  DataManager& store = DataManager::Instance();
+  for (const SkillData& skill : store.skillDataList) {
+    if (curSelectData == nullptr) curSelectData = &skill;
+    if (skill.treeId < 1 || skill.treeId > static_cast<int>(treeList.size())) continue;
+    SkillTree& tree = treeList[static_cast<std::size_t>(skill.treeId - 1)];
+    tree.treeId = skill.treeId;
+    if (skill.id < 1 || skill.id > static_cast<int>(tree.treeItemList.size())) continue;
+    tree.treeItemList[static_cast<std::size_t>(skill.id - 1)].Init(skill, *this);
+  }
+  if (curSelectData != nullptr) SelectSkill(*curSelectData);
+}
+
+void BossPanel::SelectSkill(const SkillData& skill) {
+  curSelectData = &skill;
+  frontSkillData = DataManager::Instance().GetSkillData(skill.treeId, skill.id - 1);
+  skillDesc.text = UiString(skill.descKey);
+  costText.text =
+      Localization::Instance().GetFormatString("skillPointCost", std::to_string(skill.cost));
+  for (SkillTree& tree : treeList)
+    tree.UpdateShow(curSelectData, *this);
+  UpdateBuyBtn();
+}
+
+void BossPanel::UpdateBuyBtn() {
+  if (curSelectData == nullptr || curSelectData->isGet) {
+    buyBtn.shown = false;
+    return;
+  }
+  buyBtn.shown = true;
+  const bool affordable = DataManager::Instance().skillPointsCount >= curSelectData->cost;
+  buyBtn.color = ColorOf(affordable ? ColorToken::Affordable : ColorToken::NotYet);
+}
+
+void BossPanel::BuyBtnPress() {
+  if (curSelectData == nullptr || curSelectData->isGet) return;
+  if (frontSkillData.treeId > 0 && !frontSkillData.isGet) {
+    PanelNotice::Instance().Refuse("skillTip1");
+    return;
+  }
+  DataManager& store = DataManager::Instance();
+  if (!store.UseSkillPoint(curSelectData->cost)) {
+    PanelNotice::Instance().Refuse("skillTip2");
+    return;
+  }
+  Click();
+  // The selection is the store's own record, which the purchase changes.
+  store.GetSkillData(curSelectData->treeId, curSelectData->id).GetSkill();
+  UpdateSkillTree();
+  UpdatrSkillPoint();
+}
+
+void BossPanel::FightBtnEvent() {
+  // A second fight over a running one would restart it, and one bought while
+  // the last fight's result is open would be covered by the level's bricks
+  // when that closes.
+  const bool free = hooks.canStartBossFight && hooks.canStartBossFight();
+  if (!free || (resultPanel != nullptr && resultPanel->IsShow())) {
+    PanelNotice::Instance().Refuse("bossFightOnTip");
+    return;
+  }
+  DataManager& store = DataManager::Instance();
+  if (!store.UseBlackBrick(fightBossUse)) {
+    PanelNotice::Instance().Refuse("noBBTip");
+    return;
+  }
+  ++fightsBought_;
+  CallHook(hooks.showBossBrick);
+  Click();
+  CallHook(hooks.loadInterAd);
+  Hide();
+}
+
+}  // namespace pellmire

@@ -1,0 +1,78 @@
+#include "ui/boss_panel_view.h"
+
+#include <memory>
+
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
+#include "ui/boss_panel.h"
+#include "ui/dialog_view.h"
+#include "ui/layout/boss_panel_nodes.h"
+#include "ui/layout/built_panel.h"
+#include "ui/panel_registry.h"
+
+namespace pellmire {
+
+namespace {
+
+using T = BossTreePart;
+using W = BossPanelWidget;
+
+// The card's height in canvas units, as much as the screen allows.
+constexpr float kCardHeight = 1640;
+
+int TreePart(int tree, int part) {
+  return W::Tree + tree * T::Count + part;
+}
+int ItemButton(int tree, int item) {
+  return TreePart(tree, T::Item + 2 * item);
+}
+
+}  // namespace
+
+void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
+  const ViewCanvas view = MakeViewCanvas(scene, "BossCanvas");
+  auto built =
+      std::make_shared<layout::BuiltPanel>(*view.root, BossPanelNodes(), std::vector<int>{1});
+  const layout::BuiltPanel& b = *built;
+  const auto bind = [&b](int id, const PanelButton& button) {
+    b.ButtonAt(id).onClick.AddListener([&button] { button.Click(); });
+  };
+  bind(W::Close, panel.btnClose);
+  bind(W::Backdrop, panel.bgClose);
+  bind(W::BuyButton, panel.buyBtn);
+  bind(W::FightButton, panel.fightBossBtn);
+  for (int t = 0; t < W::kTrees; ++t) {
+    for (int i = 0; i < T::kItems; ++i) {
+      bind(ItemButton(t, i), panel.treeList[static_cast<std::size_t>(t)]
+                                 .treeItemList[static_cast<std::size_t>(i)]
+                                 .btn);
+    }
+  }
+  panel.popTarget = &b.NodeAt(W::Card);
+
+  SyncCardDialog(view, panel, built, BossPanelNodes(), kCardHeight, [&panel, &b] {
+    b.ShowText(W::Title, 0, panel.titleText);
+    b.ShowText(W::SkillPoint, 0, panel.skillPointText);
+    for (int t = 0; t < W::kTrees; ++t) {
+      const SkillTree& tree = panel.treeList[static_cast<std::size_t>(t)];
+      b.ShowText(TreePart(t, T::Head), 0, tree.headText);
+      for (int i = 0; i < T::kItems; ++i) {
+        const SkillTreeItem& item = tree.treeItemList[static_cast<std::size_t>(i)];
+        b.ShowButton(ItemButton(t, i), -1, 0, item.btn);
+        b.ShowText(ItemButton(t, i) + 1, 0, item.labelText);
+      }
+    }
+    b.ShowText(W::SkillDesc, 0, panel.skillDesc);
+    b.ShowText(W::CostText, 0, panel.costText);
+    b.ShowButton(W::BuyButton, W::BuyLabel, 0, panel.buyBtn);
+    b.ShowText(W::BossLevel, 0, panel.bossLevelText);
+    b.ShowText(W::FightTip, 0, panel.fightBossTipText);
+    b.ShowBar(W::FightBarFill, 0, panel.fightBossBar);
+    b.ShowText(W::FightCost, 0, panel.fightCostText);
+    b.ShowButton(W::FightButton, W::FightLabel, 0, panel.fightBossBtn);
+  });
+  PanelRegistry::Register(*view.canvas, "Boss", view.root->GetNode(), &panel, built.get());
+}
+
+}  // namespace pellmire
