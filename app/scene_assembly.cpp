@@ -1,5 +1,6 @@
 #include "app/scene_assembly.h"
 
+#include "app/away_rule.h"
 #include "app/save_notice.h"
 
 #include "engine/core/context.h"
@@ -23,6 +24,8 @@
 #include "ui/game_panels_view.h"
 #include "ui/localization.h"
 #include "ui/main_panel.h"
+#include "ui/offline_panel.h"
+#include "ui/offline_panel_view.h"
 #include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
@@ -67,6 +70,16 @@ void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
 }
 
+// Back after a long absence, the offline panel offers the sum; its video is
+// an ordinary request, which the letter may answer.
+void WireOfflinePanel(GameManager& game, OfflinePanel& panel, SDKManagerV2& ads) {
+  game.hooks.offlinePanelShow = [&panel](std::int64_t seconds) { panel.Show(seconds); };
+  panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  panel.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
+    ads.ShowRewardVideo(std::move(reward), false);
+  };
+}
+
 void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige,
                    AdRewardPanel& offers) {
   SDKManagerV2& ads = BuildAdService(ctx);
@@ -97,6 +110,7 @@ void AssembleGameScene(engine::Scene& scene) {
   engine::Node& gameNode = scene.CreateNode("GameManager");
   GameManager& game = gameNode.AddComponent<GameManager>();
   GameManager::SetInstance(&game);
+  game.awayRule = kThisBuildAwayRule;
 
   engine::Node& storeNode = scene.CreateNode("DataManager");
   DataManager& store = storeNode.AddComponent<DataManager>();
@@ -142,6 +156,7 @@ void AssembleGameScene(engine::Scene& scene) {
   field.hooks.adRewardShowBtn = [&offers] { offers.ShowBtn(); };
   WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel, offers);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
+  WireOfflinePanel(game, BuildOfflinePanel(scene), SDKManagerV2::Instance());
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();
   };
