@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/achievements_report.h"
 #include "app/ads_report.h"
 #include "app/auto_player.h"
 #include "app/build_config.h"
@@ -38,6 +39,7 @@
 #include "engine/prefs/sqlite_prefs.h"
 #include "framework/save_keys.h"
 #include "game/field/game_play_manager.h"
+#include "game/progression/achievement_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 #include "shell/ads/ad_settings.h"
@@ -242,6 +244,12 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
   }
   if (const AdRewardPanel* offers = ctx.FindObjectOfType<AdRewardPanel>(); offers != nullptr) {
     report["offers"] = BuildOffersReport(offers->counts);
+  }
+  if (AchievementManager::HasInstance()) {
+    AchievementManager& achievements = AchievementManager::Instance();
+    // As the store above: the records of a run that never started, read only.
+    if (achievements.achievementDatas.empty() && DataManager::HasInstance()) achievements.Init();
+    report["achievements"] = BuildAchievementsReport(achievements);
   }
   report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
   if (Localization::HasInstance()) {

@@ -1,5 +1,6 @@
 #include "app/scene_assembly.h"
 
+#include "app/achievement_assembly.h"
 #include "app/away_rule.h"
 #include "app/save_notice.h"
 
@@ -150,6 +151,7 @@ void AssembleGameScene(engine::Scene& scene) {
   // The main panel hands the field its corners 0.1 s after the scene starts.
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
+  AssembleAchievements(scene, game, store, field, *panels.mainPanel, *panels.achievementPanel);
   BuildGamePanelsView(scene, panels);
   // The field offers a reward on the levels it lays out.
   AdRewardPanel& offers = BuildAdRewardPanel(scene);

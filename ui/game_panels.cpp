@@ -2,6 +2,8 @@
 
 #include "engine/core/node.h"
 #include "game/state/game_types.h"
+#include "ui/achievement_panel.h"
+#include "ui/achievement_panel_view.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
@@ -86,7 +88,7 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
       &upgrades.rootRect->CreateChild("Lasers").AddComponent<UpgradePanelAttItem>();
 
   panels.powerUpPanel = MakePowerUpPanel(scene);
-  panels.achievementPanel = MakePlaceholder(scene, "AchievementPanel", "title_Ach");
+  panels.achievementPanel = MakeAchievementPanel(scene);
   engine::Node& prestigeNode = scene.CreateNode("PrestigePanel");
   PrestigePanel& prestige = prestigeNode.AddComponent<PrestigePanel>();
   panels.prestigePanel = &prestige;

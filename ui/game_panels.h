@@ -6,6 +6,7 @@
 
 namespace pellmire {
 
+class AchievementPanel;
 class MainPanel;
 class MainPanelBallInfo;
 class PlaceholderPanel;
@@ -21,8 +22,8 @@ struct GamePanels {
   UpgradesPanel* upgradesPanel = nullptr;
   PowerUpPanel* powerUpPanel = nullptr;
   PrestigePanel* prestigePanel = nullptr;
-  // Achievements, boss and skills, settings.
-  PlaceholderPanel* achievementPanel = nullptr;
+  AchievementPanel* achievementPanel = nullptr;
+  // Boss and skills, settings.
   PlaceholderPanel* bossPanel = nullptr;
   PlaceholderPanel* settingPanel = nullptr;
 };

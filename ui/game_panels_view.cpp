@@ -1,5 +1,6 @@
 #include "ui/game_panels_view.h"
 
+#include "ui/achievement_panel_view.h"
 #include "ui/main_panel_view.h"
 #include "ui/placeholder_panel.h"
 #include "ui/power_up_panel_view.h"
@@ -13,7 +14,8 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildUpgradesPanelView(scene, *panels.upgradesPanel);
   BuildPowerUpPanelView(scene, *panels.powerUpPanel);
   BuildPrestigePanelView(scene, *panels.prestigePanel);
-  for (PlaceholderPanel* panel : {panels.achievementPanel, panels.bossPanel, panels.settingPanel}) {
+  BuildAchievementPanelView(scene, *panels.achievementPanel);
+  for (PlaceholderPanel* panel : {panels.bossPanel, panels.settingPanel}) {
     BuildPlaceholderPanelView(scene, *panel);
   }
 }

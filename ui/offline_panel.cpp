@@ -38,9 +38,9 @@ void OfflinePanel::Show(std::int64_t rewardTime) {
   }
   lastOffer = Offer{rewardTime + UConst::Value_BeginOfflineTime, minutes, reward};
   const Localization& strings = Localization::Instance();
-  tipText.text = strings.GetFormatString("offlineTip", std::to_string(h), std::to_string(m),
-                                         reward.ToString(), power.ToString(),
-                                         std::to_string(minutes), std::to_string(factor));
+  tipText.text =
+      strings.GetFormatString("offlineTip", std::to_string(h), std::to_string(m), reward.ToString(),
+                              power.ToString(), std::to_string(minutes), std::to_string(factor));
   adBtn.label = strings.GetFormatString("btnGet10x", (reward * 10).ToString());
   CallHook(hooks.loadRewardVideo);
 }

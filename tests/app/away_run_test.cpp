@@ -16,10 +16,11 @@ namespace {
 namespace fs = std::filesystem;
 using namespace testing_support;
 
-nlohmann::json RunAndReport(const TempDir& dir, std::vector<std::string> extra) {
+nlohmann::json RunAndReport(const TempDir& dir, std::vector<std::string> extra,
+                            const std::string& seconds = "1") {
   const fs::path report = dir / "report.json";
-  std::vector<std::string> args{"--headless", "--sim-seconds", "1",      "--data-dir",
-                                dir.Path().string(), "--quiet", "--report", report.string()};
+  std::vector<std::string> args{"--headless",        "--sim-seconds", seconds,    "--data-dir",
+                                dir.Path().string(), "--quiet",       "--report", report.string()};
   args.insert(args.end(), extra.begin(), extra.end());
   EXPECT_EQ(RunProgram(args), 0);
   return nlohmann::json::parse(ReadFileBytes(report));
@@ -29,8 +30,9 @@ TEST(AwayRun, TheReportShowsTheOfflineRewardOfARunStartedAsIfLeftLongAgo) {
   const TempDir dir;
   const nlohmann::json fresh = RunAndReport(dir, {});
   // Level 1 and no ball: no panel, so nothing offered.
-  EXPECT_EQ(fresh["offline"],
-            (nlohmann::json{{"awaySeconds", nullptr}, {"minutesPaid", nullptr}, {"reward", nullptr}}));
+  EXPECT_EQ(
+      fresh["offline"],
+      (nlohmann::json{{"awaySeconds", nullptr}, {"minutesPaid", nullptr}, {"reward", nullptr}}));
   {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
@@ -52,11 +54,40 @@ TEST(AwayRun, TheReportShowsTheOfflineRewardOfARunStartedAsIfLeftLongAgo) {
   EXPECT_EQ(RunAndReport(dir, {})["offline"]["reward"], nullptr);
 }
 
+// Each record in the panel's order with its count, also from a run of no frame.
+TEST(AwayRun, TheReportListsTheAchievementsOfTheSave) {
+  for (const char* seconds : {"0", "1"}) {
+    const TempDir dir;
+    RunAndReport(dir, {});
+    {
+      sqlite3* db = nullptr;
+      ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
+      sqlite3_exec(db,
+                   "INSERT OR REPLACE INTO prefs VALUES ('gameLevel', 'int', 260), "
+                   "('acBallDamage2', 'int', 4321), ('breakBBCount', 'int', 7)",
+                   nullptr, nullptr, nullptr);
+      sqlite3_close(db);
+    }
+    const nlohmann::json report = RunAndReport(dir, {}, seconds);
+    const nlohmann::json& records = report["achievements"];
+    ASSERT_EQ(records.size(), 13u) << seconds;
+    EXPECT_EQ(records[0]["id"], "BallDamage.BASIC");
+    EXPECT_EQ(records[1],
+              (nlohmann::json{{"id", "BallDamage.PLASMA"}, {"count", 4321}, {"finished", false}}));
+    EXPECT_EQ(records[9],
+              (nlohmann::json{{"id", "BreakBlackBricksCount"}, {"count", 7}, {"finished", false}}));
+    EXPECT_EQ(records[10]["id"], "ReachLevel");
+    EXPECT_GE(records[10]["count"].get<int>(), 260);
+    EXPECT_EQ(records[10]["finished"], true);
+    EXPECT_EQ(records[12]["id"], "BreakBricksCount");
+  }
+}
+
 TEST(AwayRun, AwayTakesWholeSecondsOnly) {
   const TempDir dir;
   for (const char* bad : {"-5", "1.5", "x", "1000000001"}) {
-    EXPECT_NE(RunProgram({"--headless", "--data-dir", dir.Path().string(), "--quiet", "--away", bad}),
-              0)
+    EXPECT_NE(
+        RunProgram({"--headless", "--data-dir", dir.Path().string(), "--quiet", "--away", bad}), 0)
         << bad;
   }
 }

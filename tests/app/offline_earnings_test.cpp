@@ -37,8 +37,12 @@ struct SaveAtStart {
   std::optional<std::int64_t> away;  // none: no moment stored
   std::string storedText;            // used when not empty, in place of `away`
 
-  SaveAtStart AtLevel(int l) const { return With([l](SaveAtStart& s) { s.level = l; }); }
-  SaveAtStart NoBall() const { return With([](SaveAtStart& s) { s.balls = false; }); }
+  SaveAtStart AtLevel(int l) const {
+    return With([l](SaveAtStart& s) { s.level = l; });
+  }
+  SaveAtStart NoBall() const {
+    return With([](SaveAtStart& s) { s.balls = false; });
+  }
   SaveAtStart WithSkill(bool on) const {
     return With([on](SaveAtStart& s) { s.offlineSkill = on; });
   }
@@ -120,7 +124,7 @@ TEST_F(OfflineEarningsTest, TheMinutesPaidAndTheSumFollowTheTimeAway) {
       {599, false, 0, ""},         // under ten minutes: nothing
       {600, true, 0, "0.00"},      // ten minutes: a panel of nothing
       {4230, true, 60, "720.00"},  // 1 h 10 min 30 s: 3630 s paid, one hour of minutes
-      {36000, true, 300, "3.6K"}, // ten hours: five at most
+      {36000, true, 300, "3.6K"},  // ten hours: five at most
       {2100, true, 25, "300.00"},  // 25 minutes
   };
   for (const Case& c : cases) {
@@ -224,8 +228,7 @@ TEST_F(OfflineEarningsTest, AKillAfterTheCheckPaysNothingAtTheNextStart) {
 // A clock set back, and a stored text that is no time, pay nothing and store
 // the current time, from which the next absence counts.
 TEST_F(OfflineEarningsTest, AClockSetBackOrAnUnreadableTimePaysNothingAndCountsFromNow) {
-  for (const SaveAtStart& save :
-       {LeftAgo(-5000), Stores("yesterday")}) {
+  for (const SaveAtStart& save : {LeftAgo(-5000), Stores("yesterday")}) {
     world = std::make_unique<testing_support::TestWorld>();
     now = kNow;
     Write(*world->prefs, save);
