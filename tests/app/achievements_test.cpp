@@ -7,6 +7,7 @@
 #include "framework/save_keys.h"
 #include "game/progression/achievement_manager.h"
 #include "tests/app/power_up_panel_fixture.h"
+#include "tests/support/count_allocations.h"
 #include "ui/achievement_item.h"
 #include "ui/achievement_panel.h"
 #include "ui/main_panel_ball_item.h"
@@ -241,6 +242,33 @@ TEST_F(AchievementsTest, ThePanelShowsTwelveRowsUnderTheBricksHeader) {
   Store().UpdateCurLevel(250);
   EXPECT_EQ(panel->itemList[10]->countText.text, "250");
   EXPECT_TRUE(panel->itemList[10]->finishedShown);
+}
+
+// A hit's report, as the brick makes it on every hit: no allocation, with the
+// panel hidden or showing the kind's row.
+TEST_F(AchievementsTest, AHitsDamageReportAllocatesNothing) {
+  Save("reach101", 1);
+  Launch();
+  auto* panel = world->ctx.FindObjectOfType<AchievementPanel>();
+  ASSERT_NE(panel, nullptr);
+  const auto& report = Field().hooks.achievementAddBallDamage;
+  ASSERT_TRUE(report);
+  for (const bool shown : {false, true}) {
+    if (shown) panel->Show();
+    const int before = Record(0).curCount;
+    long allocations = 0;
+    {
+      const testing_support::AllocationCount count;
+      for (int i = 0; i < 100; ++i)
+        report(BallType::BASIC, 12345);
+      allocations = count.Count();
+    }
+    EXPECT_EQ(allocations, 0) << shown;
+    EXPECT_EQ(Record(0).curCount, before + 100 * 12345);
+    if (shown) {
+      EXPECT_EQ(panel->itemList[0]->countText.text, std::to_string(Record(0).curCount));
+    }
+  }
 }
 
 }  // namespace

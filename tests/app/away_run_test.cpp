@@ -1,12 +1,12 @@
 // A headless run started as if the save had been left a while ago: the
 // offline earnings panel opens, and the report says what it offered.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tests/support/raw_db.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 
@@ -33,15 +33,10 @@ TEST(AwayRun, TheReportShowsTheOfflineRewardOfARunStartedAsIfLeftLongAgo) {
   EXPECT_EQ(
       fresh["offline"],
       (nlohmann::json{{"awaySeconds", nullptr}, {"minutesPaid", nullptr}, {"reward", nullptr}}));
-  {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
-    sqlite3_exec(db,
-                 "INSERT OR REPLACE INTO prefs VALUES ('gameLevel', 'int', 5), "
-                 "('ballCount1', 'int', 1), ('powerLevel1', 'int', 12)",
-                 nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-  }
+  RawDb(dir / "prefs.sqlite3")
+      .Exec(
+          "INSERT OR REPLACE INTO prefs VALUES ('gameLevel', 'int', 5), "
+          "('ballCount1', 'int', 1), ('powerLevel1', 'int', 12)");
   // 1 h 10 min 30 s away: an hour of minutes paid, at power 12.
   const nlohmann::json away = RunAndReport(dir, {"--away", "4230"});
   const nlohmann::json& offline = away["offline"];
@@ -59,15 +54,10 @@ TEST(AwayRun, TheReportListsTheAchievementsOfTheSave) {
   for (const char* seconds : {"0", "1"}) {
     const TempDir dir;
     RunAndReport(dir, {});
-    {
-      sqlite3* db = nullptr;
-      ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &db), SQLITE_OK);
-      sqlite3_exec(db,
-                   "INSERT OR REPLACE INTO prefs VALUES ('gameLevel', 'int', 260), "
-                   "('acBallDamage2', 'int', 4321), ('breakBBCount', 'int', 7)",
-                   nullptr, nullptr, nullptr);
-      sqlite3_close(db);
-    }
+    RawDb(dir / "prefs.sqlite3")
+        .Exec(
+            "INSERT OR REPLACE INTO prefs VALUES ('gameLevel', 'int', 260), "
+            "('acBallDamage2', 'int', 4321), ('breakBBCount', 'int', 7)");
     const nlohmann::json report = RunAndReport(dir, {}, seconds);
     const nlohmann::json& records = report["achievements"];
     ASSERT_EQ(records.size(), 13u) << seconds;

@@ -80,11 +80,10 @@ engine::Rect AchievementRowRect(const engine::Rect& card, float canvasScale, int
   const float top = card.y + (kDialogHeadHeight + kHeaderHeight) * s;
   const float pad = kDialogPad * s;
   const float gap = kRowGap * s;
-  const float width = (card.width - 2 * pad - static_cast<float>(columns - 1) * gap) /
-                      static_cast<float>(columns);
-  const float height =
-      (card.y + card.height - pad - top - static_cast<float>(rows - 1) * gap) /
-      static_cast<float>(rows);
+  const float width =
+      (card.width - 2 * pad - static_cast<float>(columns - 1) * gap) / static_cast<float>(columns);
+  const float height = (card.y + card.height - pad - top - static_cast<float>(rows - 1) * gap) /
+                       static_cast<float>(rows);
   const int column = row / rows;
   const int line = row % rows;
   return {card.x + pad + static_cast<float>(column) * (width + gap),
