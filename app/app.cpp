@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/achievements_report.h"
 #include "app/ads_report.h"
 #include "app/auto_player.h"
 #include "app/boss_report.h"
@@ -18,6 +19,7 @@
 #include "app/field_report.h"
 #include "app/headless_runner.h"
 #include "app/offers_report.h"
+#include "app/offline_report.h"
 #include "app/options.h"
 #include "app/power_ups_report.h"
 #include "app/save_export.h"
@@ -36,7 +38,9 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/window.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "framework/save_keys.h"
 #include "game/field/game_play_manager.h"
+#include "game/progression/achievement_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 #include "shell/ads/ad_settings.h"
@@ -46,6 +50,7 @@
 #include "ui/language_id.h"
 #include "ui/localization.h"
 #include "ui/localization_config.h"
+#include "ui/offline_panel.h"
 
 namespace pellmire {
 
@@ -242,6 +247,13 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
   if (const AdRewardPanel* offers = ctx.FindObjectOfType<AdRewardPanel>(); offers != nullptr) {
     report["offers"] = BuildOffersReport(offers->counts);
   }
+  if (AchievementManager::HasInstance()) {
+    AchievementManager& achievements = AchievementManager::Instance();
+    // As the store above: the records of a run that never started, read only.
+    if (achievements.achievementDatas.empty() && DataManager::HasInstance()) achievements.Init();
+    report["achievements"] = BuildAchievementsReport(achievements);
+  }
+  report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
   }
@@ -377,6 +389,11 @@ int RunApp(int argc, char** argv) {
     return ToInt(*refused);
   }
   if (!options.exportSavePath.empty()) return ToInt(ExportSaveTo(*save, options));
+  if (options.awaySeconds) {
+    // The moment of leaving, moved back: the start's check pays the absence.
+    const std::int64_t left = ctx.Clock().NowSecondsSinceYear1() - *options.awaySeconds;
+    SaveKeys::Write<SaveKey::OfflineStartTime>(*save, std::to_string(left));
+  }
   if (!options.language.empty()) {
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageFromName(options.language);
   }

@@ -59,6 +59,12 @@ std::optional<std::uint64_t> ParseSeed(std::string_view text) {
   return value;
 }
 
+std::optional<std::int64_t> ParseAwaySeconds(std::string_view text) {
+  const std::optional<std::uint64_t> whole = ParseSeed(text);
+  if (!whole || *whole > static_cast<std::uint64_t>(kMaxSimSeconds)) return std::nullopt;
+  return static_cast<std::int64_t>(*whole);
+}
+
 std::optional<double> ParseSimSeconds(std::string_view text) {
   // Digits with at most one point; no sign, exponent, "nan" or "inf", so that
   // a message never has to print a 309-digit number back.
@@ -193,6 +199,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "SECONDS screenshot FILE.png'")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
                       "expected the name of a file", "FILE"));
+  std::string awayText;
+  cli.add_option("--away", awayText,
+                 "Start as if the save had been left SECONDS ago (the offline earnings pay it)")
+      ->check(Accepts(ParseAwaySeconds, "expected whole seconds from 0 to 1000000000", "SECONDS"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -200,6 +210,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   }
   if (!simText.empty()) options.simSeconds = ParseSimSeconds(simText);
   if (!seedText.empty()) options.seed = *ParseSeed(seedText);
+  if (!awayText.empty()) options.awaySeconds = ParseAwaySeconds(awayText);
   options.dataDir = dataDirText.empty() ? DefaultDataDir() : std::filesystem::path(dataDirText);
   if (!windowText.empty()) options.window = *ParseWindowSize(windowText);
   if (!adScriptText.empty()) options.adScript = ParseAdScript(adScriptText).outcomes;

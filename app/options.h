@@ -41,6 +41,8 @@ struct AppOptions {
   // time order; empty path = none.
   std::filesystem::path scriptPath;
   std::vector<ScriptLine> script;
+  // --away: start as if the save had been left this many seconds ago.
+  std::optional<std::int64_t> awaySeconds;
 };
 
 // The sides a window may have, in window units.
@@ -56,6 +58,8 @@ std::optional<engine::PixelSize> ParseWindowSize(const std::string& text);
 std::optional<std::uint64_t> ParseSeed(std::string_view text);
 // A finite decimal number of seconds from 0 to kMaxSimSeconds.
 std::optional<double> ParseSimSeconds(std::string_view text);
+// A whole number of seconds from 0 to kMaxSimSeconds, nothing else.
+std::optional<std::int64_t> ParseAwaySeconds(std::string_view text);
 // A file name that ends in ".png", in any case, with a name before it.
 bool EndsWithPng(std::string_view path);
 

@@ -1,5 +1,7 @@
 #include "app/scene_assembly.h"
 
+#include "app/achievement_assembly.h"
+#include "app/away_rule.h"
 #include "app/save_notice.h"
 
 #include "engine/core/context.h"
@@ -26,6 +28,8 @@
 #include "ui/game_panels_view.h"
 #include "ui/localization.h"
 #include "ui/main_panel.h"
+#include "ui/offline_panel.h"
+#include "ui/offline_panel_view.h"
 #include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
@@ -106,6 +110,16 @@ void WirePowerUpPanelAds(SDKManagerV2& ads, PowerUpPanel& panel) {
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
 }
 
+// Back after a long absence, the offline panel offers the sum; its video is
+// an ordinary request, which the letter may answer.
+void WireOfflinePanel(GameManager& game, OfflinePanel& panel, SDKManagerV2& ads) {
+  game.hooks.offlinePanelShow = [&panel](std::int64_t seconds) { panel.Show(seconds); };
+  panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  panel.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
+    ads.ShowRewardVideo(std::move(reward), false);
+  };
+}
+
 void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, PrestigePanel& prestige,
                    BossPanel& boss, AdRewardPanel& offers) {
   SDKManagerV2& ads = BuildAdService(ctx);
@@ -138,6 +152,7 @@ void AssembleGameScene(engine::Scene& scene) {
   engine::Node& gameNode = scene.CreateNode("GameManager");
   GameManager& game = gameNode.AddComponent<GameManager>();
   GameManager::SetInstance(&game);
+  game.awayRule = kThisBuildAwayRule;
 
   engine::Node& storeNode = scene.CreateNode("DataManager");
   DataManager& store = storeNode.AddComponent<DataManager>();
@@ -177,6 +192,7 @@ void AssembleGameScene(engine::Scene& scene) {
   // The main panel hands the field its corners 0.1 s after the scene starts.
   const GamePanels panels = BuildGamePanels(scene);
   WireMainPanel(*panels.mainPanel, store, field);
+  AssembleAchievements(scene, game, store, field, *panels.mainPanel, *panels.achievementPanel);
   BuildGamePanelsView(scene, panels);
   // The field offers a reward on the levels it lays out.
   AdRewardPanel& offers = BuildAdRewardPanel(scene);
@@ -185,6 +201,7 @@ void AssembleGameScene(engine::Scene& scene) {
                 *panels.bossPanel, offers);
   WireBossScreens(panels, store, field);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
+  WireOfflinePanel(game, BuildOfflinePanel(scene), SDKManagerV2::Instance());
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();
   };

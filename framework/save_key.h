@@ -44,6 +44,10 @@ enum class SaveKey {
   // Prestige and skills
   PrestigeLevel,
   IsGetSkill,
+  // Achievements
+  AcBallDamage,
+  AcPowerUpUse,
+  AcEachBallCount,
   // Outside the store
   OfflineStartTime,
   SystemLanguage,

@@ -51,10 +51,10 @@ inline constexpr std::array kSaveKeyTable = [] {
       {SaveKey::Reach101, "reach101", Flag(kSaveFlagOff), AtOnce(), Any(),
        "level 101 was reached once, so every system button shows"},
       {SaveKey::PrestigeCount, "prestigeC", Number(0), AtOnce(), From(0), "the claims made"},
-      {SaveKey::BreakBlackBrickCount, "breakBBCount", Number(0), Never(), From(0),
-       "black bricks broken, for the achievement"},
-      {SaveKey::BreakBrickTotalCount, "breakBTotalCount", Number(0), Never(), From(0),
-       "bricks broken in all runs, for the achievement"},
+      {SaveKey::BreakBlackBrickCount, "breakBBCount", Number(0), OnLeave(), From(0),
+       "black bricks broken in all runs; the achievements write it"},
+      {SaveKey::BreakBrickTotalCount, "breakBTotalCount", Number(0), OnLeave(), From(0),
+       "bricks broken in all runs; the achievements write it"},
 
       // --- Options and prompts
       {SaveKey::RateTip, "rateTip", Flag(kSaveFlagOn), AtOnce(), Any(),
@@ -96,9 +96,21 @@ inline constexpr std::array kSaveKeyTable = [] {
        "the skill is owned; never lost",
        Indices({1, 4, "skill 1 to 4 in its tree"}, {1, 6, "tree 1 to 6, a kind each"})},
 
+      // --- Achievements
+      {SaveKey::AcBallDamage, "acBallDamage{0}", Number(0), OnLeave(),
+       CappedCount(UConst::Value_AchievementBallDamageTarget),
+       "damage dealt by the kind, up to the achievement's target", Index(kShopKinds)},
+      {SaveKey::AcPowerUpUse, "acPUUse{0}", Flag(kSaveFlagOff), AtOnce(), Any(),
+       "the power-up was ever used, for the achievement; never lost",
+       Index(0, 4, "PowerUpType CashedUp to GoldX2")},
+      {SaveKey::AcEachBallCount, "acEachBallCount", Number(0), AtOnce(), From(0),
+       "10 once every kind had 10 balls at the same time"},
+
       // --- Outside the store
       {SaveKey::OfflineStartTime, "offlineStartTime", Text(SaveEncoding::Seconds, ""), OnLeave(),
-       Any(), "when the player left, for the offline earnings (scene controller)"},
+       Any(),
+       "when the player left, for the offline earnings; every check of the time away stores "
+       "the current time (scene controller)"},
       {SaveKey::SystemLanguage, "systemLanguage", Text(SaveEncoding::Name, ""), AtOnce(), Any(),
        "the language of the texts (string tables)"},
       {SaveKey::Sound, "SoundLumo", Switch(kSaveSwitchOn), AtOnce(),

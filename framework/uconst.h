@@ -26,6 +26,9 @@ struct UConst {
   static constexpr int Value_ADRewardBtnShowTime = 30;
   static constexpr float Value_LongPressDamageCd = 0.1f;
   static constexpr int Value_MaxInt = 999999999;
+  // The damage each ball kind's achievement asks for; its saved progress
+  // never reads above it.
+  static constexpr int Value_AchievementBallDamageTarget = 100000000;
 
   // Resource folders.
   static constexpr std::string_view LumoGameIconPath = "UI/Art/ICON/";

@@ -25,21 +25,25 @@ ViewCanvas MakeViewCanvas(engine::Scene& scene, const char* name, int sortingOrd
 
 void SyncCardDialog(const ViewCanvas& view, const BasePanelUI& panel,
                     std::shared_ptr<layout::BuiltPanel> built, layout::Table table,
-                    float cardHeight, std::function<void()> show) {
+                    float cardHeight, std::function<void()> show, CardSlotRects slots) {
   engine::Context& ctx = engine::Context::Current();
   engine::Node& root = view.root->GetNode();
   auto placed = std::make_shared<std::optional<engine::PixelSize>>();
   view.sync->Add([&ctx, &panel, &root, built = std::move(built), table, cardHeight,
-                  show = std::move(show), placed] {
+                  show = std::move(show), slots = std::move(slots), placed] {
     SetActive(root, panel.IsShow());
     if (!panel.IsShow()) return;
     const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
     if (*placed != screen) {
       *placed = screen;
       const engine::Rect card = DialogCardRect(screen, cardHeight);
+      const float scale = PanelCanvasScale(screen);
       built->Place(
-          table, [card](int /*slot*/, int /*copy*/) { return card; }, screen,
-          PanelCanvasScale(screen));
+          table,
+          [&card, &slots, scale](int slot, int copy) {
+            return slot == 0 || !slots ? card : slots(card, scale, slot, copy);
+          },
+          screen, scale);
     }
     show();
   });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/graphics/rect.h"
 #include "ui/layout/layout_node.h"
 
 namespace engine {
@@ -37,8 +38,12 @@ ViewCanvas MakeViewCanvas(engine::Scene& scene, const char* name,
 // A dialog on a centred card of `cardHeight` canvas units: once a frame its
 // widgets show while the panel does, the table is placed again when the
 // screen changes, and `show` carries the panel's values over.
+// `slots`, when given, places the table's other slots (a list of rows) from
+// the card's rectangle and the canvas scale; slot 0 is the card.
+using CardSlotRects =
+    std::function<engine::Rect(const engine::Rect& card, float canvasScale, int slot, int copy)>;
 void SyncCardDialog(const ViewCanvas& view, const BasePanelUI& panel,
                     std::shared_ptr<layout::BuiltPanel> built, layout::Table table,
-                    float cardHeight, std::function<void()> show);
+                    float cardHeight, std::function<void()> show, CardSlotRects slots = {});
 
 }  // namespace pellmire

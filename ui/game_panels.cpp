@@ -2,6 +2,8 @@
 
 #include "engine/core/node.h"
 #include "game/state/game_types.h"
+#include "ui/achievement_panel.h"
+#include "ui/achievement_panel_view.h"
 #include "ui/boss_brick_ui.h"
 #include "ui/boss_panel.h"
 #include "ui/boss_result_panel.h"
@@ -89,7 +91,7 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
       &upgrades.rootRect->CreateChild("Lasers").AddComponent<UpgradePanelAttItem>();
 
   panels.powerUpPanel = MakePowerUpPanel(scene);
-  panels.achievementPanel = MakePlaceholder(scene, "AchievementPanel", "title_Ach");
+  panels.achievementPanel = MakeAchievementPanel(scene);
   engine::Node& prestigeNode = scene.CreateNode("PrestigePanel");
   PrestigePanel& prestige = prestigeNode.AddComponent<PrestigePanel>();
   panels.prestigePanel = &prestige;

@@ -6,6 +6,7 @@
 
 namespace pellmire {
 
+class AchievementPanel;
 class BossBrickUI;
 class BossPanel;
 class BossResultPanel;
@@ -28,8 +29,8 @@ struct GamePanels {
   BossPanel* bossPanel = nullptr;
   BossResultPanel* bossResultPanel = nullptr;
   BossBrickUI* bossBrickUI = nullptr;  // the overlay over the boss brick in a fight
-  // Achievements, settings.
-  PlaceholderPanel* achievementPanel = nullptr;
+  AchievementPanel* achievementPanel = nullptr;
+  // Settings.
   PlaceholderPanel* settingPanel = nullptr;
 };
 

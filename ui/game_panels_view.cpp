@@ -1,5 +1,6 @@
 #include "ui/game_panels_view.h"
 
+#include "ui/achievement_panel_view.h"
 #include "ui/boss_brick_view.h"
 #include "ui/boss_panel_view.h"
 #include "ui/boss_result_view.h"
@@ -19,7 +20,8 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildBossBrickView(scene, *panels.bossBrickUI);
   BuildBossPanelView(scene, *panels.bossPanel);
   BuildBossResultView(scene, *panels.bossResultPanel);
-  for (PlaceholderPanel* panel : {panels.achievementPanel, panels.settingPanel}) {
+  BuildAchievementPanelView(scene, *panels.achievementPanel);
+  for (PlaceholderPanel* panel : {panels.settingPanel}) {
     BuildPlaceholderPanelView(scene, *panel);
   }
 }

@@ -11,6 +11,18 @@
 
 namespace pellmire {
 
+namespace {
+
+// The stored moment of leaving, or none when the text is not a number.
+std::optional<std::int64_t> ParseSeconds(const std::string& saved) {
+  std::int64_t parsed = 0;
+  const auto [end, error] = std::from_chars(saved.data(), saved.data() + saved.size(), parsed);
+  if (error != std::errc() || end != saved.data() + saved.size()) return std::nullopt;
+  return parsed;
+}
+
+}  // namespace
+
 void GameManager::Start() {
   DataManager::Instance().Init();
   CallHook(hooks.achievementInit);
@@ -25,18 +37,27 @@ void GameManager::ShowOfflineEarningsIfAwayLong() {
   if (DataManager::Instance().curLevel < 2) return;
   const std::string saved = SaveKeys::Read<SaveKey::OfflineStartTime>(Ctx().Prefs());
   if (saved.empty()) return;
-  std::int64_t parsed = 0;
-  const auto [end, error] = std::from_chars(saved.data(), saved.data() + saved.size(), parsed);
-  if (error != std::errc() || end != saved.data() + saved.size()) return;  // not a timestamp
-  offlineStartTime = parsed;
-  const std::int64_t elapsed = Ctx().Clock().NowSecondsSinceYear1() - offlineStartTime;
-  // The first ten minutes away never count: only the time beyond them is paid.
-  if (elapsed >= UConst::Value_BeginOfflineTime) {
-    CallHook(hooks.offlinePanelShow, elapsed - UConst::Value_BeginOfflineTime);
+  const std::optional<std::int64_t> left = ParseSeconds(saved);
+  const std::int64_t now = Ctx().Clock().NowSecondsSinceYear1();
+  // A text that is no time, or a clock set back past it, pays nothing.
+  if (left.has_value() && *left <= now) {
+    offlineStartTime = *left;
+    const std::int64_t elapsed = now - offlineStartTime;
+    // The first ten minutes away never count: only the time beyond them is paid.
+    if (elapsed >= UConst::Value_BeginOfflineTime) {
+      CallHook(hooks.offlinePanelShow, elapsed - UConst::Value_BeginOfflineTime);
+    }
   }
+  // The absence is paid (or found worth nothing): from now on the game is
+  // played, so a crash or a kill before the next departure must not pay it
+  // again at the next start.
+  SetOfflineStartTime();
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
+  // A desktop window that only loses focus is still on the screen and
+  // playing: that is not being away.
+  if (awayRule == AwayRule::PauseOnly) return;
   if (focused) {
     ShowOfflineEarningsIfAwayLong();
   } else {
@@ -45,7 +66,12 @@ void GameManager::OnApplicationFocus(bool focused) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-  if (paused) SetOfflineStartTime();
+  if (paused) {
+    SetOfflineStartTime();
+  } else if (awayRule == AwayRule::PauseOnly) {
+    // Back from a minimised or hidden window: no focus event does the check.
+    ShowOfflineEarningsIfAwayLong();
+  }
 }
 
 void GameManager::OnApplicationQuit() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "framework/singleton.h"
 #include "game/state/game_types.h"
@@ -15,6 +16,12 @@ class GameManager : public Singleton<GameManager> {
  public:
   static constexpr int kTargetFrameRate = 300;
 
+  // What counts as being away. On a phone the app leaves the screen when it
+  // loses focus; a desktop window that loses focus is still seen and plays
+  // on, so there only minimising or hiding it is being away.
+  enum class AwayRule { FocusOrPause, PauseOnly };
+  AwayRule awayRule = AwayRule::FocusOrPause;
+
   std::int64_t offlineStartTime = 0;
   PrestigeAdType prestigeAdType = PrestigeAdType::None;
 
@@ -27,6 +34,7 @@ class GameManager : public Singleton<GameManager> {
   void SetOfflineStartTime();
   // Back in the game: from level 2, after ten minutes or more away, the
   // offline earnings screen opens for the time beyond those ten minutes.
+  // Every check then stores the current time, so no absence is paid twice.
   void ShowOfflineEarningsIfAwayLong();
 
   void OnApplicationFocus(bool focused) override;

@@ -66,6 +66,7 @@ void DataManager::PrestigeClaim() {
   curLevel =
       std::max(1, ball_formulas::SaturateToInt(static_cast<std::int64_t>(std::floor(tenth))));
   SaveKeys::Write<SaveKey::GameLevel>(Prefs(), curLevel);
+  CallHook(hooks.achievementUpdateReachLevel);
 
   clickDamage = SaveKeys::Default<SaveKey::ClickDamage>();
   SaveKeys::Write<SaveKey::ClickDamage>(Prefs(), clickDamage);

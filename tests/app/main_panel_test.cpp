@@ -13,6 +13,7 @@
 #include "game/field/palette.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/achievement_panel.h"
 #include "ui/boss_panel.h"
 #include "ui/power_up_panel.h"
 
@@ -284,8 +285,7 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     PanelButton* button;
     BasePanelUI* panel;
   };
-  const Case cases[] = {{&panel->achievementBtn, panel->achievementPanel},
-                        {&panel->settingBtn, panel->settingPanel}};
+  const Case cases[] = {{&panel->settingBtn, panel->settingPanel}};
   for (const Case& c : cases) {
     ASSERT_NE(c.panel, nullptr);
     EXPECT_FALSE(c.panel->IsShow());
@@ -304,6 +304,13 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
   EXPECT_EQ(boss->titleText.text, "Boss & Skills");
   boss->btnClose.Click();
   EXPECT_FALSE(boss->IsShow());
+  auto* achievements = dynamic_cast<AchievementPanel*>(panel->achievementPanel);
+  ASSERT_NE(achievements, nullptr);
+  panel->achievementBtn.Click();
+  EXPECT_TRUE(achievements->IsShow());
+  EXPECT_EQ(achievements->titleText.text, "Achievements");
+  achievements->btnClose.Click();
+  EXPECT_FALSE(achievements->IsShow());
   panel->prestigeBtn.Click();
   EXPECT_TRUE(panel->prestigePanel->IsShow());
   panel->upgradesBtn.Click();

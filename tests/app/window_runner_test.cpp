@@ -108,10 +108,9 @@ TEST_F(WindowRunnerTest, ClosingTheWindowSendsQuitOnceAndEndsTheLoop) {
 TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
   world.ctx.Frame(engine::GameTime::kFixedStep);
   runner->Forward(Event(Type::FocusLost));
-  EXPECT_FALSE(
+  EXPECT_TRUE(
       world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime)).empty())
-      << "leaving the foreground records the moment";
-  world.prefs->SetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime), "");
+      << "a desktop window that only loses focus is still played, not left";
   runner->Forward(Event(Type::Paused));
   EXPECT_FALSE(world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
                    .empty());

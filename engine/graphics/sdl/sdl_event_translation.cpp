@@ -53,10 +53,13 @@ std::optional<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const SdlEv
           return Simple(Type::FocusGained);
         case SDL_WINDOWEVENT_FOCUS_LOST:
           return Simple(Type::FocusLost);
+        // A hidden window is out of sight as a minimised one is.
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
           return Simple(Type::Paused);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
           return Simple(Type::Resumed);
         case SDL_WINDOWEVENT_CLOSE:
           return Simple(Type::Quit);

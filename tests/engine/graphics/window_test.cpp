@@ -117,6 +117,8 @@ TEST(SdlEventTranslation, AppAndWindowChangesBecomePlainEvents) {
       {WindowChange(SDL_WINDOWEVENT_FOCUS_GAINED), Type::FocusGained},
       {WindowChange(SDL_WINDOWEVENT_FOCUS_LOST), Type::FocusLost},
       {WindowChange(SDL_WINDOWEVENT_MINIMIZED), Type::Paused},
+      {WindowChange(SDL_WINDOWEVENT_HIDDEN), Type::Paused},
+      {WindowChange(SDL_WINDOWEVENT_SHOWN), Type::Resumed},
       {Plain(SDL_APP_WILLENTERBACKGROUND), Type::Paused},
       {WindowChange(SDL_WINDOWEVENT_RESTORED), Type::Resumed},
       {Plain(SDL_APP_DIDENTERFOREGROUND), Type::Resumed},

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "tests/engine/physics/physics_test_scene.h"
-#include "tests/support/count_allocations.h"
+#include "tests/support/count_allocations_new.h"
 
 namespace {
 

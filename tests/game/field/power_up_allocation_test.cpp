@@ -6,7 +6,7 @@
 #include "framework/save_keys.h"
 #include "game/field/demon_core.h"
 #include "tests/game/field/field_fixture.h"
-#include "tests/support/count_allocations.h"
+#include "tests/support/count_allocations_new.h"
 
 namespace pellmire {
 namespace {

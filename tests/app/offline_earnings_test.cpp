@@ -1,0 +1,267 @@
+// Money for the time away: the minutes paid, the sum from the balls' power,
+// the offline skill and the video, and the stored moment of leaving, which
+// every check replaces so that no absence is paid twice.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/scene_assembly.h"
+#include "engine/prefs/sqlite_prefs.h"
+#include "framework/save_keys.h"
+#include "game/field/game_manager.h"
+#include "game/state/data_manager.h"
+#include "shell/ads/ad_outcome.h"
+#include "shell/ads/ad_settings.h"
+#include "shell/ads/top_on_stand_in.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/test_context.h"
+#include "ui/localization_config.h"
+#include "ui/offline_panel.h"
+#include "ui/panel_notice.h"
+
+namespace pellmire {
+namespace {
+
+constexpr std::int64_t kNow = 63900000000;  // some day in 2026, in seconds since year 1
+
+// A save of level `level` with one BASIC ball of power 12 (none when
+// `balls` is false), left `away` seconds before the start.
+struct SaveAtStart {
+  int level = 5;
+  bool balls = true;
+  bool offlineSkill = false;
+  std::optional<std::int64_t> away;  // none: no moment stored
+  std::string storedText;            // used when not empty, in place of `away`
+
+  SaveAtStart AtLevel(int l) const {
+    return With([l](SaveAtStart& s) { s.level = l; });
+  }
+  SaveAtStart NoBall() const {
+    return With([](SaveAtStart& s) { s.balls = false; });
+  }
+  SaveAtStart WithSkill(bool on) const {
+    return With([on](SaveAtStart& s) { s.offlineSkill = on; });
+  }
+  template <class Fn>
+  SaveAtStart With(Fn change) const {
+    SaveAtStart copy = *this;
+    change(copy);
+    return copy;
+  }
+};
+
+SaveAtStart LeftAgo(std::int64_t seconds) {
+  SaveAtStart s;
+  s.away = seconds;
+  return s;
+}
+SaveAtStart Stores(std::string text) {
+  SaveAtStart s;
+  s.storedText = std::move(text);
+  return s;
+}
+
+class OfflineEarningsTest : public ::testing::Test {
+ protected:
+  void Write(engine::PrefsStore& prefs, const SaveAtStart& save) {
+    prefs.SetInt("gameLevel", save.level);
+    if (save.balls) {
+      prefs.SetInt("ballCount1", 1);
+      prefs.SetInt("powerLevel1", 12);
+    }
+    if (save.offlineSkill) prefs.SetInt("isGetSkill23", 1);  // OfflineCash10x
+    if (!save.storedText.empty()) {
+      prefs.SetString("offlineStartTime", save.storedText);
+    } else if (save.away) {
+      prefs.SetString("offlineStartTime", std::to_string(kNow - *save.away));
+    }
+  }
+
+  // Starts the scene until the main panel's check has run.
+  void Start(testing_support::TestWorld& w, std::vector<AdOutcome> script = {AdOutcome::Grant}) {
+    w.ctx.Clock().SetStandIn([this] { return now; });
+    LocalizationConfig::Of(w.ctx).commandLineLanguage = LanguageId::English;
+    AdSettings& settings = AdSettings::Of(w.ctx);
+    settings.build.TopOn = true;  // no letter: every request is a video
+    settings.script = std::move(script);
+    w.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    w.ctx.LoadScene(kGameSceneName);
+    w.Advance(0.2);
+    panel = w.ctx.FindObjectOfType<OfflinePanel>();
+    ASSERT_NE(panel, nullptr);
+  }
+  // The payments' notices ("You got $300.00!"): the balls earn money at the
+  // same time, so the sum is read from what the player is told.
+  static std::vector<std::string> Payments() {
+    std::vector<std::string> paid;
+    for (const std::string& text : PanelNotice::Instance().recentTexts) {
+      if (text.rfind("You got $", 0) == 0) paid.push_back(text);
+    }
+    return paid;
+  }
+  std::string Stored(const engine::PrefsStore& prefs) const {
+    return prefs.GetString("offlineStartTime", "");
+  }
+
+  std::int64_t now = kNow;
+  std::unique_ptr<testing_support::TestWorld> world =
+      std::make_unique<testing_support::TestWorld>();
+  OfflinePanel* panel = nullptr;
+};
+
+TEST_F(OfflineEarningsTest, TheMinutesPaidAndTheSumFollowTheTimeAway) {
+  struct Case {
+    std::int64_t away;
+    bool shown;
+    int minutes;
+    std::string reward;  // power 12 times the minutes
+  };
+  const Case cases[] = {
+      {599, false, 0, ""},         // under ten minutes: nothing
+      {600, true, 0, "0.00"},      // ten minutes: a panel of nothing
+      {4230, true, 60, "720.00"},  // 1 h 10 min 30 s: 3630 s paid, one hour of minutes
+      {36000, true, 300, "3.6K"},  // ten hours: five at most
+      {2100, true, 25, "300.00"},  // 25 minutes
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away);
+    world = std::make_unique<testing_support::TestWorld>();
+    Write(*world->prefs, LeftAgo(c.away));
+    Start(*world);
+    EXPECT_EQ(panel->IsShow(), c.shown);
+    ASSERT_EQ(panel->lastOffer.has_value(), c.shown);
+    if (!c.shown) continue;
+    EXPECT_EQ(panel->lastOffer->awaySeconds, c.away);
+    EXPECT_EQ(panel->lastOffer->minutesPaid, c.minutes);
+    EXPECT_EQ(panel->lastOffer->reward.ToString(), c.reward);
+    EXPECT_EQ(panel->reward.ToString(), c.reward);
+  }
+}
+
+TEST_F(OfflineEarningsTest, NothingAtLevelOneOrWithNoBall) {
+  for (const SaveAtStart& save : {LeftAgo(36000).AtLevel(1), LeftAgo(36000).NoBall()}) {
+    world = std::make_unique<testing_support::TestWorld>();
+    Write(*world->prefs, save);
+    Start(*world);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_FALSE(panel->lastOffer.has_value());
+  }
+}
+
+// Power 12 for 25 minutes: 300 taken, 3K with the skill; the video pays ten
+// times what is offered.
+TEST_F(OfflineEarningsTest, TheSkillAndTheVideoEachPayTenTimes) {
+  struct Case {
+    bool skill;
+    bool video;
+    std::string offered;
+    std::string paid;
+  };
+  const Case cases[] = {{false, false, "300.00", "300.00"},
+                        {true, false, "3K", "3K"},
+                        {false, true, "300.00", "3K"},
+                        {true, true, "3K", "30K"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.skill) + std::to_string(c.video));
+    world = std::make_unique<testing_support::TestWorld>();
+    Write(*world->prefs, LeftAgo(2100).WithSkill(c.skill));
+    Start(*world);
+    ASSERT_TRUE(panel->IsShow());
+    EXPECT_EQ(panel->reward.ToString(), c.offered);
+    EXPECT_NE(panel->tipText.text.find("$" + c.offered), std::string::npos) << panel->tipText.text;
+    EXPECT_NE(panel->tipText.text.find(c.skill ? "x 10)" : "x 1)"), std::string::npos);
+    world->Advance(TopOnStandIn::kLoadSeconds + 0.5);  // the video is loaded
+    const BigNumber before = DataManager::Instance().moneyCount;
+    (c.video ? panel->adBtn : panel->getBtn).Click();
+    if (!c.video) {
+      EXPECT_EQ((DataManager::Instance().moneyCount - before).ToString(), c.paid);
+    }
+    world->Advance(2);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(Payments(), std::vector<std::string>{"You got $" + c.paid + "!"});
+  }
+}
+
+// A reward event that comes twice, then a press on the get button left over:
+// one payment.
+TEST_F(OfflineEarningsTest, TheVideoPaysOnce) {
+  Write(*world->prefs, LeftAgo(2100));
+  Start(*world, {AdOutcome::Double});
+  world->Advance(TopOnStandIn::kLoadSeconds + 0.5);
+  panel->adBtn.Click();
+  world->Advance(3);
+  panel->getBtn.Click();
+  panel->adBtn.Click();
+  world->Advance(3);
+  EXPECT_EQ(Payments(), std::vector<std::string>{"You got $3K!"});
+}
+
+// The game is killed a minute after the check (no quit, no pause): the next
+// start pays nothing again.
+TEST_F(OfflineEarningsTest, AKillAfterTheCheckPaysNothingAtTheNextStart) {
+  const testing_support::TempDir dir;
+  const auto open = [&dir](testing_support::TestWorld& w) {
+    auto opened = engine::SqlitePrefs::Open(dir.Path());
+    ASSERT_NE(opened.prefs, nullptr) << opened.error;
+    w.prefs = nullptr;
+    w.ctx.SetPrefs(std::move(opened.prefs));
+  };
+  open(*world);
+  Write(world->ctx.Prefs(), LeftAgo(36000));
+  Start(*world);
+  ASSERT_TRUE(panel->IsShow());
+  EXPECT_EQ(Stored(world->ctx.Prefs()), std::to_string(kNow)) << "the check stores the time";
+  world.reset();  // killed: nothing more is written
+
+  now += 60;
+  world = std::make_unique<testing_support::TestWorld>();
+  open(*world);
+  Start(*world);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_FALSE(panel->lastOffer.has_value());
+}
+
+// A clock set back, and a stored text that is no time, pay nothing and store
+// the current time, from which the next absence counts.
+TEST_F(OfflineEarningsTest, AClockSetBackOrAnUnreadableTimePaysNothingAndCountsFromNow) {
+  for (const SaveAtStart& save : {LeftAgo(-5000), Stores("yesterday")}) {
+    world = std::make_unique<testing_support::TestWorld>();
+    now = kNow;
+    Write(*world->prefs, save);
+    Start(*world);
+    EXPECT_FALSE(panel->IsShow());
+    EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
+    // Away 25 minutes from now, minimised and back.
+    GameManager::Instance().OnApplicationPause(true);
+    now += 2100;
+    GameManager::Instance().OnApplicationPause(false);
+    ASSERT_TRUE(panel->IsShow());
+    EXPECT_EQ(panel->lastOffer->minutesPaid, 25);
+  }
+}
+
+// On the desktop a window that only loses focus plays on and is not away;
+// minimising it is.
+TEST_F(OfflineEarningsTest, OnTheDesktopOnlyAMinimisedWindowIsAway) {
+  Write(*world->prefs, LeftAgo(0));
+  Start(*world);
+  GameManager& game = GameManager::Instance();
+  world->ctx.SendApplicationFocus(false);
+  now += 3600;
+  world->ctx.SendApplicationFocus(true);
+  EXPECT_FALSE(panel->IsShow()) << "a visible window is played, not left";
+  EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
+  world->ctx.SendApplicationPause(true);
+  now += 2100;
+  world->ctx.SendApplicationPause(false);
+  ASSERT_TRUE(panel->IsShow());
+  EXPECT_EQ(panel->lastOffer->minutesPaid, 25);
+  EXPECT_EQ(game.awayRule, GameManager::AwayRule::PauseOnly);
+}
+
+}  // namespace
+}  // namespace pellmire
