@@ -247,6 +247,7 @@ TEST_F(AchievementsTest, ThePanelShowsTwelveRowsUnderTheBricksHeader) {
 // A hit's report, as the brick makes it on every hit: no allocation, with the
 // panel hidden or showing the kind's row.
 TEST_F(AchievementsTest, AHitsDamageReportAllocatesNothing) {
+  if (!testing_support::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
   Save("reach101", 1);
   Launch();
   auto* panel = world->ctx.FindObjectOfType<AchievementPanel>();

@@ -12,6 +12,7 @@ namespace pellmire {
 namespace {
 
 TEST_F(BossPanelTest, BallHitsOnTheBossUnderItsOverlayAllocateNothing) {
+  if (!testing_support::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
   Save("reach101", 1);
   Save("gameLevel", 31);
   Save("ballCount3", 1);  // a sniper: Block Hero takes double from it

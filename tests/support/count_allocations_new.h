@@ -8,6 +8,7 @@
 
 #include "tests/support/count_allocations.h"
 
+#if PELLMIRE_COUNTS_ALLOCATIONS
 // Replacing the global operator new with malloc makes GCC warn that free
 // meets memory "from new" wherever it inlines the pair; they do match here.
 #if defined(__GNUC__) && !defined(__clang__)
@@ -28,3 +29,4 @@ void operator delete(void* p, std::size_t) noexcept {
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+#endif  // PELLMIRE_COUNTS_ALLOCATIONS

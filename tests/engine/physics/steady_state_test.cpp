@@ -22,6 +22,7 @@ class HitCounter : public engine::Component {
 // Once the field runs, a step with its contacts and their dispatch makes no
 // heap allocation: the contact buffer and the pair table are reused.
 TEST(SteadyState, SteppingAndDispatchingAllocateNothing) {
+  if (!testing_support::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
   testing_support::TestWorld tw;
   engine::Scene& scene = tw.ctx.CurrentScene();
   engine::PhysicsWorld& world = physics_test::World(tw);
@@ -56,6 +57,7 @@ TEST(SteadyState, SteppingAndDispatchingAllocateNothing) {
 // Splashes growing over bricks again and again: a shape changed in place
 // every step, its contacts kept and new ones begun, allocates nothing either.
 TEST(SteadyState, GrowingTriggersAllocateNothing) {
+  if (!testing_support::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
   testing_support::TestWorld tw;
   engine::Scene& scene = tw.ctx.CurrentScene();
   engine::PhysicsWorld& world = physics_test::World(tw);

@@ -14,6 +14,7 @@ namespace {
 class PowerUpAllocationTest : public FieldTest {};
 
 TEST_F(PowerUpAllocationTest, AStrikeAndAHitAllocateNothing) {
+  if (!testing_support::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
   Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 151);
   StartField();
   field->UsePowerUps(PowerUpType::DemonCore);
@@ -46,6 +47,7 @@ TEST_F(PowerUpAllocationTest, AStrikeAndAHitAllocateNothing) {
 // In a boss fight, a ball's hit on the boss (halved, doubled or plain) and a
 // cannon's pass allocate nothing either, the overlay's hit-point hook included.
 TEST_F(PowerUpAllocationTest, HitsOnTheBossAllocateNothing) {
+  if (!testing_support::kCountsAllocations) GTEST_SKIP() << "allocations are not counted here";
   StartField();
   for (const BallType kind : {BallType::BASIC, BallType::SNIPER, BallType::CANNON})
     Store().AddBallCount(kind, 1);
