@@ -13,7 +13,7 @@
 namespace pellmire {
 namespace {
 
-using testing_support::ReadFileBytes;
+using testing_support::ReadReport;
 using testing_support::RunProgram;
 using testing_support::TempDir;
 
@@ -23,8 +23,7 @@ TEST(AutoplayClaim, AnHourFromAFreshSaveClaimsAndBuysPrestigeLevels) {
       RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", "3600", "--seed", "1",
                   "--data-dir", (dir / "save").string(), "--report", (dir / "end.json").string()}),
       0);
-  const nlohmann::json end =
-      nlohmann::json::parse(ReadFileBytes(dir / "end.json"), nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json end = ReadReport(dir / "end.json");
   ASSERT_TRUE(end.is_object());
   const nlohmann::json& autoplay = end["autoplay"];
   const nlohmann::json& state = end["state"];

@@ -58,9 +58,7 @@ TEST(BossSession, AFightBoughtWithBlackBricksIsWonAndItsSkillPointSpent) {
   ASSERT_EQ(RunProgram({"--headless", "--quiet", "--seed", "3", "--sim-seconds", "6", "--data-dir",
                         (dir / "save").string(), "--script", (dir / "fight.txt").string()}),
             0);
-  const auto read = [&dir](const char* name) {
-    return nlohmann::json::parse(ReadFileBytes(dir / name), nullptr, false);
-  };
+  const auto read = [&dir](const char* name) { return ReadReport(dir / name); };
   const nlohmann::json fighting = read("fighting.json");
   const nlohmann::json disabled = read("disabled.json");
   const nlohmann::json won = read("won.json");

@@ -94,8 +94,7 @@ TEST(ClaimSession, APlainClaimOnAMidGameSaveResetsTheRunAndKeepsTheRestAcrossARe
       RunProgram({"--headless", "--quiet", "--seed", "3", "--sim-seconds", "2.1", "--data-dir",
                   (dir / "save").string(), "--script", (dir / "claim.txt").string()}),
       0);
-  const nlohmann::json claimed =
-      nlohmann::json::parse(ReadFileBytes(dir / "claimed.json"), nullptr, false);
+  const nlohmann::json claimed = ReadReport(dir / "claimed.json");
   ASSERT_TRUE(claimed.is_object());
   EXPECT_TRUE(claimed["script"]["refused"].empty()) << claimed["script"]["refused"].dump();
   {
@@ -105,8 +104,7 @@ TEST(ClaimSession, APlainClaimOnAMidGameSaveResetsTheRunAndKeepsTheRestAcrossARe
   ASSERT_EQ(RunProgram({"--headless", "--quiet", "--sim-seconds", "0", "--data-dir",
                         (dir / "save").string(), "--report", (dir / "again.json").string()}),
             0);
-  const nlohmann::json again =
-      nlohmann::json::parse(ReadFileBytes(dir / "again.json"), nullptr, false);
+  const nlohmann::json again = ReadReport(dir / "again.json");
   ASSERT_TRUE(again.is_object());
   SCOPED_TRACE("after a restart");
   ExpectClaimed(again["state"]);

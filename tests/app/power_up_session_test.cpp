@@ -17,16 +17,12 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
+using testing_support::ReadReport;
 using testing_support::RunProgram;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 
 constexpr int kDuration = 30;  // no skill, no bonus
-
-nlohmann::json ReadJson(const fs::path& file) {
-  return nlohmann::json::parse(ReadFileBytes(file), nullptr, /*allow_exceptions=*/false);
-}
 
 void WriteSave(const fs::path& dataDir, int level, int charges) {
   auto opened = engine::SqlitePrefs::Open(dataDir);
@@ -54,7 +50,7 @@ TEST(PowerUpSession, AScriptUsesAllFiveAndEachEndsAtItsTime) {
                         (dir / "save").string(), "--script", (dir / "session.txt").string(),
                         "--report", (dir / "end.json").string()}),
             0);
-  const nlohmann::json first = ReadJson(dir / "10.json");
+  const nlohmann::json first = ReadReport(dir / "10.json");
   ASSERT_TRUE(first.is_object());
   EXPECT_TRUE(first["script"]["refused"].empty()) << first["script"]["refused"].dump();
   EXPECT_EQ(first["state"]["powerUpsCount"], 0);
@@ -65,7 +61,7 @@ TEST(PowerUpSession, AScriptUsesAllFiveAndEachEndsAtItsTime) {
     EXPECT_EQ(first["powerUps"][name]["usesThisRun"], 1) << name;
   }
   for (int t = 10; t <= 38; ++t) {
-    const nlohmann::json report = ReadJson(dir / (std::to_string(t) + ".json"));
+    const nlohmann::json report = ReadReport(dir / (std::to_string(t) + ".json"));
     ASSERT_TRUE(report.is_object()) << t;
     for (const PowerUpType put : kAllPowerUpTypes) {
       if (put == PowerUpType::GoldX2) continue;  // it waits for a gold brick, not the clock
@@ -81,7 +77,7 @@ TEST(PowerUpSession, AScriptUsesAllFiveAndEachEndsAtItsTime) {
       }
     }
   }
-  const nlohmann::json end = ReadJson(dir / "end.json");
+  const nlohmann::json end = ReadReport(dir / "end.json");
   EXPECT_EQ(end["powerUps"]["countdownArmed"], false);
 }
 
@@ -91,7 +87,7 @@ TEST(PowerUpSession, TwoHoursOfAutoplayUseThemAndLeaveNoneRunningPastItsEnd) {
       RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", "7200", "--data-dir",
                   (dir / "save").string(), "--report", (dir / "end.json").string()}),
       0);
-  const nlohmann::json end = ReadJson(dir / "end.json");
+  const nlohmann::json end = ReadReport(dir / "end.json");
   ASSERT_TRUE(end.is_object());
   EXPECT_GE(end["autoplay"]["powerUpsUsed"], 1);
   bool anyRunning = false;

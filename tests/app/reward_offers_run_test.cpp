@@ -20,7 +20,7 @@ namespace pellmire {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::ReadFileBytes;
+using testing_support::ReadReport;
 using testing_support::RunProgram;
 using testing_support::TempDir;
 using testing_support::WriteFileBytes;
@@ -55,7 +55,7 @@ nlohmann::json RunAtLevel50(const std::string& script, std::vector<std::string> 
                                    "--report",      (dir / "report.json").string()};
   args.insert(args.end(), extra.begin(), extra.end());
   EXPECT_EQ(RunProgram(args), 0);
-  return nlohmann::json::parse(ReadFileBytes(dir / "report.json"), nullptr, false);
+  return ReadReport(dir / "report.json");
 }
 
 // The offer and its OK pressed, and 4 s later the dialog's Cancel: refused
@@ -138,8 +138,7 @@ TEST(OffersReport, ARunThatWasOfferedNothingCountsNoOffer) {
                         (dir / "save").string(), "--import-save", (dir / "save.txt").string(),
                         "--report", (dir / "report.json").string()}),
             0);
-  const nlohmann::json report =
-      nlohmann::json::parse(ReadFileBytes(dir / "report.json"), nullptr, false);
+  const nlohmann::json report = ReadReport(dir / "report.json");
   ASSERT_TRUE(report.is_object());
   EXPECT_EQ(report["state"]["curLevel"], 49);
   EXPECT_EQ(report["offers"]["shown"]["total"], 0) << report["offers"].dump();
@@ -154,7 +153,7 @@ nlohmann::json AutoplayHour(const std::string& adScript) {
                         "3600", "--ad-script", adScript, "--data-dir", (dir / "save").string(),
                         "--report", (dir / "report.json").string()}),
             0);
-  return nlohmann::json::parse(ReadFileBytes(dir / "report.json"), nullptr, false);
+  return ReadReport(dir / "report.json");
 }
 
 TEST(AutoplayOffers, AnHourTakesEveryOfferAndClosesEveryLetter) {

@@ -225,10 +225,6 @@ TEST_F(ScriptSceneTest, ATapOnACellDamagesTheBrickThereAndNoOther) {
 
 // ---- Through the whole program ----
 
-nlohmann::json ReadJson(const fs::path& file) {
-  return nlohmann::json::parse(ReadFileBytes(file), nullptr, /*allow_exceptions=*/false);
-}
-
 // Paths of the game as the code names them: the upgrades button, and a button
 // hidden at start.
 struct GamePaths {
@@ -278,8 +274,8 @@ TEST(ScriptRun, AReportLineWritesTheStateOfThatMoment) {
                         (dir / "save").string(), "--script", (dir / "session.txt").string(),
                         "--report", (dir / "end.json").string()}),
             0);
-  nlohmann::json at2 = ReadJson(dir / "at2.json");
-  const nlohmann::json end = ReadJson(dir / "end.json");
+  nlohmann::json at2 = ReadReport(dir / "at2.json");
+  const nlohmann::json end = ReadReport(dir / "end.json");
   ASSERT_TRUE(at2.is_object());
   ASSERT_TRUE(end.is_object());
   // Without --sim-seconds the run goes one second past the last line.
@@ -294,7 +290,7 @@ TEST(ScriptRun, AReportLineWritesTheStateOfThatMoment) {
                         (stopped / "save").string(), "--script", (stopped / "session.txt").string(),
                         "--report", (stopped / "end.json").string()}),
             0);
-  nlohmann::json stoppedAt2 = ReadJson(stopped / "end.json");
+  nlohmann::json stoppedAt2 = ReadReport(stopped / "end.json");
   EXPECT_EQ(stoppedAt2["run"]["frames"], 100);
   for (nlohmann::json* report : {&at2, &stoppedAt2}) {
     report->erase("script");
@@ -323,7 +319,7 @@ TEST(ScriptRun, ARefusedPressIsLoggedWithItsLineAndTheRunGoesOn) {
       log.Count(spdlog::level::warn, "line 3: at 3 press " + paths.upgradesButton + ": covered by"),
       1);
   spdlog::drop("pellmire");
-  const nlohmann::json end = ReadJson(dir / "end.json");
+  const nlohmann::json end = ReadReport(dir / "end.json");
   EXPECT_EQ(end["script"]["linesPlayed"], 3);
   EXPECT_EQ(end["script"]["refused"].size(), 2U);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/app.h"
+#include "tests/support/temp_dir.h"
 
 namespace testing_support {
 
@@ -16,6 +20,12 @@ inline int RunProgram(std::vector<std::string> args) {
     argv.push_back(arg.data());
   argv.push_back(nullptr);
   return pellmire::RunApp(static_cast<int>(args.size()), argv.data());
+}
+
+// The report a run wrote to `file`; a discarded value (not an object) when
+// the file is missing or is not JSON, so that a test asserts on it.
+inline nlohmann::json ReadReport(const std::filesystem::path& file) {
+  return nlohmann::json::parse(ReadFileBytes(file), nullptr, /*allow_exceptions=*/false);
 }
 
 }  // namespace testing_support
