@@ -28,6 +28,7 @@
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "app/script_player.h"
+#include "app/settings_report.h"
 #include "app/state_report.h"
 #include "app/stop_signals.h"
 #include "app/window_runner.h"
@@ -254,6 +255,8 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
     report["achievements"] = BuildAchievementsReport(achievements);
   }
   report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
+  report["settings"] = BuildSettingsReport();
+  report["guide"] = BuildGuideReport();
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
   }

@@ -8,6 +8,8 @@
 #include "game/field/view/game_camera.h"
 #include "game/state/data_manager.h"
 #include "shell/ads/sdk_manager_v2.h"
+#include "ui/ad_reward_btn.h"
+#include "ui/ad_reward_panel.h"
 #include "ui/game_panels.h"
 #include "ui/guide_manager.h"
 #include "ui/guide_view.h"
@@ -66,6 +68,15 @@ void AssembleSettingsAndGuide(engine::Scene& scene, const GamePanels& panels, Da
   refresh.onLanguageChange.AddListener([&main] { main.OnLanguageChange(); });
   refresh.onLanguageChange.AddListener([&settings] { settings.UpdateText(); });
   refresh.onLanguageChange.AddListener([] { GuideManager::Instance().UpdateText(); });
+  // A reward offer keeps its label for the 30 s it counts down.
+  if (AdRewardPanel* offers = scene.FindObjectOfType<AdRewardPanel>()) {
+    refresh.onLanguageChange.AddListener([offers] {
+      for (const AdRewardType type :
+           {AdRewardType::Money, AdRewardType::Gold, AdRewardType::SkillPoint}) {
+        if (AdRewardBtn* button = offers->ButtonOf(type)) button->UpdateLabel();
+      }
+    });
+  }
 }
 
 }  // namespace pellmire

@@ -42,9 +42,13 @@ void AdRewardBtn::Show(AdRewardType art) {
   Ctx().Calls().CancelAll(this);
   adRewardType = art;
   cdTime = UConst::Value_ADRewardBtnShowTime;
-  adBtn.label = UiString(LabelKey(art));
+  UpdateLabel();
   UpdateCD();
   adBtn.shown = true;
+}
+
+void AdRewardBtn::UpdateLabel() {
+  adBtn.label = UiString(LabelKey(adRewardType));
 }
 
 void AdRewardBtn::UpdateCD() {

@@ -29,6 +29,8 @@ class AdRewardBtn : public engine::Component {
   // Writes the seconds left, then counts one down: below 0 the button hides,
   // otherwise the next tick comes a second later. So it shows 30 ... 1.
   void UpdateCD();
+  // The label in the current language: a language switch while it counts down.
+  void UpdateLabel();
   bool IsShowing() const { return cdTime > 0; }
   void Hide();
 

@@ -44,9 +44,9 @@ std::shared_ptr<const engine::Sprite> ArrowSprite(bool up) {
     const engine::Rect shaft{cx - shaftW / 2, up ? baseY : box.y, shaftW, box.height - headH};
     const engine::Color ink = ColorOf(ColorToken::DarkInk, tint.a);
     const float edge = box.width * 0.06f;
-    r.FillRect({shaft.x - edge, shaft.y - (up ? 0 : edge), shaft.width + 2 * edge,
-                shaft.height + edge},
-               ink);
+    r.FillRect(
+        {shaft.x - edge, shaft.y - (up ? 0 : edge), shaft.width + 2 * edge, shaft.height + edge},
+        ink);
     r.FillTriangle({box.x - edge, baseY}, {box.Right() + edge, baseY},
                    {cx, tipY + (up ? -edge : edge)}, ink);
     r.FillRect(shaft, tint);

@@ -1,5 +1,7 @@
 #include "ui/setting_panel.h"
 
+#include <utility>
+
 #include "framework/call_hook.h"
 #include "framework/sound_manager.h"
 #include "game/field/game_play_manager.h"
@@ -40,31 +42,19 @@ void SettingPanel::BtnEvent() {
   soundBtn.onClick.AddListener([this] { OnSoundBtn(); });
   musicBtn.onClick.AddListener([this] { OnMusicBtn(); });
   trailBtn.onClick.AddListener([this] { OnTrailBtn(); });
-  rateBtn.onClick.AddListener([this] {
-    Click();
-    CallHook(hooks.openGameOnMarket);
-  });
-  qBtn.onClick.AddListener([this] {
-    Click();
-    CallHook(hooks.openChatGroup);
-  });
-  moreGameBtn.onClick.AddListener([this] {
-    Click();
-    CallHook(hooks.openMoreGames);
-  });
-  ysBtn.onClick.AddListener([this] {
-    Click();
-    CallHook(hooks.openPrivacy);
-  });
-  yhBtn.onClick.AddListener([this] {
-    Click();
-    CallHook(hooks.openUserAgreement);
-  });
+  // The links: the click, then the app shell's service.
+  const std::pair<PanelButton*, std::function<void()>*> links[] = {
+      {&rateBtn, &hooks.openGameOnMarket},  {&qBtn, &hooks.openChatGroup},
+      {&moreGameBtn, &hooks.openMoreGames}, {&ysBtn, &hooks.openPrivacy},
+      {&yhBtn, &hooks.openUserAgreement},   {&giftBtn, &hooks.showGiftCode},
+  };
+  for (const auto& [button, service] : links) {
+    button->onClick.AddListener([service] {
+      Click();
+      CallHook(*service);
+    });
+  }
   supportAdBtn.onClick.AddListener([this] { OnSupportAdBtn(); });
-  giftBtn.onClick.AddListener([this] {
-    Click();
-    CallHook(hooks.showGiftCode);
-  });
   bBtn.onClick.AddListener([] { Click(); });
   supportAFDBtn.onClick.AddListener([] { Click(); });
   // The wipe button is a label only: no press of it ever clears a save.

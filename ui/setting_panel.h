@@ -27,8 +27,8 @@ class SettingPanel : public BasePanelUI {
   PanelButton btnClose, bgClose;
   PanelButton soundBtn, musicBtn, trailBtn, rateBtn, bBtn, qBtn, supportAdBtn, supportAFDBtn,
       moreGameBtn, wipeAllDataBtn, ysBtn, yhBtn, giftBtn;
-  PanelText soundText, musicText, trailText, rateText, bText, qText, supportAdText,
-      supportAFDText, moreText, wipeAllText, ysText, yhText, giftText;
+  PanelText soundText, musicText, trailText, rateText, bText, qText, supportAdText, supportAFDText,
+      moreText, wipeAllText, ysText, yhText, giftText;
   PanelText titleText;
   PanelText gameNameText;
   // One per offered language, under the panel's root so that they follow

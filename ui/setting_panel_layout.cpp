@@ -46,15 +46,15 @@ SettingPanelLayout SettingPanelLayout::For(engine::PixelSize screen) {
         {left + static_cast<float>(i) * (languageW + kGap), y, languageW, kLanguageHeight}, s);
   }
   y += kLanguageHeight + 2 * kGap;
-  const float controlW = (inner - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
+  const float controlW =
+      (inner - kGap * static_cast<float>(columns - 1)) / static_cast<float>(columns);
   for (int i = 0; i < kControlCount; ++i) {
     const int column = i % columns;
     const int line = i / columns;
-    out.controls[static_cast<std::size_t>(i)] =
-        CanvasToScreen({left + static_cast<float>(column) * (controlW + kGap),
-                        y + static_cast<float>(line) * (kControlHeight + kGap), controlW,
-                        kControlHeight},
-                       s);
+    out.controls[static_cast<std::size_t>(i)] = CanvasToScreen(
+        {left + static_cast<float>(column) * (controlW + kGap),
+         y + static_cast<float>(line) * (kControlHeight + kGap), controlW, kControlHeight},
+        s);
   }
   return out;
 }

@@ -40,6 +40,7 @@
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/boss_panel.h"
+#include "ui/guide_manager.h"
 #include "ui/layout/layout_node.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
@@ -565,10 +566,30 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       Press(button.Center());
       world->Advance(0.4);
       CheckShownPanels("system button " + std::to_string(i));
+      if (i == MainPanelLayout::kSetting) {
+        // The switches' other labels ("Sound: Off"), then back as they were.
+        for (int round = 0; round < 2; ++round) {
+          const auto controls = ButtonsNamed("Settings", "Control");
+          for (std::size_t k = 0; k < 3 && k < controls.size(); ++k)
+            PressButton(*controls[k]);
+          world->Advance(0.1);
+          if (round == 0) CheckShownPanels("settings switched");
+        }
+      }
       for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
         if (IsShown(entry) && entry.panel != nullptr && entry.panel != panel) entry.panel->Hide();
       }
       world->Advance(0.02);
+    }
+    // Each guide step whose button is out, at its button.
+    for (const GuideType step : {GuideType::ClickBrick, GuideType::PowerUp, GuideType::Achievement,
+                                 GuideType::Prestige, GuideType::Boss}) {
+      GuideManager& guide = GuideManager::Instance();
+      if (guide.GetGuidePosTsf(step).Empty()) continue;
+      guide.ShowGuide(step);
+      world->Advance(0.04);
+      CheckShownPanels("guide " + std::string(Name(step)));
+      guide.HideGuide(step);
     }
     WalkPrestige();
     if (HasFatalFailure()) return;
