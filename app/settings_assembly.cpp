@@ -10,6 +10,7 @@
 #include "shell/ads/sdk_manager_v2.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
+#include "ui/boss_brick_ui.h"
 #include "ui/game_panels.h"
 #include "ui/guide_manager.h"
 #include "ui/guide_view.h"
@@ -68,6 +69,7 @@ void AssembleSettingsAndGuide(engine::Scene& scene, const GamePanels& panels, Da
   refresh.onLanguageChange.AddListener([&main] { main.OnLanguageChange(); });
   refresh.onLanguageChange.AddListener([&settings] { settings.UpdateText(); });
   refresh.onLanguageChange.AddListener([] { GuideManager::Instance().UpdateText(); });
+  refresh.onLanguageChange.AddListener([overlay = panels.bossBrickUI] { overlay->UpdateTexts(); });
   // A reward offer keeps its label for the 30 s it counts down.
   if (AdRewardPanel* offers = scene.FindObjectOfType<AdRewardPanel>()) {
     refresh.onLanguageChange.AddListener([offers] {

@@ -4,6 +4,8 @@
 #include <cstdio>
 
 #include "framework/call_hook.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
 
 namespace pellmire {
 
@@ -50,6 +52,15 @@ void BossBrickUI::Hide() {
   ShowTimeLimit(false);
   HideTip();
   BasePanelUI::Hide();
+}
+
+void BossBrickUI::UpdateTexts() {
+  if (!IsShow()) return;
+  bossBrickData.name = DataManager::Instance().GetBossBrickData(bossBrickData.bossLevel).name;
+  bossName.text = bossBrickData.name;
+  for (BossSkillDisableItem& item : disableItemList) {
+    if (item.shown) item.descText.text = GamePlayManager::Instance().GetDisableSkillDesc(item.bst);
+  }
 }
 
 void BossBrickUI::UpdateHpBar(const BigNumber& hp) {

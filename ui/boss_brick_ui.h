@@ -47,6 +47,9 @@ class BossBrickUI : public BasePanelUI {
 
   void Show(const BossBrickData& data);
   void Hide() override;
+  // The boss's name and the disable offers in the current language: a
+  // language switch during a fight.
+  void UpdateTexts();
   // Every hit and heal: the bar's fill at once, the figure when it is drawn
   // (SyncHpText), so a hit formats no text.
   void UpdateHpBar(const BigNumber& hp);

@@ -37,7 +37,8 @@ class GuideTest : public OfferTest {
   }
   // The point the drawn arrow's tip touches.
   engine::Vec2 ArrowTip() {
-    const engine::Rect r = GuideNode(kArrowPath)->GetComponent<engine::RectTransform>()->ScreenRect();
+    const engine::Rect r =
+        GuideNode(kArrowPath)->GetComponent<engine::RectTransform>()->ScreenRect();
     const bool up = r.Center().y > Guide().GetGuidePosTsf(Guide().curShowGuide).Center().y;
     return {r.Center().x, up ? r.y + 1 : r.Bottom() - 1};
   }
@@ -149,25 +150,25 @@ LevelCase Level(int level, GuideType step, PanelButton MainPanel::*button, const
   return {level, step, button, text, claims};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, GuideAtLevel,
-    ::testing::ValuesIn([] {
-      std::vector<LevelCase> cases;
-      for (const int claims : {0, 1}) {
-        cases.push_back(Level(7, GuideType::PowerUp, &MainPanel::powerUpsBtn,
-                              "You have a power-up. Try it!", claims));
-        cases.push_back(Level(11, GuideType::Achievement, &MainPanel::achievementBtn,
-                              "Check your achievements here", claims));
-        cases.push_back(Level(21, GuideType::Prestige, &MainPanel::prestigeBtn,
-                              "Claim here to grow stronger", claims));
-        cases.push_back(Level(101, GuideType::Boss, &MainPanel::bossBtn,
-                              "Bosses and skills are open!", claims));
-      }
-      return cases;
-    }()),
-    [](const auto& info) {
-      return std::string(Name(info.param.step)) + "_claims" + std::to_string(info.param.claims);
-    });
+INSTANTIATE_TEST_SUITE_P(Steps, GuideAtLevel, ::testing::ValuesIn([] {
+                           std::vector<LevelCase> cases;
+                           for (const int claims : {0, 1}) {
+                             cases.push_back(Level(7, GuideType::PowerUp, &MainPanel::powerUpsBtn,
+                                                   "You have a power-up. Try it!", claims));
+                             cases.push_back(Level(11, GuideType::Achievement,
+                                                   &MainPanel::achievementBtn,
+                                                   "Check your achievements here", claims));
+                             cases.push_back(Level(21, GuideType::Prestige, &MainPanel::prestigeBtn,
+                                                   "Claim here to grow stronger", claims));
+                             cases.push_back(Level(101, GuideType::Boss, &MainPanel::bossBtn,
+                                                   "Bosses and skills are open!", claims));
+                           }
+                           return cases;
+                         }()),
+                         [](const auto& info) {
+                           return std::string(Name(info.param.step)) + "_claims" +
+                                  std::to_string(info.param.claims);
+                         });
 
 TEST_F(GuideTest, OnlyTheNamedButtonHidesAStepAndANewStepReplacesTheShownOne) {
   Prefs().SetInt("ballCount1", 1);

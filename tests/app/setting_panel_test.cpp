@@ -6,22 +6,22 @@
 
 #include <functional>
 #include <set>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "app/node_path.h"
 #include "engine/widgets/button.h"
-#include "ui/guide_manager.h"
-#include "ui/language_files.h"
-#include "ui/language_table.h"
-#include "ui/localization.h"
-#include "ui/panel_registry.h"
 #include "engine/widgets/text.h"
 #include "framework/sound_manager.h"
 #include "game/field/base_ball.h"
 #include "tests/app/offer_fixture.h"
 #include "tests/support/pointer_press.h"
+#include "ui/guide_manager.h"
+#include "ui/language_files.h"
+#include "ui/language_table.h"
+#include "ui/localization.h"
 #include "ui/message_box_ui.h"
+#include "ui/panel_registry.h"
 #include "ui/setting_panel.h"
 #include "ui/setting_panel_layout.h"
 
@@ -80,8 +80,9 @@ class SettingPanelTest : public OfferTest {
       std::string start = text.substr(0, text.find('{'));
       while (!start.empty() && start.back() == ' ')
         start.pop_back();
-      // "Level {0}" is the level line's own layout, the same in every language.
-      if (start.size() >= 4 && start != "Level") words.insert(start);
+      // "Level {0}" is the level line's own layout, and a disable offer's
+      // price reads "{0} Gold", the same in every language.
+      if (start.size() >= 4 && start != "Level" && start != "Gold") words.insert(start);
     }
     return words;
   }
@@ -173,9 +174,14 @@ TEST_F(SettingPanelTest, EveryLinkReachesItsServiceWithAClick) {
     const char* service;  // "" for a button that only clicks
   };
   const Case cases[] = {
-      {L::kRate, "market"},     {L::kChatGroup, "chat group"}, {L::kMoreGames, "more games"},
-      {L::kPrivacy, "privacy"}, {L::kUserAgreement, "agreement"}, {L::kGiftCode, "gift code"},
-      {L::kBili, ""},           {L::kSupportAfd, ""},
+      {L::kRate, "market"},
+      {L::kChatGroup, "chat group"},
+      {L::kMoreGames, "more games"},
+      {L::kPrivacy, "privacy"},
+      {L::kUserAgreement, "agreement"},
+      {L::kGiftCode, "gift code"},
+      {L::kBili, ""},
+      {L::kSupportAfd, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.control);
@@ -298,6 +304,26 @@ TEST_F(SettingPanelTest, ALanguageButtonSwitchesEveryShownTextAtOnceAndIsSaved) 
     world.Advance(0.1);
   }
   EXPECT_EQ(GuideManager::Instance().guideText.text, "获得道具了，快试试吧！");
+}
+
+TEST_F(SettingPanelTest, ASwitchDuringABossFightRenamesTheBossAndItsOffers) {
+  Prefs().SetInt("reach101", 1);
+  Prefs().SetInt("cuGoldCount", 3);
+  Prefs().SetString("money2", "2.5K");  // a fight of boss level 1
+  Prefs().SetInt("ballCount1", 1);
+  StartAt(31);
+  ASSERT_TRUE(Press("MainPanelCanvas/Root/SystemButton[4]"));
+  world.Advance(0.4);
+  ASSERT_TRUE(Press("BossCanvas/Root/Card/Body/Fight/FightButton"));
+  world.Advance(0.4);
+  ASSERT_TRUE(Field().bossFight.InFight());
+  OpenSettings();
+  ASSERT_TRUE(Press(LanguagePath(2)));  // 繁體中文
+  ASSERT_TRUE(Press("SettingCanvas/Root/Card/Close"));
+  world.Advance(0.1);
+  ASSERT_TRUE(Field().bossFight.InFight());
+  for (const std::string& text : EnglishOnScreen())
+    ADD_FAILURE() << "still English after the switch: " << text;
 }
 
 }  // namespace
