@@ -14,14 +14,18 @@ namespace pellmire {
 namespace {
 
 std::string ColorTag(engine::Color color) {
-  const auto channel = [](float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f); };
+  const auto channel = [](float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * 255 + 0.5f);
+  };
   char tag[24];
   std::snprintf(tag, sizeof tag, "<color=#%02X%02X%02X>", channel(color.r), channel(color.g),
                 channel(color.b));
   return tag;
 }
 
-int CodePointsIn(std::string_view text) { return static_cast<int>(engine::DecodeUtf8(text).size()); }
+int CodePointsIn(std::string_view text) {
+  return static_cast<int>(engine::DecodeUtf8(text).size());
+}
 
 }  // namespace
 

@@ -71,8 +71,8 @@ void PrivacyUI::BtnEvent() {
 
 PrivacyUI& BuildPrivacyUI(engine::Node& canvasRoot) {
   Localization& strings = Localization::Instance();
-  look::Frame frame = look::PanelFrame(canvasRoot, "PrivacyUI", kPrivacyCard,
-                                       strings.GetString("privacyTitle"));
+  look::Frame frame =
+      look::PanelFrame(canvasRoot, "PrivacyUI", kPrivacyCard, strings.GetString("privacyTitle"));
   PrivacyUI& dialog = frame.panel->AddComponent<PrivacyUI>();
   dialog.rootRect = frame.root;
   dialog.popTarget = frame.cardHolder;

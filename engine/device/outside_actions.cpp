@@ -40,7 +40,9 @@ bool IsPlainWebAddress(std::string_view address) {
 
 }  // namespace
 
-OutsideActions& OutsideActions::Of(Context& ctx) { return ctx.GetService<OutsideActions>(); }
+OutsideActions& OutsideActions::Of(Context& ctx) {
+  return ctx.GetService<OutsideActions>();
+}
 
 std::string BrowserAddress(std::string_view address) {
   if (IsPlainWebAddress(address)) return std::string(address);

@@ -11,6 +11,8 @@ std::string AppClassStandIn::CallStatic(std::string_view className, std::string_
   return {};
 }
 
-Platform& Platform::Of(Context& ctx) { return ctx.GetService<Platform>(); }
+Platform& Platform::Of(Context& ctx) {
+  return ctx.GetService<Platform>();
+}
 
 }  // namespace engine

@@ -6,11 +6,14 @@
 
 namespace engine {
 
-ScreenAwake& ScreenAwake::Of(Context& ctx) { return ctx.GetService<ScreenAwake>(); }
+ScreenAwake& ScreenAwake::Of(Context& ctx) {
+  return ctx.GetService<ScreenAwake>();
+}
 
 void ScreenAwake::Keep() {
   if (kept_) return;
   kept_ = true;
+  everKept_ = true;
   if (!display_) return;
   systemAllowedSleep_ = SDL_IsScreenSaverEnabled() == SDL_TRUE;
   SDL_DisableScreenSaver();

@@ -19,10 +19,13 @@ class ScreenAwake : public Service {
   void Keep();
   void Restore();
   bool Kept() const { return kept_; }
+  // Whether the run kept it awake at all (still so after the quit gave it back).
+  bool EverKept() const { return everKept_; }
 
  private:
   bool display_ = false;
   bool kept_ = false;
+  bool everKept_ = false;
   bool systemAllowedSleep_ = true;
 };
 

@@ -43,8 +43,12 @@ const std::string& LumoGameData::GameIntroduce(LanguageId language) const {
   return IsChineseLanguage(language) ? introduce : introduceEn;
 }
 
-const std::string& LumoGameData::GameName() const { return GameName(ShownLanguage()); }
+const std::string& LumoGameData::GameName() const {
+  return GameName(ShownLanguage());
+}
 
-const std::string& LumoGameData::GameIntroduce() const { return GameIntroduce(ShownLanguage()); }
+const std::string& LumoGameData::GameIntroduce() const {
+  return GameIntroduce(ShownLanguage());
+}
 
 }  // namespace pellmire

@@ -18,8 +18,7 @@ LumoGameData Row(const char* nameCN, const char* introduceCN, const char* nameEN
                  const char* introduceEN, const char* icon, EGameType type,
                  const std::string& packageName) {
   return Main::CreateLumoGameData(nameCN, introduceCN, nameEN, introduceEN, "",
-                                  GooglePlayPage(packageName), "", "", "", icon, type,
-                                  packageName);
+                                  GooglePlayPage(packageName), "", "", "", icon, type, packageName);
 }
 
 }  // namespace

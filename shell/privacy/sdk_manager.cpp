@@ -30,7 +30,9 @@ std::string_view ConsentStateName(ConsentState state) {
   return "pending";
 }
 
-void SDKManager::Awake() { SetInstance(this); }
+void SDKManager::Awake() {
+  SetInstance(this);
+}
 
 bool SDKManager::Resolved() const {
   return state_ != ConsentState::Pending && state_ != ConsentState::Asking;
@@ -58,9 +60,9 @@ void SDKManager::InitSDKManager() {
     return Resolve(ConsentState::AgreedForRun);
   }
   state_ = ConsentState::Asking;
-  const bool shown = hooks.showPrivacyUI && hooks.showPrivacyUI(
-                                                "同意", "拒绝", [this] { Agree(); },
-                                                [this] { Refuse(); });
+  const bool shown =
+      hooks.showPrivacyUI && hooks.showPrivacyUI(
+                                 "同意", "拒绝", [this] { Agree(); }, [this] { Refuse(); });
   if (!shown) Resolve(ConsentState::NotAsked);
 }
 

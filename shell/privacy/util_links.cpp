@@ -8,7 +8,9 @@ void Util::OpenOnMarket(const std::string& bundleId) {
   Main::Instance().OpenAddress("market", "market://details?id=" + bundleId);
 }
 
-void Util::JoinQQ() { Main::Instance().OpenAddress("qqGroup", Main::Instance().links.qqGroup); }
+void Util::JoinQQ() {
+  Main::Instance().OpenAddress("qqGroup", Main::Instance().links.qqGroup);
+}
 
 void Util::FollowBB() {
   Main::Instance().OpenAddress("bilibili", Main::Instance().links.bilibili);

@@ -58,8 +58,7 @@ void SplashLogo::DrawGraphic(const engine::DrawArgs& args) {
   const int centre = mesh.AddVertex({ballX, ballY}, ballColor);
   for (int i = 0; i <= kSegments; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
-    mesh.AddVertex({ballX + std::cos(angle) * radius, ballY + std::sin(angle) * radius},
-                   ballColor);
+    mesh.AddVertex({ballX + std::cos(angle) * radius, ballY + std::sin(angle) * radius}, ballColor);
     if (i > 0) mesh.AddTriangle(centre, centre + i, centre + i + 1);
   }
   args.renderer.DrawMesh(mesh);

@@ -7,7 +7,7 @@ namespace pellmire {
 namespace {
 
 constexpr std::array<std::string_view, 13> kNames = {
-    "GooglePlay", "AppleStore", "HYKB",   "CoolApk", "Game4399",  "WDJ",  "TapTap",
+    "GooglePlay", "AppleStore", "HYKB",  "CoolApk", "Game4399",  "WDJ",  "TapTap",
     "Game7723",   "CCZS",       "TapIO", "MoMoYu",  "DYOffical", "None",
 };
 

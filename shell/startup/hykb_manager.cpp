@@ -43,6 +43,8 @@ void HYKBManager::HideLauncher() {
   if (uiRoot != nullptr) uiRoot->SetActive(false);
 }
 
-bool HYKBManager::LauncherShown() const { return uiRoot != nullptr && uiRoot->ActiveSelf(); }
+bool HYKBManager::LauncherShown() const {
+  return uiRoot != nullptr && uiRoot->ActiveSelf();
+}
 
 }  // namespace pellmire

@@ -28,6 +28,7 @@ class Main : public Singleton<Main> {
   std::string identifier;  // the Android package id; names the app class "{0}.App"
   int curVersion = 0;
   std::string utid;
+  bool utidMade = false;  // this start made the id (none was saved)
   EGameType gameType = EGameType::None;
   EChannelType channelType = EChannelType::None;
   std::vector<LumoGameData> lumoGameDataList;

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <random>
 #include <sstream>
 
 #include "engine/core/context.h"
@@ -33,6 +34,11 @@ std::int64_t LocalMillisNow(engine::Context& ctx) {
   return seconds * 1000 + millis;
 }
 
+std::random_device& DeviceRandom() {
+  static std::random_device device;
+  return device;
+}
+
 }  // namespace
 
 void Main::Awake() {
@@ -56,12 +62,16 @@ void Main::Awake() {
 
 void Main::Start() {
   InitUtid();
+  // Every start of the app counts as a launch.
+  SetEnterGameNumber();
   engine::ScreenAwake::Of(Ctx()).Keep();
   InitLumoGameData();
   SDKManager::Instance().InitSDKManager();
 }
 
-void Main::OnApplicationQuit() { engine::ScreenAwake::Of(Ctx()).Restore(); }
+void Main::OnApplicationQuit() {
+  engine::ScreenAwake::Of(Ctx()).Restore();
+}
 
 std::string Main::GetChannel() {
   engine::PlatformBridge& bridge = engine::Platform::Of(Ctx()).Bridge();
@@ -77,13 +87,18 @@ std::string Main::GetChannel() {
 
 std::string Main::MakeUtid() {
   const std::int64_t millis = localMillisSince1970 ? localMillisSince1970() : LocalMillisNow(Ctx());
-  const int draw = utidDraw ? utidDraw() : Ctx().Rand().Range(0, 1000);
+  // The draw is the device's own, not the game's seeded one: the same seed
+  // must play the same game with or without a new id, and two players
+  // must not share an id because they share a seed.
+  const int draw =
+      utidDraw ? utidDraw() : std::uniform_int_distribution<int>(0, 999)(DeviceRandom());
   return std::to_string(millis) + std::to_string(draw);
 }
 
 void Main::InitUtid() {
   utid = Ctx().Prefs().GetString(shell_keys::kUserTimeId);
-  if (utid.empty()) ResetUtid();
+  utidMade = utid.empty();
+  if (utidMade) ResetUtid();
 }
 
 void Main::ResetUtid() {
@@ -99,9 +114,9 @@ void Main::SetEnterGameNumber() {
 LumoGameData Main::CreateLumoGameData(std::string nameCN, std::string introduceCN,
                                       std::string nameEN, std::string introduceEN,
                                       std::string appleId, std::string androidUrl,
-                                      std::string tapUrl, std::string coolApkUrl,
-                                      std::string kbUrl, std::string iconFileName,
-                                      EGameType type, std::string packageName) {
+                                      std::string tapUrl, std::string coolApkUrl, std::string kbUrl,
+                                      std::string iconFileName, EGameType type,
+                                      std::string packageName) {
   LumoGameData row;
   row.gameType = type;
   row.name = std::move(nameCN);
@@ -192,7 +207,9 @@ void Main::OpenPrivacy() {
   OpenAddress("privacy", international ? links.privacyInternational : links.privacyChinese);
 }
 
-void Main::OpenUserAgreement() { OpenAddress("userAgreement", links.userAgreement); }
+void Main::OpenUserAgreement() {
+  OpenAddress("userAgreement", links.userAgreement);
+}
 
 void Main::AndroidNativeShare(const std::string& shareText) {
   engine::PlatformBridge& bridge = engine::Platform::Of(Ctx()).Bridge();

@@ -11,6 +11,7 @@
 #include "engine/widgets/widget_builders.h"
 #include "game/field/reference_screen.h"
 #include "shell/ads/ad_service.h"
+#include "shell/ads/ad_settings.h"
 #include "shell/privacy/sdk_manager.h"
 #include "shell/startup/drawn_splash.h"
 #include "shell/startup/hykb_manager.h"
@@ -102,6 +103,8 @@ void AssembleStartupScene(engine::Scene& scene) {
   engine::Node& mainNode = scene.CreateNode("Main");
   Main& main = mainNode.AddComponent<Main>();
   SDKManager& gate = mainNode.AddComponent<SDKManager>();
+  // The ad network is told the channel Main detected.
+  AdSettings::Of(ctx).channelName = std::string(ChannelName(main.channelType));
   BuildAdService(ctx);
   privacy.hooks.openPrivacy = [&main] { main.OpenPrivacy(); };
   privacy.hooks.openUserAgreement = [&main] { main.OpenUserAgreement(); };
@@ -117,6 +120,8 @@ void AssembleStartupScene(engine::Scene& scene) {
   // The name of the game as the logo shows it, before the list is built.
   const std::string title = settings.gameType == EGameType::Pellmire ? "Pellmire" : "";
   BuildLead(scene, canvas.GetNode(), settings, title);
+  // The dialog stands over the logo and the splash.
+  privacy.SetAsLast();
 }
 
 }  // namespace pellmire

@@ -19,8 +19,7 @@ namespace {
 // (nothing: the desktop), with the build's channel and label.
 struct MainWorld {
   explicit MainWorld(std::optional<std::string> reported = std::nullopt,
-                     EChannelType buildChannel = EChannelType::None,
-                     std::string label = "1.0.3") {
+                     EChannelType buildChannel = EChannelType::None, std::string label = "1.0.3") {
     if (reported) {
       auto bridge = std::make_unique<engine::AppClassStandIn>(*reported);
       phone = bridge.get();

@@ -50,8 +50,8 @@ const LumoGameData kRow = Main::CreateLumoGameData(
 
 struct ChannelLinks {
   EChannelType channel;
-  const char* market;     // isKB false
-  const char* marketKb;   // isKB true
+  const char* market;    // isKB false
+  const char* marketKb;  // isKB true
   const char* privacy;
   const char* moreGame;
 };
