@@ -26,6 +26,7 @@
 #include "app/save_lock.h"
 #include "app/save_restore.h"
 #include "app/scene_assembly.h"
+#include "app/screen_shot.h"
 #include "app/screenshot.h"
 #include "app/script_player.h"
 #include "app/shell_report.h"
@@ -196,7 +197,16 @@ void StartGame(engine::Context& ctx, const AppOptions& options, bool window, Pla
     players.scriptPlayer = &node.AddComponent<ScriptPlayer>();
     players.scriptPlayer->lines = options.script;
   }
-  if (!window) ctx.StartScene();
+  if (window) {
+    // The S key writes store artwork under the data folder.
+    engine::Node& node = ctx.CurrentScene().CreateNode("ScreenShot");
+    ScreenShot& shots = node.AddComponent<ScreenShot>();
+    shots.prefix = shell.screenshotPrefix;
+    shots.channelType = shell.channel;
+    shots.folder = options.dataDir / "screenshots";
+  } else {
+    ctx.StartScene();
+  }
 }
 
 // A headless run plays --sim-seconds, else one second past the script's last
@@ -308,7 +318,7 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   }
   settings.build = config.sdk;
   settings.sdkData = std::move(config.sdkData);
-  config.shell.ApplyTo(ShellSettings::Of(ctx));
+  static_cast<ShellBuild&>(ShellSettings::Of(ctx)) = config.shell;
   ShellSettings::Of(ctx).isDebug = config.shell.isDebug || options.debug;
   return true;
 }

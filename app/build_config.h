@@ -15,7 +15,7 @@ namespace pellmire {
 struct BuildConfig {
   SdkBuildSettings sdk;
   SDKDataV2 sdkData;
-  ShellBuildConfig shell;
+  ShellBuild shell;
 };
 
 // assets/config/build.json beside the program, in its installed share

@@ -24,9 +24,9 @@ constexpr LinkField kLinks[] = {
     {"developerTapTap", &ShellLinks::developerTapTap},
 };
 
-constexpr EGameType kGames[] = {EGameType::None,          EGameType::Pellmire,
-                                EGameType::LanternCrossing, EGameType::TinyOrchard,
-                                EGameType::DeepSeaSorter, EGameType::StackBakery};
+constexpr EGameType kGames[] = {
+    EGameType::None,        EGameType::Pellmire,      EGameType::LanternCrossing,
+    EGameType::TinyOrchard, EGameType::DeepSeaSorter, EGameType::StackBakery};
 
 std::optional<EGameType> GameFromName(const nlohmann::json& value) {
   if (!value.is_string()) return std::nullopt;
@@ -58,27 +58,15 @@ std::string ReadLinks(ShellLinks& links, const nlohmann::json& value) {
 
 }  // namespace
 
-void ShellBuildConfig::ApplyTo(ShellSettings& settings) const {
-  settings.channel = channel;
-  settings.identifier = identifier;
-  settings.showVersion = showVersion;
-  settings.curVersion = curVersion;
-  settings.gameType = gameType;
-  settings.isDebug = isDebug;
-  settings.adGameList = adGameList;
-  settings.lead = lead;
-  settings.logoDurTime = logoDurTime;
-  settings.splashSeconds = splashSeconds;
-  settings.links = links;
-}
-
-std::string ReadShellKey(ShellBuildConfig& shell, const std::string& key,
-                         const nlohmann::json& value) {
+std::string ReadShellKey(ShellBuild& shell, const std::string& key, const nlohmann::json& value) {
   if (key == "channel") {
     const auto channel =
         value.is_string() ? ChannelFromSetting(value.get<std::string>()) : std::nullopt;
     if (!channel) return "must name a channel (GooglePlay, AppleStore, HYKB, ..., None)";
     shell.channel = *channel;
+  } else if (key == "screenshotPrefix") {
+    if (!value.is_string()) return "must be a text";
+    shell.screenshotPrefix = value.get<std::string>();
   } else if (key == "identifier" || key == "showVersion") {
     if (!value.is_string() || value.get<std::string>().empty()) return "must be a text";
     (key == "identifier" ? shell.identifier : shell.showVersion) = value.get<std::string>();

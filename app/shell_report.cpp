@@ -22,7 +22,9 @@ nlohmann::json BuildShellReport(engine::Context& ctx, Main& main) {
       {"gameListSize", main.lumoGameDataList.size()},
       // Whether the id was made now or kept; its digits hold the clock, and
       // a report of the same seed and save reads the same.
-      {"userId", main.utid.empty() ? "none" : main.utidMade ? "made" : "kept"},
+      {"userId", main.utid.empty() ? "none"
+                 : main.utidMade   ? "made"
+                                   : "kept"},
       {"enterGameNumber", main.EnterGameNumber()},
       {"screenKeptAwake", engine::ScreenAwake::Of(ctx).EverKept()},
       {"frameRate", ctx.GetService<engine::TargetFrameRate>().framesPerSecond},

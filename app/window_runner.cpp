@@ -91,7 +91,8 @@ void WindowRunner::Forward(const engine::WindowEvent& event) {
     case Type::TextInput:
     case Type::TextEditing:
     case Type::Key:
-      // The wheel, typed text and editing keys are the interface's.
+      // The wheel, typed text (a letter with no text field focused is a
+      // shortcut) and editing keys are the interface's.
       engine::ForwardWindowEvent(ctx_, event);
       break;
   }

@@ -2,7 +2,6 @@
 
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/text_links.h"
 #include "engine/widgets/ui_image.h"
@@ -12,6 +11,7 @@
 #include "ui/panel_look.h"
 #include "ui/panel_registry.h"
 #include "ui/privacy_hyper_text.h"
+#include "ui/ui_builders.h"
 
 namespace pellmire {
 
@@ -82,13 +82,7 @@ PrivacyUI& BuildPrivacyUI(engine::Node& canvasRoot) {
   layout::BuiltPanel built(frame.card->GetRect(), kNodes);
   built.PlaceIn(kNodes, {}, {0, 0, kPrivacyCard.x, kPrivacyCard.y}, 1);
   // Refuse on the left, agree on the right.
-  auto& row = built.NodeAt(W::Buttons).AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = 60;
-  row.childAlignment = engine::TextAnchor::MiddleCenter;
-  row.childControlWidth = false;
-  row.childControlHeight = false;
-  for (const int button : {W::Cancel, W::Ok})
-    look::ShadeDown(built.ImageAt(button));
+  ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
 
   engine::Text& content = built.TextAt(W::Content);
   PrivacyHyperText& hyper = content.GetNode().AddComponent<PrivacyHyperText>();

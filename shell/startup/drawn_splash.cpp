@@ -54,8 +54,8 @@ void SplashLogo::DrawGraphic(const engine::DrawArgs& args) {
     AddRect(mesh, {left, rowTop, brick, box.height * 0.3f}, Tinted(color, args.alpha));
   }
   constexpr int kSegments = 24;
-  const engine::Color ballColor = Tinted({0.2f, 0.22f, 0.3f, 1}, args.alpha);
-  const int centre = mesh.AddVertex({ballX, ballY}, ballColor);
+  const engine::Color ball = Tinted(ballColor, args.alpha);
+  const int centre = mesh.AddVertex({ballX, ballY}, ball);
   for (int i = 0; i <= kSegments; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSegments;
     mesh.AddVertex({ballX + std::cos(angle) * radius, ballY + std::sin(angle) * radius}, ballColor);

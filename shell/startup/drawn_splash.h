@@ -18,6 +18,8 @@ namespace pellmire {
 class SplashLogo : public engine::Graphic {
  public:
   SplashLogo() { raycastTarget = false; }
+  // Dark on the splash's white, light on the logo screen's dark.
+  engine::Color ballColor{0.2f, 0.22f, 0.3f, 1};
   void DrawGraphic(const engine::DrawArgs& args) override;
 };
 

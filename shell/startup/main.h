@@ -87,8 +87,9 @@ class Main : public Singleton<Main> {
   // Opens one of the shell's addresses, named for the record by kind.
   void OpenAddress(std::string_view kind, std::string_view address);
 
-  // Shows a short notice to the player (the interface's tip); empty: none.
-  std::function<void(const std::string& text)> showTip;
+  // Shows a short notice to the player, by its string-table key (the
+  // interface's tip); empty: none.
+  std::function<void(const std::string& key)> showTip;
 
  protected:
   void Awake() override;

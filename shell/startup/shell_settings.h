@@ -32,14 +32,8 @@ enum class StartupLead { Logo, Splash, Launcher };
 // run agrees for that run only (nothing saved), unless asked to ask.
 enum class ConsentMode { Ask, AgreeForRun };
 
-// What the program tells the app shell before the start-up scene is made:
-// the build's shell settings from the build file and the facts of this
-// launch. Set by the app, by the fixture in tests.
-class ShellSettings : public engine::Service {
- public:
-  explicit ShellSettings(engine::Context& /*ctx*/) {}
-  static ShellSettings& Of(engine::Context& ctx) { return ctx.GetService<ShellSettings>(); }
-
+// The build's shell settings (the build file's "shell" section).
+struct ShellBuild {
   // The channel the build sets, kept where no app class reports one.
   EChannelType channel = EChannelType::None;
   std::string identifier = "com.lumogame.pellmire";
@@ -52,6 +46,17 @@ class ShellSettings : public engine::Service {
   double logoDurTime = 2;
   double splashSeconds = 3;
   ShellLinks links;
+  // The start of the store-artwork screenshots' names.
+  std::string screenshotPrefix = "Pellmire_";
+};
+
+// What the program tells the app shell before the start-up scene is made:
+// the build's shell settings and the facts of this launch. Set by the app,
+// by the fixture in tests.
+class ShellSettings : public engine::Service, public ShellBuild {
+ public:
+  explicit ShellSettings(engine::Context& /*ctx*/) {}
+  static ShellSettings& Of(engine::Context& ctx) { return ctx.GetService<ShellSettings>(); }
 
   // The scene the start-up scene leads into.
   std::string mainScene = "Game";

@@ -21,6 +21,7 @@
 #include "shell/startup/splash_video.h"
 #include "ui/localization.h"
 #include "ui/privacy_ui.h"
+#include "ui/ui_manager.h"
 
 namespace pellmire {
 
@@ -42,7 +43,10 @@ engine::Canvas& StartupCanvas(engine::Scene& scene, const char* name, int order)
 void BuildLogoScreen(engine::Node& parent, const std::string& title) {
   engine::RectTransform& rect = engine::MakeStretched(parent, "LogoPanel");
   rect.GetNode().AddComponent<engine::UIImage>().color = kLogoBackground;
-  engine::MakeRect(rect.GetNode(), "Logo", {760, 420}).GetNode().AddComponent<SplashLogo>();
+  engine::MakeRect(rect.GetNode(), "Logo", {760, 420})
+      .GetNode()
+      .AddComponent<SplashLogo>()
+      .ballColor = {0.92f, 0.94f, 1, 1};
   engine::MakeText(rect.GetNode(), "Title", title, 96, {1, 1, 1, 1}, {900, 160})
       .GetRect()
       .SetAnchoredPosition({0, -330});
@@ -106,6 +110,12 @@ void AssembleStartupScene(engine::Scene& scene) {
   // The ad network is told the channel Main detected.
   AdSettings::Of(ctx).channelName = std::string(ChannelName(main.channelType));
   BuildAdService(ctx);
+  // A share copied on the desktop says so in a tip of whichever scene runs.
+  main.showTip = [](const std::string& key) {
+    if (UIManager::HasInstance() && Localization::HasInstance()) {
+      UIManager::Instance().ShowFlyTip(Localization::Instance().GetString(key), 2);
+    }
+  };
   privacy.hooks.openPrivacy = [&main] { main.OpenPrivacy(); };
   privacy.hooks.openUserAgreement = [&main] { main.OpenUserAgreement(); };
   privacy.hooks.gameName = [&main] { return main.CurGameName(); };

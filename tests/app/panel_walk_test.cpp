@@ -633,7 +633,7 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     // naming the game in the language of the tables.
     PrivacyUI& consent = BuildPrivacyUI(*ui.rootCanvas);
     consent.hooks.gameName = [] {
-      const LumoGameData& own = StudioGames(false).front();
+      const LumoGameData own = StudioGames(false).front();
       return own.GameName();
     };
     world->Advance(0.02);

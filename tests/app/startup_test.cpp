@@ -8,9 +8,9 @@
 #include "engine/core/node.h"
 #include "engine/device/outside_actions.h"
 #include "engine/device/platform_bridge.h"
+#include "engine/graphics/utf8.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
-#include "engine/graphics/utf8.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_system.h"
 #include "game/state/data_manager.h"
@@ -89,7 +89,9 @@ class StartupTest : public ::testing::Test {
     PressAt(*world, at);
   }
   // How often the ad network was asked to start.
-  int NetworkStarts() { return TopOnStandIn::HasInstance() ? TopOnStandIn::Instance().initRequests : 0; }
+  int NetworkStarts() {
+    return TopOnStandIn::HasInstance() ? TopOnStandIn::Instance().initRequests : 0;
+  }
 
   std::unique_ptr<testing_support::TestWorld> world;
   int quits = 0;
@@ -272,7 +274,8 @@ TEST_F(StartupTest, TheLauncherOverlayStaysOverTheGameUntilHidden) {
   const engine::Vec2 centre{540, 960};
   // What a press in the middle of the screen meets is the overlay.
   engine::Node* top = engine::WidgetSystem::Of(world->ctx).HitTest(centre);
-  while (top != nullptr && top != HYKBManager::Instance().uiRoot) top = top->Parent();
+  while (top != nullptr && top != HYKBManager::Instance().uiRoot)
+    top = top->Parent();
   EXPECT_NE(top, nullptr);
   HYKBManager::Instance().HideLauncher();
   world->Advance(0.1);

@@ -50,7 +50,8 @@ class PrivacyUiTest : public testing_ui::UiTest {
 TEST_F(PrivacyUiTest, TheLinkedWordsOpenTheirDocumentsAndTheButtonsAnswer) {
   int agreed = 0;
   int refused = 0;
-  dialog->ShowPrivacyUI("同意", "拒绝", [&] { ++agreed; }, [&] { ++refused; });
+  dialog->ShowPrivacyUI(
+      "同意", "拒绝", [&] { ++agreed; }, [&] { ++refused; });
   Frame();
   const std::string& shown = dialog->hyperText->text->text;
   EXPECT_NE(shown.find("欢迎来到泥沼弹球"), std::string::npos) << shown;

@@ -4,6 +4,7 @@
 
 #include "engine/core/math.h"
 #include "ui/layout/layout_node.h"
+#include "ui/layout/service_dialog_nodes.h"
 
 namespace pellmire {
 
@@ -15,21 +16,13 @@ struct PrivacyWidget {
 
 // The consent dialog's card, in units of the 1080 x 1920 canvas: room for the
 // consent text at its full size in every language, inside a landscape screen.
-inline constexpr engine::Vec2 kPrivacyCard{940, 960};
+inline constexpr engine::Vec2 kPrivacyCard{940, 860};
 
 constexpr std::array<layout::LayoutNode, PrivacyWidget::Count> PrivacyNodes() {
   using layout::NodeKind;
   using W = PrivacyWidget;
-  constexpr layout::Box kButton{.left = 0.5f,
-                                .top = 0.5f,
-                                .right = 0.5f,
-                                .bottom = 0.5f,
-                                .leftOffset = -165,
-                                .topOffset = -62,
-                                .rightOffset = 165,
-                                .bottomOffset = 62};
-  constexpr layout::Box kButtonLabel{
-      .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
+  constexpr layout::Box kButton = kDialogButton;
+  constexpr layout::Box kButtonLabel = kDialogButtonLabel;
   // clang-format off
   return {{
       {.id = W::Content, .name = "Content", .kind = NodeKind::Label,

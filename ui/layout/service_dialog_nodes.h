@@ -13,6 +13,19 @@ namespace pellmire {
 // 1920 reference. Each draws on a card or pill of one fixed size, so each is placed once, when it
 // is built.
 
+// A button of a dialog's row (the look's size, centred where the row's
+// layout puts it) and the label inside it.
+inline constexpr layout::Box kDialogButton{.left = 0.5f,
+                                           .top = 0.5f,
+                                           .right = 0.5f,
+                                           .bottom = 0.5f,
+                                           .leftOffset = -165,
+                                           .topOffset = -62,
+                                           .rightOffset = 165,
+                                           .bottomOffset = 62};
+inline constexpr layout::Box kDialogButtonLabel{
+    .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
+
 // The message box's card, in units of the interface's 1080 x 1920 canvas.
 inline constexpr engine::Vec2 kMessageBoxCard{900, 640};
 
@@ -23,17 +36,8 @@ inline constexpr engine::Vec2 kMessageBoxCard{900, 640};
 constexpr std::array<layout::LayoutNode, MessageBoxWidget::Count> MessageBoxNodes() {
   using layout::NodeKind;
   using W = MessageBoxWidget;
-  // A button of the look's size, centred where the row puts it.
-  constexpr layout::Box kButton{.left = 0.5f,
-                                .top = 0.5f,
-                                .right = 0.5f,
-                                .bottom = 0.5f,
-                                .leftOffset = -165,
-                                .topOffset = -62,
-                                .rightOffset = 165,
-                                .bottomOffset = 62};
-  constexpr layout::Box kButtonLabel{
-      .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
+  constexpr layout::Box kButton = kDialogButton;
+  constexpr layout::Box kButtonLabel = kDialogButtonLabel;
   // clang-format off
   return {{
       {.id = W::Content, .name = "Content", .kind = NodeKind::Label,
