@@ -9,7 +9,7 @@
 namespace pellmire {
 
 // The consent dialog's card: the consent text with its two linked words over
-// the row of refuse and agree.
+// the row of refuse and agree (the message box's row).
 struct PrivacyWidget {
   enum : int { Content, Buttons, Cancel, CancelLabel, Ok, OkLabel, Count };
 };
@@ -19,31 +19,15 @@ struct PrivacyWidget {
 inline constexpr engine::Vec2 kPrivacyCard{940, 860};
 
 constexpr std::array<layout::LayoutNode, PrivacyWidget::Count> PrivacyNodes() {
-  using layout::NodeKind;
   using W = PrivacyWidget;
-  constexpr layout::Box kButton = kDialogButton;
-  constexpr layout::Box kButtonLabel = kDialogButtonLabel;
   // clang-format off
-  return {{
-      {.id = W::Content, .name = "Content", .kind = NodeKind::Label,
+  return TextOverButtonRow(
+      {.id = W::Content, .name = "Content", .kind = layout::NodeKind::Label,
        .box = {.bottom = 1, .leftOffset = 50, .topOffset = 140, .rightOffset = -50,
                .bottomOffset = -210},
        .color = ColorToken::BodyText, .fontSize = 34, .minFontSize = 24, .lineSpacing = 1.15f,
        .align = engine::TextAnchor::UpperLeft},
-      {.id = W::Buttons, .name = "Buttons", .kind = NodeKind::Group,
-       .box = {.top = 1, .leftOffset = 40, .topOffset = -190, .rightOffset = -40,
-               .bottomOffset = -50}},
-      {.id = W::Cancel, .name = "CancelBtn", .parent = W::Buttons, .kind = NodeKind::Button,
-       .box = kButton, .color = ColorToken::ButtonBlue, .radius = 124 * 0.3f},
-      {.id = W::CancelLabel, .name = "Text", .parent = W::Cancel, .kind = NodeKind::Label,
-       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
-       .textShadow = true},
-      {.id = W::Ok, .name = "OKBtn", .parent = W::Buttons, .kind = NodeKind::Button,
-       .box = kButton, .color = ColorToken::ButtonGreen, .radius = 124 * 0.3f},
-      {.id = W::OkLabel, .name = "Text", .parent = W::Ok, .kind = NodeKind::Label,
-       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
-       .textShadow = true},
-  }};
+      {W::Buttons, W::Cancel, W::CancelLabel, W::Ok, W::OkLabel});
   // clang-format on
 }
 
