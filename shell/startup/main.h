@@ -52,7 +52,7 @@ class Main : public Singleton<Main> {
   int EnterGameNumber() const { return enterGameNumber; }
   void SetCurGameType(EGameType type) { gameType = type; }
 
-  // The studio game list, built once at start.
+  // The studio game list, built once at start (a second call keeps it).
   void InitLumoGameData();
   static LumoGameData CreateLumoGameData(std::string nameCN, std::string introduceCN,
                                          std::string nameEN, std::string introduceEN,
@@ -99,7 +99,7 @@ class Main : public Singleton<Main> {
  private:
   std::string AppClass() const { return identifier + ".App"; }
   std::string MakeUtid();
-  bool curGameLooked_ = false;
+  bool gameListBuilt_ = false;
   const LumoGameData* curGameData_ = nullptr;
 };
 

@@ -134,10 +134,10 @@ LumoGameData Main::CreateLumoGameData(std::string nameCN, std::string introduceC
 }
 
 void Main::InitLumoGameData() {
+  // Built once: the rows handed out to cards and buttons stay where they are.
+  if (gameListBuilt_) return;
+  gameListBuilt_ = true;
   lumoGameDataList = StudioGames(channelType == EChannelType::AppleStore);
-  // The rows are new: this game's is looked up again.
-  curGameLooked_ = false;
-  curGameData_ = nullptr;
 }
 
 const LumoGameData* Main::GetLumoGameData(EGameType type) const {
@@ -148,10 +148,8 @@ const LumoGameData* Main::GetLumoGameData(EGameType type) const {
 }
 
 const LumoGameData* Main::GetCurLumoGameData() {
-  if (!curGameLooked_ || curGameData_ == nullptr || curGameData_->gameType != gameType) {
-    curGameData_ = GetLumoGameData(gameType);
-    curGameLooked_ = true;
-  }
+  // Looked up each time: a short list, and never a row of an older list.
+  curGameData_ = GetLumoGameData(gameType);
   return curGameData_;
 }
 

@@ -53,8 +53,9 @@ TEST(FirstStartWindow, TheLogoThenTheConsentDialogThenTheGame) {
       const engine::Vec2 at = dialog->okButton->GetRect().ScreenRect().Center();
       auto& pointer = world.ctx.GetService<engine::PointerInput>();
       pointer.Push({engine::PointerEvent::Phase::Down, at});
-      world.ctx.Invoke(nullptr, 0.1,
-                       [&pointer, at] { pointer.Push({engine::PointerEvent::Phase::Up, at}); });
+      world.ctx.Invoke(nullptr, 0.1, [&pointer, at] {
+        pointer.Push({engine::PointerEvent::Phase::Up, at});
+      });
     });
     EXPECT_FALSE(runner.Run(1.6));
     EXPECT_TRUE(dialogAtOne);
