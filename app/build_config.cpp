@@ -180,8 +180,15 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
             return ReadSdkData(read.sdkData, name, v);
           },
           problem);
+    } else if (key == "shell") {
+      ok = ReadSection(
+          value, key,
+          [&read](const std::string& name, const nlohmann::json& v) {
+            return ReadShellKey(read.shell, name, v);
+          },
+          problem);
     } else {
-      problem = "\"" + key + "\" is not a section (expected \"sdk\" and \"sdkData\")";
+      problem = "\"" + key + "\" is not a section (expected \"sdk\", \"sdkData\" and \"shell\")";
     }
     if (!ok) {
       error = "the build settings " + file.string() + ": " + problem;

@@ -3,16 +3,19 @@
 #include <filesystem>
 #include <string>
 
+#include "app/shell_build_config.h"
 #include "shell/ads/sdk_build_settings.h"
 #include "shell/ads/sdk_data_v2.h"
 
 namespace pellmire {
 
-// The build's settings: which SDKs it uses ("sdk") and their ids ("sdkData"),
-// from assets/config/build.json or the file given by --config FILE.
+// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData")
+// and the app shell's ("shell"), from assets/config/build.json or the file
+// given by --config FILE.
 struct BuildConfig {
   SdkBuildSettings sdk;
   SDKDataV2 sdkData;
+  ShellBuild shell;
 };
 
 // assets/config/build.json beside the program, in its installed share

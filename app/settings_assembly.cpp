@@ -8,6 +8,8 @@
 #include "game/field/view/game_camera.h"
 #include "game/state/data_manager.h"
 #include "shell/ads/sdk_manager_v2.h"
+#include "shell/privacy/util_links.h"
+#include "shell/startup/main.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/boss_brick_ui.h"
@@ -49,6 +51,28 @@ void WireGuide(engine::Scene& scene, MainPanel& main, DataManager& store, GamePl
   BuildGuideView(scene, guide);
 }
 
+// The links, the store page and the name line go to the app shell; a game
+// scene made without the start-up scene (tests, tools) has none, and its
+// buttons only click.
+void WireShellLinks(SettingPanel& settings) {
+  const auto withMain = [](void (*call)(Main&)) {
+    return [call] {
+      if (Main::HasInstance()) call(Main::Instance());
+    };
+  };
+  settings.hooks.openGameOnMarket = withMain([](Main& m) { m.OpenCurGameOnMarket(false); });
+  settings.hooks.openChatGroup = withMain([](Main&) { Util::JoinQQ(); });
+  settings.hooks.openMoreGames = withMain([](Main&) { Util::MoreGame(); });
+  settings.hooks.openPrivacy = withMain([](Main& m) { m.OpenPrivacy(); });
+  settings.hooks.openUserAgreement = withMain([](Main& m) { m.OpenUserAgreement(); });
+  settings.hooks.gameName = [] {
+    return Main::HasInstance() ? Main::Instance().CurGameName() : std::string();
+  };
+  settings.hooks.showVersion = [] {
+    return Main::HasInstance() ? Main::Instance().showVersion : std::string();
+  };
+}
+
 }  // namespace
 
 void AssembleSettingsAndGuide(engine::Scene& scene, const GamePanels& panels, DataManager& store,
@@ -62,6 +86,7 @@ void AssembleSettingsAndGuide(engine::Scene& scene, const GamePanels& panels, Da
     ads.ShowRewardVideo(std::move(reward), notUseThanks);
   };
   settings.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
+  WireShellLinks(settings);
 
   // A language switch: the records' cached texts first, then what shows them.
   LanguageRefresh& refresh = scene.CreateNode("LanguageRefresh").AddComponent<LanguageRefresh>();

@@ -36,6 +36,7 @@
 #include "game/state/big_number.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
+#include "shell/gamelist/studio_games.h"
 #include "tests/support/test_context.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
@@ -50,6 +51,7 @@
 #include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
 #include "ui/prestige_panel.h"
+#include "ui/privacy_ui.h"
 #include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_item.h"
@@ -647,6 +649,21 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       PressButton(*get);
     EXPECT_EQ(letterGrants, 1);
     EXPECT_FALSE(ui.thanksUI->IsShow());
+
+    // The consent dialog of a first start, as the start-up scene builds it,
+    // naming the game in the language of the tables.
+    PrivacyUI& consent = BuildPrivacyUI(*ui.rootCanvas);
+    consent.hooks.gameName = [] {
+      const LumoGameData own = StudioGames(false).front();
+      return own.GameName();
+    };
+    world->Advance(0.02);
+    consent.ShowPrivacyUI("同意", "拒绝", nullptr, nullptr);
+    world->Advance(0.4);
+    CheckShownPanels("consent");
+    for (engine::Button* agree : ButtonsNamed("PrivacyUI", "OKBtn"))
+      PressButton(*agree);
+    EXPECT_FALSE(consent.IsShow());
 
     // Any panel registered and not walked yet: shown as it is.
     for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
