@@ -30,6 +30,7 @@
 #include "app/script_player.h"
 #include "app/state_report.h"
 #include "app/stop_signals.h"
+#include "app/store_report.h"
 #include "app/window_runner.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
@@ -46,6 +47,7 @@
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/ads/top_on_stand_in.h"
+#include "shell/store/store_settings.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
@@ -254,6 +256,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
     report["achievements"] = BuildAchievementsReport(achievements);
   }
   report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
+  report["store"] = BuildStoreReport(ctx);
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
   }
@@ -269,7 +272,12 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   AdSettings& settings = AdSettings::Of(ctx);
   settings.script = options.adScript;
   settings.debugLog = options.debug;
-  if (file.empty()) return true;
+  StoreSettings& store = StoreSettings::Of(ctx);
+  store.hykbResult = options.hykbResult;
+  if (file.empty()) {
+    store.ApplyEnvironment();
+    return true;
+  }
   BuildConfig config;
   std::string error;
   if (!LoadBuildConfig(file, config, error)) {
@@ -278,6 +286,13 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   }
   settings.build = config.sdk;
   settings.sdkData = std::move(config.sdkData);
+  store.checkUpdateUrl = config.store.checkUpdateUrl;
+  store.hykbSignSecret = config.store.hykbSignSecret;
+  store.hykbSignDecoration = config.store.hykbSignDecoration;
+  store.http.caFile = config.store.caFile;
+  store.channelName = config.store.channel;
+  store.curVersion = config.store.curVersion;
+  store.ApplyEnvironment();
   return true;
 }
 
