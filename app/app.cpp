@@ -26,8 +26,10 @@
 #include "app/save_lock.h"
 #include "app/save_restore.h"
 #include "app/scene_assembly.h"
+#include "app/screen_shot.h"
 #include "app/screenshot.h"
 #include "app/script_player.h"
+#include "app/shell_report.h"
 #include "app/state_report.h"
 #include "app/stop_signals.h"
 #include "app/store_report.h"
@@ -36,6 +38,8 @@
 #include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
+#include "engine/device/outside_actions.h"
+#include "engine/device/screen_awake.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/window.h"
 #include "engine/prefs/sqlite_prefs.h"
@@ -47,6 +51,9 @@
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/ads/top_on_stand_in.h"
+#include "shell/startup/main.h"
+#include "shell/startup/shell_settings.h"
+#include "shell/startup/startup_scene.h"
 #include "shell/store/store_settings.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/language_id.h"
@@ -158,20 +165,50 @@ struct Players {
   ScriptPlayer* scriptPlayer = nullptr;
 };
 
-// The game scene, with the simple player and the script on it when asked for.
-Players StartGame(engine::Context& ctx, const AppOptions& options) {
-  ctx.RegisterScene(kGameSceneName, AssembleGameScene);
-  ctx.LoadScene(kGameSceneName);
-  Players players;
-  if (options.autoplay) {
-    players.autoPlayer = &ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
-  }
+// How this run answers the consent dialog: as asked, else a window asks the
+// player and a headless run agrees for itself.
+ConsentMode ConsentFor(const AppOptions& options, bool window) {
+  if (options.consent == "ask") return ConsentMode::Ask;
+  if (options.consent == "agree") return ConsentMode::AgreeForRun;
+  return window ? ConsentMode::Ask : ConsentMode::AgreeForRun;
+}
+
+// The start-up scene, which leads into the game scene; the simple player
+// joins the game scene as it is made, the script (which may answer the
+// consent dialog) is there from the start. Headless, the start-up scene
+// starts at once and takes no frame.
+void StartGame(engine::Context& ctx, const AppOptions& options, bool window, Players& players) {
+  ShellSettings& shell = ShellSettings::Of(ctx);
+  shell.mainScene = kGameSceneName;
+  shell.fastStart = !window;
+  shell.consent = ConsentFor(options, window);
+  engine::OutsideActions::Of(ctx).SetMode(window ? engine::OutsideActions::Mode::Desktop
+                                                 : engine::OutsideActions::Mode::Record);
+  engine::ScreenAwake::Of(ctx).UseDisplay(window);
+  ctx.RegisterScene(kGameSceneName, [&options, &players](engine::Scene& scene) {
+    AssembleGameScene(scene);
+    if (options.autoplay) {
+      players.autoPlayer = &scene.CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+    }
+  });
+  ctx.RegisterScene(std::string(kStartupSceneName), AssembleStartupScene);
+  ctx.LoadScene(kStartupSceneName);
   if (!options.scriptPath.empty()) {
-    players.scriptPlayer =
-        &ctx.CurrentScene().CreateNode("ScriptPlayer").AddComponent<ScriptPlayer>();
+    engine::Node& node = ctx.CurrentScene().CreateNode("ScriptPlayer");
+    ctx.DontDestroyOnLoad(node);
+    players.scriptPlayer = &node.AddComponent<ScriptPlayer>();
     players.scriptPlayer->lines = options.script;
   }
-  return players;
+  if (window) {
+    // The S key writes store artwork under the data folder.
+    engine::Node& node = ctx.CurrentScene().CreateNode("ScreenShot");
+    ScreenShot& shots = node.AddComponent<ScreenShot>();
+    shots.prefix = shell.screenshotPrefix;
+    shots.channelType = shell.channel;
+    shots.folder = options.dataDir / "screenshots";
+  } else {
+    ctx.StartScene();
+  }
 }
 
 // A headless run plays --sim-seconds, else one second past the script's last
@@ -255,6 +292,8 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
     if (achievements.achievementDatas.empty() && DataManager::HasInstance()) achievements.Init();
     report["achievements"] = BuildAchievementsReport(achievements);
   }
+  if (Main::HasInstance()) report["shell"] = BuildShellReport(ctx, Main::Instance());
+  report["outside"] = BuildOutsideReport(engine::OutsideActions::Of(ctx));
   report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
   report["store"] = BuildStoreReport(ctx);
   if (Localization::HasInstance()) {
@@ -272,6 +311,7 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   AdSettings& settings = AdSettings::Of(ctx);
   settings.script = options.adScript;
   settings.debugLog = options.debug;
+  ShellSettings::Of(ctx).isDebug = options.debug;
   StoreSettings& store = StoreSettings::Of(ctx);
   store.hykbResult = options.hykbResult;
   if (file.empty()) {
@@ -290,9 +330,9 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   store.hykbSignSecret = config.store.hykbSignSecret;
   store.hykbSignDecoration = config.store.hykbSignDecoration;
   store.http.caFile = config.store.caFile;
-  store.channelName = config.store.channel;
-  store.curVersion = config.store.curVersion;
   store.ApplyEnvironment();
+  static_cast<ShellBuild&>(ShellSettings::Of(ctx)) = config.shell;
+  ShellSettings::Of(ctx).isDebug = config.shell.isDebug || options.debug;
   return true;
 }
 
@@ -414,7 +454,8 @@ int RunApp(int argc, char** argv) {
   }
   const std::unique_ptr<WindowRunner> window = OpenScreen(ctx, options);
   AdSettings::Of(ctx).sponsorScreen = window != nullptr;
-  const Players players = StartGame(ctx, options);
+  Players players;
+  StartGame(ctx, options, window != nullptr, players);
   ConnectScriptOutputs(ctx, options, players);
   const double wallSeconds = Play(ctx, options, window.get());
   if (!options.quiet) {

@@ -131,17 +131,10 @@ std::string ReadSdkData(SDKDataV2& data, const std::string& key, const nlohmann:
 
 std::string ReadStore(BuildConfig::Store& store, const std::string& key,
                       const nlohmann::json& value) {
-  if (key == "curVersion") {
-    if (!IsInt(value)) return "must be a whole number";
-    store.curVersion = value.get<int>();
-    return {};
-  }
   std::string BuildConfig::Store::*const texts[] = {
       &BuildConfig::Store::checkUpdateUrl, &BuildConfig::Store::hykbSignSecret,
-      &BuildConfig::Store::hykbSignDecoration, &BuildConfig::Store::caFile,
-      &BuildConfig::Store::channel};
-  const char* const names[] = {"checkUpdateUrl", "hykbSignSecret", "hykbSignDecoration", "caFile",
-                               "channel"};
+      &BuildConfig::Store::hykbSignDecoration, &BuildConfig::Store::caFile};
+  const char* const names[] = {"checkUpdateUrl", "hykbSignSecret", "hykbSignDecoration", "caFile"};
   for (std::size_t i = 0; i < std::size(names); ++i) {
     if (key != names[i]) continue;
     if (!value.is_string()) return "must be a text";
@@ -202,6 +195,13 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
             return ReadSdkData(read.sdkData, name, v);
           },
           problem);
+    } else if (key == "shell") {
+      ok = ReadSection(
+          value, key,
+          [&read](const std::string& name, const nlohmann::json& v) {
+            return ReadShellKey(read.shell, name, v);
+          },
+          problem);
     } else if (key == "store") {
       ok = ReadSection(
           value, key,
@@ -210,7 +210,8 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
           },
           problem);
     } else {
-      problem = "\"" + key + "\" is not a section (expected \"sdk\", \"sdkData\" and \"store\")";
+      problem = "\"" + key +
+                "\" is not a section (expected \"sdk\", \"sdkData\", \"shell\" and \"store\")";
     }
     if (!ok) {
       error = "the build settings " + file.string() + ": " + problem;

@@ -3,24 +3,25 @@
 #include <filesystem>
 #include <string>
 
+#include "app/shell_build_config.h"
 #include "shell/ads/sdk_build_settings.h"
 #include "shell/ads/sdk_data_v2.h"
 
 namespace pellmire {
 
-// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData") and the store services
-// ("store"), from assets/config/build.json or the file given by --config FILE.
+// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData")
+// the app shell's ("shell") and the store services' ("store"), from assets/config/build.json or the
+// file given by --config FILE.
 struct BuildConfig {
   SdkBuildSettings sdk;
   SDKDataV2 sdkData;
+  ShellBuild shell;
   // "store": the update check's address, signing and the services' authority.
   struct Store {
     std::string checkUpdateUrl;
     std::string hykbSignSecret;
     std::string hykbSignDecoration;
     std::string caFile;
-    std::string channel = "None";
-    int curVersion = 0;
   } store;
 };
 

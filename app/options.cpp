@@ -209,6 +209,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "SECONDS screenshot FILE.png'")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
                       "expected the name of a file", "FILE"));
+  cli.add_option("--consent", options.consent,
+                 "How a first start answers the privacy consent: ask (the dialog shows; a script "
+                 "presses its buttons) or agree (for this run only, nothing saved); default: a "
+                 "window asks, a headless run agrees")
+      ->check(CLI::IsMember({"ask", "agree"}));
   std::string awayText;
   cli.add_option("--away", awayText,
                  "Start as if the save had been left SECONDS ago (the offline earnings pay it)")

@@ -44,6 +44,10 @@ struct AppOptions {
   // time order; empty path = none.
   std::filesystem::path scriptPath;
   std::vector<ScriptLine> script;
+  // --consent: "ask" shows the consent dialog to a first start, "agree"
+  // answers it for this run only (nothing saved); empty: a window asks, a
+  // headless run agrees.
+  std::string consent;
   // --away: start as if the save had been left this many seconds ago.
   std::optional<std::int64_t> awaySeconds;
 };

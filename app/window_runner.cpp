@@ -92,7 +92,8 @@ void WindowRunner::Forward(const engine::WindowEvent& event) {
     case Type::TextInput:
     case Type::TextEditing:
     case Type::Key:
-      // The wheel, typed text and editing keys are the interface's.
+      // The wheel, typed text (a letter with no text field focused is a
+      // shortcut) and editing keys are the interface's.
       engine::ForwardWindowEvent(ctx_, event);
       break;
   }
@@ -100,7 +101,12 @@ void WindowRunner::Forward(const engine::WindowEvent& event) {
 
 bool WindowRunner::Run(double seconds) {
   using Clock = std::chrono::steady_clock;
-  engine::FrameLimiter limiter(renderer_->HasVsync() ? kVsyncCeiling : kFramesPerSecond);
+  // The rate the game asks for (Main's 30) holds with vsync too, which only
+  // keeps the frames in step with the display.
+  const double target = ctx_.GetService<engine::TargetFrameRate>().framesPerSecond;
+  engine::FrameLimiter limiter(target > 0              ? target
+                               : renderer_->HasVsync() ? kVsyncCeiling
+                                                       : kFramesPerSecond);
   auto last = Clock::now();
   while (!closed_) {
     events_.clear();

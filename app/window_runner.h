@@ -30,7 +30,7 @@ class WindowRunner {
  public:
   // A frame longer than this (a stall, a debugger stop) counts as this long.
   static constexpr double kMaxFrameSeconds = 0.25;
-  // Without vsync the loop keeps to this rate.
+  // Without vsync, and when the game asks for no rate, the loop keeps to this rate.
   static constexpr double kFramesPerSecond = 60;
   // With vsync, a ceiling in case the driver does not wait (hidden windows).
   static constexpr double kVsyncCeiling = 240;

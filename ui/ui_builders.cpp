@@ -41,6 +41,16 @@ std::string Label(std::string_view key, std::string_view fallback) {
 
 }  // namespace
 
+void ArrangeDialogButtons(layout::BuiltPanel& built, int row, int cancel, int ok) {
+  auto& group = built.NodeAt(row).AddComponent<engine::HorizontalLayoutGroup>();
+  group.spacing = 60;
+  group.childAlignment = engine::TextAnchor::MiddleCenter;
+  group.childControlWidth = false;
+  group.childControlHeight = false;
+  for (const int button : {cancel, ok})
+    look::ShadeDown(built.ImageAt(button));
+}
+
 UIManager& BuildUIRoot(engine::Scene& scene) {
   engine::Canvas& canvas = engine::MakeCanvas(scene, "UIRootCanvas", kRootCanvasOrder,
                                               {kReferenceShortSide, kReferenceLongSide});
@@ -62,14 +72,7 @@ layout::BuiltPanel PlaceMessageBoxCard(engine::RectTransform& card) {
   static constexpr auto kNodes = MessageBoxNodes();
   layout::BuiltPanel built(card, kNodes);
   built.PlaceIn(kNodes, {}, {0, 0, kMessageBoxCard.x, kMessageBoxCard.y}, 1);
-  // Cancel on the left, OK on the right; alone, OK sits in the middle.
-  auto& row = built.NodeAt(W::Buttons).AddComponent<engine::HorizontalLayoutGroup>();
-  row.spacing = 60;
-  row.childAlignment = engine::TextAnchor::MiddleCenter;
-  row.childControlWidth = false;
-  row.childControlHeight = false;
-  for (const int button : {W::Cancel, W::Ok})
-    look::ShadeDown(built.ImageAt(button));
+  ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
   return built;
 }
 

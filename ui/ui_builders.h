@@ -19,7 +19,15 @@ class MessageTipUI;
 class ThanksUI;
 class UIManager;
 
+namespace layout {
+class BuiltPanel;
+}
+
 // The templates of the interface service's panels, in the panels' look.
+
+// A dialog's row of two buttons: Cancel on the left, OK on the right (OK
+// alone in the middle), each face shaded in the look.
+void ArrangeDialogButtons(layout::BuiltPanel& built, int row, int cancel, int ok);
 
 // The root canvas "UIRootCanvas" (portrait reference, its width-or-height
 // match chosen by the screen's shape) carrying the UI service, with the

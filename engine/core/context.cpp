@@ -121,6 +121,18 @@ void Context::Frame(double dt) {
   }
 }
 
+void Context::StartScene() {
+  // As in a frame, a load asked for during the starts waits for their end.
+  inFrame_ = true;
+  RunPendingStarts();
+  inFrame_ = false;
+  if (!pendingScene_.empty()) {
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    LoadSceneNow(name);
+  }
+}
+
 void Context::RunPendingStarts() {
   // Starts may add components, whose own Starts then run in the same pass.
   while (!pendingStarts_.empty()) {

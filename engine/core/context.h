@@ -75,6 +75,11 @@ class Context {
 
   // Runs one frame of dt seconds.
   void Frame(double dt);
+  // Runs the starts of the objects made since the last frame, outside any
+  // frame: the clock and the frame count stay. A scene load they ask for
+  // happens when they are done, and its objects start with the next frame.
+  // A headless run's start-up scene passes this way, taking no frame.
+  void StartScene();
   bool InFrame() const { return inFrame_; }
 
   // App events from the platform, delivered to every active component.

@@ -2,6 +2,7 @@
 
 #include "engine/core/context.h"
 #include "engine/graphics/pointer_input.h"
+#include "engine/graphics/shortcut_keys.h"
 #include "engine/graphics/window_event.h"
 #include "engine/widgets/widget_system.h"
 
@@ -17,6 +18,13 @@ void ForwardWindowEvent(Context& ctx, const WindowEvent& event) {
       WidgetSystem::Of(ctx).PushWheel(event.pointer.position, event.wheel);
       break;
     case Type::TextInput:
+      // A letter typed while no text field has the keyboard is a tool's
+      // shortcut (the screenshot key).
+      if (WidgetSystem::Of(ctx).Focused() == nullptr && event.text.size() == 1 &&
+          event.text[0] >= 'a' && event.text[0] <= 'z') {
+        ShortcutKeys::Of(ctx).Press(event.text[0]);
+        break;
+      }
       WidgetSystem::Of(ctx).PushTextInput(event.text);
       break;
     case Type::TextEditing:

@@ -22,6 +22,7 @@ void TopOnStandIn::GetUserLocation(std::function<void(bool inEu)> listener) {
 
 void TopOnStandIn::InitSdk(std::string /*appId*/, std::string /*appKey*/,
                            std::function<void(bool ok, std::string_view message)> listener) {
+  ++initRequests;
   // The ids are the build's own and are never logged.
   Ctx().Invoke(this, 0, [this, listener = std::move(listener)] {
     initialized_ = true;

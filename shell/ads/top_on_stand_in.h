@@ -81,6 +81,7 @@ class TopOnStandIn : public Singleton<TopOnStandIn> {
 
   // What happened, for tests and the report.
   int gdprDialogsShown = 0;
+  int initRequests = 0;  // starts asked for; the game asks once a launch
   std::array<int, kAdOutcomeCount> outcomeCounts{};
   bool Initialized() const { return initialized_; }
   const std::string& Channel() const { return channel_; }

@@ -23,7 +23,7 @@ void HYKBFcm::OnCode(int code) {
       if (toast) toast("游戏未设置找回密码联系方式");
       break;
     case 2005:
-      ShowRefusal(hooks);
+      static_cast<void>(ShowRefusal(hooks));
       break;
     default:
       break;

@@ -37,9 +37,16 @@ void HykbSDK::OnInitSucceeded(const std::string& userId) {
 }
 
 void HykbSDK::DoExitGame() {
+  spdlog::info("anti-addiction: the store refused the player; the game ends");
+  refusalPending_ = true;
+  ShowPendingRefusal();
+}
+
+void HykbSDK::ShowPendingRefusal() {
+  if (!refusalPending_) return;
   RefusalHooks withExit = hooks;
   withExit.quit = [this] { ExitGame(); };
-  ShowRefusal(withExit);
+  if (ShowRefusal(withExit)) refusalPending_ = false;
 }
 
 void HykbSDK::ExitGame() {

@@ -26,16 +26,16 @@ class HykbSDK : public Singleton<HykbSDK> {
   void OnInitSucceeded(const std::string& userId);
   void DoExitGame();
   void ExitGame();
+  // A refusal that came before the game's interface existed is shown once it does.
+  void ShowPendingRefusal();
 
   int LastFailureCode() const { return lastFailureCode_; }
   bool Started() const { return started_; }
 
- protected:
-  void Awake() override { SetInstance(this); }
-
  private:
   int lastFailureCode_ = 0;
   bool started_ = false;
+  bool refusalPending_ = false;
 };
 
 }  // namespace pellmire

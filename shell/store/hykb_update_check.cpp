@@ -9,6 +9,7 @@
 #include "engine/net/http_client.h"
 #include "framework/event_manager.h"
 #include "framework/uconst.h"
+#include "shell/startup/hykb_manager.h"
 #include "shell/store/kb_update_panel.h"
 #include "shell/store/update_check.h"
 
@@ -68,6 +69,8 @@ void HykbUpdateCheck::HideUIRoot() {
 
 void HykbUpdateCheck::HideHYKBUIRoot() {
   if (uiRoot != nullptr) uiRoot->SetActive(false);
+  // The launcher scene's own overlay, when the build led in through it.
+  if (HYKBManager::HasInstance()) HYKBManager::Instance().HideLauncher();
 }
 
 void HykbUpdateCheck::OpenOnHYKBApp(const std::string& gameId) {

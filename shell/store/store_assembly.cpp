@@ -6,12 +6,15 @@
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
+#include "engine/device/outside_actions.h"
 #include "engine/net/http_client.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
+#include "shell/startup/main.h"
+#include "shell/startup/shell_settings.h"
 #include "shell/store/hykb_manager_trigger.h"
 #include "shell/store/hykb_sdk.h"
 #include "shell/store/hykb_update_check.h"
@@ -26,15 +29,28 @@ namespace pellmire {
 
 namespace {
 
-bool IsStoreChannel(const std::string& channel) {
-  return channel != "GooglePlay" && channel != "AppleStore";
+bool IsStoreChannel(EChannelType channel) {
+  return channel != EChannelType::GooglePlay && channel != EChannelType::AppleStore;
 }
 
-RefusalHooks RefusalThrough(UIManager& ui, engine::Context& ctx) {
+// Main's values once the start-up scene made it; the build's before that (a
+// game scene made alone, as in tests).
+EChannelType ChannelOf(engine::Context& ctx) {
+  return Main::HasInstance() ? Main::Instance().channelType : ShellSettings::Of(ctx).channel;
+}
+int CurVersionOf(engine::Context& ctx) {
+  return Main::HasInstance() ? Main::Instance().curVersion : ShellSettings::Of(ctx).curVersion;
+}
+
+// The refusal goes to the message box of whichever game interface is up;
+// before there is one, it waits for it.
+RefusalHooks RefusalThrough(engine::Context& ctx) {
   RefusalHooks hooks;
-  hooks.showOneBtnBox = [&ui](std::string_view content, std::string_view button,
-                              std::function<void()> onOk) {
-    ui.ShowOneBtnBox(content, button, std::move(onOk));
+  hooks.showOneBtnBox = [](std::string_view content, std::string_view button,
+                           std::function<void()> onOk) {
+    if (!UIManager::HasInstance() || UIManager::Instance().messageBoxUI == nullptr) return false;
+    UIManager::Instance().ShowOneBtnBox(content, button, std::move(onOk));
+    return true;
   };
   hooks.quit = [&ctx] { ctx.GetService<engine::ApplicationQuit>().Request(); };
   return hooks;
@@ -57,13 +73,12 @@ HykbUpdateCheck& BuildUpdateCheck(engine::Scene& scene, UIManager& ui,
   check.checkUpdateUrl = settings.checkUpdateUrl;
   check.signSecret = settings.hykbSignSecret;
   check.signDecoration = settings.hykbSignDecoration;
-  check.curVersion = settings.curVersion;
+  check.curVersion = CurVersionOf(engine::Context::Current());
   check.hykbGameId = ids.hykbGameId;
-  StoreSettings* opened = &StoreSettings::Of(engine::Context::Current());
-  check.hooks.openOnHYKB = [opened](const std::string& gameId) {
-    // On the desktop the store app is its web page.
-    opened->openedPages.push_back("https://www.3839.com/a/" + gameId + ".htm");
-    if (opened->openPage) opened->openPage(opened->openedPages.back());
+  engine::Context* ctx = &engine::Context::Current();
+  check.hooks.openOnHYKB = [ctx](const std::string& gameId) {
+    // On the desktop the store app is its web page, opened like every link.
+    engine::OutsideActions::Of(*ctx).OpenUrl("hykb", "https://www.3839.com/a/" + gameId + ".htm");
   };
   return check;
 }
@@ -78,7 +93,7 @@ void BuildStoreServices(engine::Scene& scene, UIManager& ui, SDKManagerV2& ads) 
 
   HykbUpdateCheck& check = BuildUpdateCheck(scene, ui, settings, ids);
   auto& trigger = scene.CreateNode("HYKBManagerTrigger").AddComponent<HYKBManagerTrigger>();
-  const std::string channel = settings.channelName;
+  const EChannelType channel = ChannelOf(ctx);
   trigger.isStoreChannel = [channel] { return IsStoreChannel(channel); };
   trigger.initUpdateCheck = [&check] { check.Init(); };
   if (!IsStoreChannel(channel)) {
@@ -86,18 +101,30 @@ void BuildStoreServices(engine::Scene& scene, UIManager& ui, SDKManagerV2& ads) 
     check.uiRoot->SetActive(false);
   }
 
-  HykbSDK& hykb = scene.CreateNode("HykbSDK").AddComponent<HykbSDK>();
+  BuildStoreSdks(ctx, ads);
+  HykbSDK::Instance().ShowPendingRefusal();
+}
+
+void BuildStoreSdks(engine::Context& ctx, SDKManagerV2& ads) {
+  if (HykbSDK::HasInstance()) return;
+  const StoreSettings& settings = StoreSettings::Of(ctx);
+  const SDKDataV2& ids = AdSettings::Of(ctx).sdkData;
+  // Beside the ad service, they live as long as it: a refusal may come at any time.
+  engine::Node& node = ctx.CurrentScene().CreateNode("StoreSDKs");
+  ctx.DontDestroyOnLoad(node);
+  HykbSDK& hykb = node.CreateChild("HykbSDK").AddComponent<HykbSDK>();
+  HykbSDK::SetInstance(&hykb);
   hykb.hykbGameId = ids.hykbGameId;
   hykb.appOri = ids.appOri;
   hykb.standInResult = settings.hykbResult;
-  hykb.hooks = RefusalThrough(ui, ctx);
+  hykb.hooks = RefusalThrough(ctx);
   ads.hooks.initHykb = [&hykb] { hykb.InitSDK(); };
 
-  engine::Node& tapNode = scene.CreateNode("TapSDK");
-  TapSDK& tap = tapNode.AddComponent<TapSDK>();
-  engine::Node& fcmNode = scene.CreateNode("TapFcm");
+  TapSDK& tap = node.CreateChild("TapSDK").AddComponent<TapSDK>();
+  TapSDK::SetInstance(&tap);
+  engine::Node& fcmNode = node.CreateChild("TapFcm");
   TapFcm& fcm = fcmNode.AddComponent<TapFcm>();
-  fcm.hooks = RefusalThrough(ui, ctx);
+  fcm.hooks = RefusalThrough(ctx);
   fcmNode.SetActive(false);
   tap.tapFcm = &fcm;
   ads.hooks.initTap = [&tap, &ids] { tap.InitTap(ids); };

@@ -1,8 +1,9 @@
 #pragma once
 
 namespace engine {
+class Context;
 class Scene;
-}
+}  // namespace engine
 
 namespace pellmire {
 
@@ -14,5 +15,10 @@ class UIManager;
 // the HYKB and TapTap wrappers, which the ad service starts when the build
 // enables them.
 void BuildStoreServices(engine::Scene& scene, UIManager& ui, SDKManagerV2& ads);
+
+// The HYKB and TapTap wrappers, once, beside the ad service (made with it in
+// the start-up scene, or with the game scene when that comes first), with the
+// ad service's hooks that start them.
+void BuildStoreSdks(engine::Context& ctx, SDKManagerV2& ads);
 
 }  // namespace pellmire

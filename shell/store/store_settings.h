@@ -32,17 +32,6 @@ class StoreSettings : public engine::Service {
   // What the stand-in anti-addiction service reports at start: "ok" (a
   // user), or a failure code such as "2005" (--hykb-result).
   std::string hykbResult = "ok";
-  // The build's distribution channel and version number, as the update check
-  // compares them: the check runs on every channel but GooglePlay and
-  // AppleStore, and prompts when the store's last version number is higher.
-  std::string channelName = "None";
-  int curVersion = 0;
-
-  // The store pages opened (on the desktop: web pages), in order, and how
-  // they are opened; empty: only listed.
-  std::vector<std::string> openedPages;
-  std::function<void(const std::string& address)> openPage;
-
   // Every PELLMIRE_* variable that is set replaces its setting:
   // PELLMIRE_HYKB_UPDATE_URL, PELLMIRE_HYKB_SIGN_SECRET,
   // PELLMIRE_HYKB_SIGN_DECORATION, PELLMIRE_CA_FILE.

@@ -23,7 +23,7 @@ class TapFcm : public engine::Component {
   void CallFcm(const std::string& /*uid*/, bool /*tUser*/) {}
   void Exit() {}
   // The refusal, with the service's reason after its text.
-  void DoExitGame(const std::string& tip) { ShowRefusal(hooks, tip); }
+  void DoExitGame(const std::string& tip) { static_cast<void>(ShowRefusal(hooks, tip)); }
 };
 
 }  // namespace pellmire

@@ -27,9 +27,6 @@ class TapSDK : public Singleton<TapSDK> {
   void Logout() {}
   void InitConnect() {}
   void SetEntryVisable(bool /*visible*/) {}
-
- protected:
-  void Awake() override { SetInstance(this); }
 };
 
 }  // namespace pellmire

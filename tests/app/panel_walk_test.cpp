@@ -36,6 +36,7 @@
 #include "game/state/big_number.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
+#include "shell/gamelist/studio_games.h"
 #include "shell/store/hykb_update_check.h"
 #include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
@@ -51,6 +52,7 @@
 #include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
 #include "ui/prestige_panel.h"
+#include "ui/privacy_ui.h"
 #include "ui/thanks_ui.h"
 #include "ui/ui_manager.h"
 #include "ui/upgrade_panel_item.h"
@@ -639,6 +641,20 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       check->uiRoot->SetActive(false);
       world->Advance(0.02);
     }
+    // The consent dialog of a first start, as the start-up scene builds it,
+    // naming the game in the language of the tables.
+    PrivacyUI& consent = BuildPrivacyUI(*ui.rootCanvas);
+    consent.hooks.gameName = [] {
+      const LumoGameData own = StudioGames(false).front();
+      return own.GameName();
+    };
+    world->Advance(0.02);
+    consent.ShowPrivacyUI("同意", "拒绝", nullptr, nullptr);
+    world->Advance(0.4);
+    CheckShownPanels("consent");
+    for (engine::Button* agree : ButtonsNamed("PrivacyUI", "OKBtn"))
+      PressButton(*agree);
+    EXPECT_FALSE(consent.IsShow());
 
     // Any panel registered and not walked yet: shown as it is.
     for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {

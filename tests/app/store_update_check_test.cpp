@@ -8,6 +8,7 @@
 
 #include "app/scene_assembly.h"
 #include "engine/core/node.h"
+#include "engine/device/outside_actions.h"
 #include "engine/graphics/pointer_input.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
@@ -15,6 +16,7 @@
 #include "framework/event_manager.h"
 #include "framework/uconst.h"
 #include "shell/ads/ad_settings.h"
+#include "shell/startup/shell_settings.h"
 #include "shell/store/hykb_update_check.h"
 #include "shell/store/kb_update_panel.h"
 #include "shell/store/store_settings.h"
@@ -53,8 +55,8 @@ class StoreUpdateCheckTest : public ::testing::Test {
     store.http.caFile = server.CaFile();
     store.http.connectTimeoutSeconds = 2;
     store.http.totalTimeoutSeconds = 1;
-    store.channelName = "HYKB";
-    store.curVersion = 7;
+    ShellSettings::Of(world.ctx).channel = EChannelType::HYKB;
+    ShellSettings::Of(world.ctx).curVersion = 7;
     AdSettings::Of(world.ctx).sdkData.hykbGameId = kGameId;
   }
 
@@ -130,7 +132,7 @@ class UpdateDecisionTest : public StoreUpdateCheckTest,
 TEST_P(UpdateDecisionTest, PromptsOnlyForANewerLastNumberAndOtherwiseLiftsTheOverlay) {
   const DecisionCase& c = GetParam();
   server.Script(kUpdateRoute, {c.reply});
-  Store().curVersion = c.curVersion;
+  ShellSettings::Of(world.ctx).curVersion = c.curVersion;
   Start();
   prompt->cancelBtn->GetNode().SetActive(c.cancelShownBefore);
   FinishCounter counter;
@@ -194,8 +196,10 @@ TEST_F(StoreUpdateCheckTest, OkOpensTheStorePageAndCancelLiftsTheOverlay) {
   ASSERT_TRUE(prompt->IsShow());
   world.Advance(0.5);  // the card pops in
   Press(*prompt->okBtn);
-  ASSERT_EQ(Store().openedPages.size(), 1u);
-  EXPECT_EQ(Store().openedPages[0], std::string("https://www.3839.com/a/") + kGameId + ".htm");
+  const auto& opened = engine::OutsideActions::Of(world.ctx).Actions();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].kind, "hykb");
+  EXPECT_EQ(opened[0].address, std::string("https://www.3839.com/a/") + kGameId + ".htm");
   EXPECT_TRUE(check->uiRoot->ActiveSelf());
   Press(*prompt->cancelBtn);
   EXPECT_FALSE(check->uiRoot->ActiveSelf());
@@ -235,10 +239,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 class NoCheckChannelTest : public StoreUpdateCheckTest,
-                           public ::testing::WithParamInterface<const char*> {};
+                           public ::testing::WithParamInterface<EChannelType> {};
 
 TEST_P(NoCheckChannelTest, RunsNoCheck) {
-  Store().channelName = GetParam();
+  ShellSettings::Of(world.ctx).channel = GetParam();
   Start();
   world.Advance(1);
   EXPECT_FALSE(check->isInit);
@@ -246,7 +250,7 @@ TEST_P(NoCheckChannelTest, RunsNoCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, NoCheckChannelTest,
-                         ::testing::Values("GooglePlay", "AppleStore"));
+                         ::testing::Values(EChannelType::GooglePlay, EChannelType::AppleStore));
 
 }  // namespace
 }  // namespace pellmire

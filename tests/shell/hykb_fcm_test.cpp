@@ -32,6 +32,7 @@ TEST_P(HYKBFcmTest, EachCodeDoesItsOneThing) {
                                 std::function<void()> onOk) {
     shown = std::string(content);
     ok = std::move(onOk);
+    return true;
   };
   fcm.hooks.quit = [&] { quit = true; };
   fcm.InitSDK("id", "pw", "mail", 1);

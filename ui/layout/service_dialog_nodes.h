@@ -13,17 +13,14 @@ namespace pellmire {
 // 1920 reference. Each draws on a card or pill of one fixed size, so each is placed once, when it
 // is built.
 
-// The message box's card, in units of the interface's 1080 x 1920 canvas.
-inline constexpr engine::Vec2 kMessageBoxCard{900, 640};
-
-// What sits on the message box's card: the text in its upper part and the
-// button row along its bottom. The row's layout places the buttons (Cancel
-// on the left, OK on the right; OK alone in the middle), so their boxes only
-// give their size.
-constexpr std::array<layout::LayoutNode, MessageBoxWidget::Count> MessageBoxNodes() {
+// A dialog's row of two buttons along the bottom of its card, Cancel (blue)
+// and OK (green) with their labels; the row's layout places the buttons, so
+// their boxes only give their size. The ids are the dialog's own.
+struct DialogButtonIds {
+  int row, cancel, cancelLabel, ok, okLabel;
+};
+constexpr std::array<layout::LayoutNode, 5> DialogButtonRowNodes(DialogButtonIds ids) {
   using layout::NodeKind;
-  using W = MessageBoxWidget;
-  // A button of the look's size, centred where the row puts it.
   constexpr layout::Box kButton{.left = 0.5f,
                                 .top = 0.5f,
                                 .right = 0.5f,
@@ -36,25 +33,50 @@ constexpr std::array<layout::LayoutNode, MessageBoxWidget::Count> MessageBoxNode
       .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
   // clang-format off
   return {{
-      {.id = W::Content, .name = "Content", .kind = NodeKind::Label,
+      {.id = ids.row, .name = "Buttons", .kind = NodeKind::Group,
+       .box = {.top = 1, .leftOffset = 40, .topOffset = -190, .rightOffset = -40,
+               .bottomOffset = -50}},
+      {.id = ids.cancel, .name = "CancelBtn", .parent = ids.row, .kind = NodeKind::Button,
+       .box = kButton, .color = ColorToken::ButtonBlue, .radius = 124 * 0.3f},
+      {.id = ids.cancelLabel, .name = "Text", .parent = ids.cancel, .kind = NodeKind::Label,
+       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
+       .textShadow = true},
+      {.id = ids.ok, .name = "OKBtn", .parent = ids.row, .kind = NodeKind::Button,
+       .box = kButton, .color = ColorToken::ButtonGreen, .radius = 124 * 0.3f},
+      {.id = ids.okLabel, .name = "Text", .parent = ids.ok, .kind = NodeKind::Label,
+       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
+       .textShadow = true},
+  }};
+  // clang-format on
+}
+
+// A dialog's table: its text first, then its button row.
+constexpr std::array<layout::LayoutNode, 6> TextOverButtonRow(layout::LayoutNode text,
+                                                              DialogButtonIds ids) {
+  std::array<layout::LayoutNode, 6> nodes{};
+  nodes[0] = text;
+  const auto row = DialogButtonRowNodes(ids);
+  for (std::size_t i = 0; i < row.size(); ++i)
+    nodes[i + 1] = row[i];
+  return nodes;
+}
+
+// The message box's card, in units of the interface's 1080 x 1920 canvas.
+inline constexpr engine::Vec2 kMessageBoxCard{900, 640};
+
+// What sits on the message box's card: the text in its upper part and the
+// button row along its bottom (Cancel on the left, OK on the right; OK alone
+// in the middle).
+constexpr std::array<layout::LayoutNode, MessageBoxWidget::Count> MessageBoxNodes() {
+  using W = MessageBoxWidget;
+  // clang-format off
+  return TextOverButtonRow(
+      {.id = W::Content, .name = "Content", .kind = layout::NodeKind::Label,
        .box = {.bottom = 0, .leftOffset = 50, .topOffset = 60, .rightOffset = -50,
                .bottomOffset = 420},
        .color = ColorToken::BodyText, .fontSize = 46, .minFontSize = 46 * 0.6f,
        .lineSpacing = 1.1f},
-      {.id = W::Buttons, .name = "Buttons", .kind = NodeKind::Group,
-       .box = {.top = 1, .leftOffset = 40, .topOffset = -190, .rightOffset = -40,
-               .bottomOffset = -50}},
-      {.id = W::Cancel, .name = "CancelBtn", .parent = W::Buttons, .kind = NodeKind::Button,
-       .box = kButton, .color = ColorToken::ButtonBlue, .radius = 124 * 0.3f},
-      {.id = W::CancelLabel, .name = "Text", .parent = W::Cancel, .kind = NodeKind::Label,
-       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
-       .textShadow = true},
-      {.id = W::Ok, .name = "OKBtn", .parent = W::Buttons, .kind = NodeKind::Button,
-       .box = kButton, .color = ColorToken::ButtonGreen, .radius = 124 * 0.3f},
-      {.id = W::OkLabel, .name = "Text", .parent = W::Ok, .kind = NodeKind::Label,
-       .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
-       .textShadow = true},
-  }};
+      {W::Buttons, W::Cancel, W::CancelLabel, W::Ok, W::OkLabel});
   // clang-format on
 }
 
