@@ -33,6 +33,7 @@
 #include "app/shell_report.h"
 #include "app/state_report.h"
 #include "app/stop_signals.h"
+#include "app/store_report.h"
 #include "app/window_runner.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
@@ -54,6 +55,7 @@
 #include "shell/startup/main.h"
 #include "shell/startup/shell_settings.h"
 #include "shell/startup/startup_scene.h"
+#include "shell/store/store_settings.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
@@ -296,6 +298,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
   report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
   report["settings"] = BuildSettingsReport();
   report["guide"] = BuildGuideReport();
+  report["store"] = BuildStoreReport(ctx);
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
   }
@@ -312,7 +315,12 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   settings.script = options.adScript;
   settings.debugLog = options.debug;
   ShellSettings::Of(ctx).isDebug = options.debug;
-  if (file.empty()) return true;
+  StoreSettings& store = StoreSettings::Of(ctx);
+  store.hykbResult = options.hykbResult;
+  if (file.empty()) {
+    store.ApplyEnvironment();
+    return true;
+  }
   BuildConfig config;
   std::string error;
   if (!LoadBuildConfig(file, config, error)) {
@@ -321,6 +329,11 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   }
   settings.build = config.sdk;
   settings.sdkData = std::move(config.sdkData);
+  store.checkUpdateUrl = config.store.checkUpdateUrl;
+  store.hykbSignSecret = config.store.hykbSignSecret;
+  store.hykbSignDecoration = config.store.hykbSignDecoration;
+  store.http.caFile = config.store.caFile;
+  store.ApplyEnvironment();
   static_cast<ShellBuild&>(ShellSettings::Of(ctx)) = config.shell;
   ShellSettings::Of(ctx).isDebug = config.shell.isDebug || options.debug;
   return true;

@@ -129,6 +129,21 @@ std::string ReadSdkData(SDKDataV2& data, const std::string& key, const nlohmann:
   return "is not an SDK id";
 }
 
+std::string ReadStore(BuildConfig::Store& store, const std::string& key,
+                      const nlohmann::json& value) {
+  std::string BuildConfig::Store::*const texts[] = {
+      &BuildConfig::Store::checkUpdateUrl, &BuildConfig::Store::hykbSignSecret,
+      &BuildConfig::Store::hykbSignDecoration, &BuildConfig::Store::caFile};
+  const char* const names[] = {"checkUpdateUrl", "hykbSignSecret", "hykbSignDecoration", "caFile"};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    if (key != names[i]) continue;
+    if (!value.is_string()) return "must be a text";
+    store.*texts[i] = value.get<std::string>();
+    return {};
+  }
+  return "is not a store setting";
+}
+
 }  // namespace
 
 fs::path FindBuildConfig() {
@@ -187,8 +202,16 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
             return ReadShellKey(read.shell, name, v);
           },
           problem);
+    } else if (key == "store") {
+      ok = ReadSection(
+          value, key,
+          [&read](const std::string& name, const nlohmann::json& v) {
+            return ReadStore(read.store, name, v);
+          },
+          problem);
     } else {
-      problem = "\"" + key + "\" is not a section (expected \"sdk\", \"sdkData\" and \"shell\")";
+      problem = "\"" + key +
+                "\" is not a section (expected \"sdk\", \"sdkData\", \"shell\" and \"store\")";
     }
     if (!ok) {
       error = "the build settings " + file.string() + ": " + problem;

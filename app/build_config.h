@@ -10,12 +10,19 @@
 namespace pellmire {
 
 // The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData")
-// and the app shell's ("shell"), from assets/config/build.json or the file
-// given by --config FILE.
+// the app shell's ("shell") and the store services' ("store"), from assets/config/build.json or the
+// file given by --config FILE.
 struct BuildConfig {
   SdkBuildSettings sdk;
   SDKDataV2 sdkData;
   ShellBuild shell;
+  // "store": the update check's address, signing and the services' authority.
+  struct Store {
+    std::string checkUpdateUrl;
+    std::string hykbSignSecret;
+    std::string hykbSignDecoration;
+    std::string caFile;
+  } store;
 };
 
 // assets/config/build.json beside the program, in its installed share

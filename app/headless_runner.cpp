@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/core/application_quit.h"
+
 namespace pellmire {
 
 void HeadlessRunner::SetProgress(ProgressLine line, std::FILE* out) {
@@ -21,6 +23,7 @@ void HeadlessRunner::Run(double seconds) {
   for (std::uint64_t i = 0; i < frames; ++i) {
     if (stopAsked_ != nullptr && stopAsked_()) break;
     ctx_.Frame(engine::GameTime::kFixedStep);
+    if (engine::QuitRequested(ctx_)) break;
     // Asking the clock costs little next to a frame, but not nothing.
     if (progress_ && (i & 63) == 0) {
       const auto now = Clock::now();

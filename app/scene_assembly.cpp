@@ -20,6 +20,7 @@
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/privacy/sdk_manager.h"
+#include "shell/store/store_assembly.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/ad_reward_view.h"
 #include "ui/boss_brick_ui.h"
@@ -141,6 +142,7 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
     ads.ShowRewardVideo(std::move(reward), false);
   };
   if (AdSettings::Of(ctx).sponsorScreen) PlaySponsorScreenInWindow(*ui.rootCanvas);
+  BuildStoreServices(ctx.CurrentScene(), ui, ads);
   // The start-up scene's consent gate starts the SDKs; a game scene made
   // without one (a test of the scene alone) starts them with the game.
   if (!SDKManager::HasInstance()) ads.InitSdk();

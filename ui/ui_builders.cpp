@@ -66,6 +66,16 @@ UIManager& BuildUIRoot(engine::Scene& scene) {
   return ui;
 }
 
+layout::BuiltPanel PlaceMessageBoxCard(engine::RectTransform& card) {
+  // The card keeps one size on every screen, so its contents are placed once.
+  using W = MessageBoxWidget;
+  static constexpr auto kNodes = MessageBoxNodes();
+  layout::BuiltPanel built(card, kNodes);
+  built.PlaceIn(kNodes, {}, {0, 0, kMessageBoxCard.x, kMessageBoxCard.y}, 1);
+  ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
+  return built;
+}
+
 MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
   look::Frame frame = look::PanelFrame(canvasRoot, "MessageBoxUI", kMessageBoxCard);
   MessageBoxUI& box = frame.panel->AddComponent<MessageBoxUI>();
@@ -73,12 +83,8 @@ MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
   box.popTarget = frame.cardHolder;
   box.cardRect = &frame.card->GetRect();
 
-  // The card keeps one size on every screen, so its contents are placed once.
   using W = MessageBoxWidget;
-  static constexpr auto kNodes = MessageBoxNodes();
-  layout::BuiltPanel built(*box.cardRect, kNodes);
-  built.PlaceIn(kNodes, {}, {0, 0, kMessageBoxCard.x, kMessageBoxCard.y}, 1);
-  ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
+  layout::BuiltPanel built = PlaceMessageBoxCard(*box.cardRect);
 
   box.contentText = &built.TextAt(W::Content);
   box.okButton = &built.ButtonAt(W::Ok);

@@ -19,6 +19,7 @@
 #include "shell/startup/main.h"
 #include "shell/startup/shell_settings.h"
 #include "shell/startup/splash_video.h"
+#include "shell/store/store_assembly.h"
 #include "ui/localization.h"
 #include "ui/privacy_ui.h"
 #include "ui/ui_manager.h"
@@ -109,7 +110,7 @@ void AssembleStartupScene(engine::Scene& scene) {
   SDKManager& gate = mainNode.AddComponent<SDKManager>();
   // The ad network is told the channel Main detected.
   AdSettings::Of(ctx).channelName = std::string(ChannelName(main.channelType));
-  BuildAdService(ctx);
+  BuildStoreSdks(ctx, BuildAdService(ctx));
   // A share copied on the desktop says so in a tip of whichever scene runs.
   main.showTip = [](const std::string& key) {
     if (UIManager::HasInstance() && Localization::HasInstance()) {

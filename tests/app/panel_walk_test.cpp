@@ -37,6 +37,8 @@
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 #include "shell/gamelist/studio_games.h"
+#include "shell/store/hykb_update_check.h"
+#include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
@@ -650,6 +652,16 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     EXPECT_EQ(letterGrants, 1);
     EXPECT_FALSE(ui.thanksUI->IsShow());
 
+    // The store's update prompt, on the launcher's overlay, with its longest text.
+    if (auto* check = world->ctx.FindObjectOfType<HykbUpdateCheck>(true)) {
+      check->uiRoot->SetActive(true);
+      check->kbUpdatePanel->Show(CheckUpdateData{"100", CheckUpdateResultData{}}, nullptr, nullptr);
+      world->Advance(0.4);
+      CheckShownPanels("update prompt");
+      check->kbUpdatePanel->Hide();
+      check->uiRoot->SetActive(false);
+      world->Advance(0.02);
+    }
     // The consent dialog of a first start, as the start-up scene builds it,
     // naming the game in the language of the tables.
     PrivacyUI& consent = BuildPrivacyUI(*ui.rootCanvas);

@@ -25,8 +25,10 @@
 #include "shell/startup/shell_settings.h"
 #include "shell/startup/splash_video.h"
 #include "shell/startup/startup_scene.h"
+#include "shell/store/store_settings.h"
 #include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
+#include "tests/support/test_https_server.h"
 #include "ui/localization_config.h"
 #include "ui/privacy_hyper_text.h"
 #include "ui/privacy_ui.h"
@@ -265,7 +267,12 @@ TEST_F(StartupTest, ASplashEndsByATouchAndNeverStrandsThePlayer) {
 }
 
 TEST_F(StartupTest, TheLauncherOverlayStaysOverTheGameUntilHidden) {
+  // The store's update check holds the overlay while it waits for an answer.
+  testing_support::TestHttpsServer store;
+  store.Script(testing_support::kUpdateRoute, {testing_support::ScriptedReply::Stall()});
   Launch(EChannelType::HYKB, ConsentMode::AgreeForRun, StartupLead::Launcher);
+  StoreSettings::Of(world->ctx).checkUpdateUrl = store.Url(testing_support::kUpdateRoute);
+  StoreSettings::Of(world->ctx).http.caFile = store.CaFile();
   world->Advance(3.5);
   ASSERT_TRUE(InGame());
   ASSERT_TRUE(HYKBManager::HasInstance());
