@@ -17,6 +17,7 @@
 #include "app/build_config.h"
 #include "app/exit_code.h"
 #include "app/field_report.h"
+#include "app/gift_code_build_settings.h"
 #include "app/headless_runner.h"
 #include "app/offers_report.h"
 #include "app/offline_report.h"
@@ -46,6 +47,7 @@
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/ads/top_on_stand_in.h"
+#include "shell/giftcode/gift_code_config.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
@@ -269,6 +271,8 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   AdSettings& settings = AdSettings::Of(ctx);
   settings.script = options.adScript;
   settings.debugLog = options.debug;
+  GiftCodeSettings& giftCodes = GiftCodeConfig::Of(ctx).settings;
+  ApplyGiftCodeEnvironment(giftCodes);
   if (file.empty()) return true;
   BuildConfig config;
   std::string error;
@@ -278,6 +282,8 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   }
   settings.build = config.sdk;
   settings.sdkData = std::move(config.sdkData);
+  giftCodes = std::move(config.giftCode);
+  ApplyGiftCodeEnvironment(giftCodes);
   return true;
 }
 

@@ -5,14 +5,17 @@
 
 #include "shell/ads/sdk_build_settings.h"
 #include "shell/ads/sdk_data_v2.h"
+#include "shell/giftcode/gift_code_settings.h"
 
 namespace pellmire {
 
-// The build's settings: which SDKs it uses ("sdk") and their ids ("sdkData"),
-// from assets/config/build.json or the file given by --config FILE.
+// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData")
+// and the gift-code services ("giftCode"), from assets/config/build.json or
+// the file given by --config FILE.
 struct BuildConfig {
   SdkBuildSettings sdk;
   SDKDataV2 sdkData;
+  GiftCodeSettings giftCode;
 };
 
 // assets/config/build.json beside the program, in its installed share

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/context.h"
+#include "engine/core/frame_system.h"
+#include "shell/giftcode/gift_code_settings.h"
+
+namespace pellmire {
+
+// The gift-code settings of this launch, set by the app from the build
+// settings and the environment before the game scene is made (by the test
+// in tests).
+class GiftCodeConfig : public engine::Service {
+ public:
+  explicit GiftCodeConfig(engine::Context& /*ctx*/) {}
+  static GiftCodeConfig& Of(engine::Context& ctx) { return ctx.GetService<GiftCodeConfig>(); }
+
+  GiftCodeSettings settings;
+};
+
+}  // namespace pellmire

@@ -1,0 +1,43 @@
+// The HYKB store's reply codes and the messages the toast shows for them.
+#include <gtest/gtest.h>
+
+#include "shell/giftcode/hykb_key_code_tip.h"
+
+namespace pellmire {
+namespace {
+
+TEST(HykbKeyCodeTip, EveryCodeOfTheStoreHasItsMessage) {
+  struct Case {
+    const char* code;
+    const char* tip;
+  };
+  const Case cases[] = {
+      {"100", "兑换成功"},
+      {"101", "请求过期，请尝试校准你的手机时间。"},
+      {"102", "token错误，请重试！"},
+      {"103", "礼包码格式错误"},
+      {"104", "礼包码不存在或类型错误"},
+      {"105", "礼包码维护中"},
+      {"106", "礼包码尚未开启"},
+      {"107", "礼包码已过期"},
+      {"108", "礼包码已被使用"},
+      {"109", "服务器开小差了，请重试！"},
+      {"110", "请求非法"},
+      {"111", "礼包编号不能为空"},
+      {"112", "112"},
+      {"114", "礼包验证中，请稍后"},
+      {"115", "礼包码不存在"},
+      {"116", "设备号为空或格式错误"},
+      // Exact matches only.
+      {"113", ""},
+      {"117", ""},
+      {"0100", ""},
+      {"100 ", ""},
+      {"", ""},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(KeyCodeTip(c.code), c.tip) << c.code;
+}
+
+}  // namespace
+}  // namespace pellmire
