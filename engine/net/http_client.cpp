@@ -1,0 +1,226 @@
+#include "engine/net/http_client.h"
+
+#include <curl/curl.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+#include <utility>
+
+namespace engine {
+
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool IsHttps(const std::string& url) {
+  static constexpr std::string_view kScheme = "https://";
+  if (url.size() <= kScheme.size()) return false;
+  return std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char a, char b) {
+    return a == (b >= 'A' && b <= 'Z' ? static_cast<char>(b - 'A' + 'a') : b);
+  });
+}
+
+// The path of the address only: the service's host is a build setting that
+// stays out of the log, like its secrets.
+std::string PathOf(const std::string& url) {
+  const auto hostStart = url.find("://");
+  if (hostStart == std::string::npos) return "(no scheme)";
+  const auto pathStart = url.find('/', hostStart + 3);
+  if (pathStart == std::string::npos) return "/";
+  return url.substr(pathStart, url.find_first_of("?#", pathStart) - pathStart);
+}
+
+std::string MaskedForm(const HttpRequest& request) {
+  std::vector<FormField> shown = request.form;
+  for (FormField& field : shown) {
+    const bool secret = std::find(request.secretFields.begin(), request.secretFields.end(),
+                                  field.name) != request.secretFields.end();
+    if (secret) field.value = "***";
+  }
+  // Encoded, so a masked value cannot hide behind a look-alike "***".
+  std::string text = EncodeForm(shown);
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
+HttpFailure FailureOf(CURLcode code) {
+  switch (code) {
+    case CURLE_OPERATION_TIMEDOUT:
+      return HttpFailure::Timeout;
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+      return HttpFailure::Connect;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+      return HttpFailure::Tls;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+      return HttpFailure::Refused;
+    default:
+      return HttpFailure::Other;
+  }
+}
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+
+int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
+}
+
+long Milliseconds(double seconds) {
+  return std::max(1L, static_cast<long>(seconds * 1000.0 + 0.5));
+}
+
+struct CurlDeleter {
+  void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct SlistDeleter {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+}  // namespace
+
+HttpClient::HttpClient(Context& /*ctx*/) {
+  InitCurlOnce();
+}
+
+HttpClient::~HttpClient() {
+  {
+    const std::lock_guard lock(mutex_);
+    stopping_ = true;
+    jobs_.clear();
+  }
+  abort_ = true;
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void HttpClient::Configure(const HttpSettings& settings) {
+  const std::lock_guard lock(mutex_);
+  settings_ = settings;
+}
+
+void HttpClient::PostForm(HttpRequest request, std::function<void(const HttpReply&)> onReply) {
+  if (spdlog::should_log(spdlog::level::debug)) {
+    spdlog::debug("http: POST {} {}", PathOf(request.url), MaskedForm(request));
+  }
+  const std::lock_guard lock(mutex_);
+  if (!IsHttps(request.url)) {
+    // Never sent: the reply still comes through Pump, like every other.
+    HttpReply reply;
+    reply.failure = HttpFailure::Refused;
+    reply.error = "only https addresses are sent";
+    done_.push_back(Done{std::move(reply), std::move(onReply)});
+    return;
+  }
+  jobs_.push_back(Job{std::move(request), settings_, std::move(onReply)});
+  if (!worker_.joinable()) worker_ = std::thread([this] { WorkerLoop(); });
+  wake_.notify_one();
+}
+
+void HttpClient::Pump() {
+  std::deque<Done> arrived;
+  {
+    const std::lock_guard lock(mutex_);
+    arrived.swap(done_);
+  }
+  // Outside the lock: a callback may post the next request.
+  for (Done& done : arrived) {
+    if (done.reply.failure != HttpFailure::None) {
+      spdlog::debug("http: failed: {}", done.reply.error);
+    } else {
+      spdlog::debug("http: status {}, {} bytes", done.reply.status, done.reply.body.size());
+    }
+    if (done.onReply) done.onReply(done.reply);
+  }
+}
+
+bool HttpClient::Idle() const {
+  const std::lock_guard lock(mutex_);
+  return jobs_.empty() && inFlight_ == 0 && done_.empty();
+}
+
+void HttpClient::WorkerLoop() {
+  std::unique_lock lock(mutex_);
+  while (true) {
+    wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+    if (stopping_) return;
+    Job job = std::move(jobs_.front());
+    jobs_.pop_front();
+    ++inFlight_;
+    lock.unlock();
+    HttpReply reply = Perform(job);
+    lock.lock();
+    --inFlight_;
+    if (stopping_) return;
+    done_.push_back(Done{std::move(reply), std::move(job.onReply)});
+  }
+}
+
+HttpReply HttpClient::Perform(const Job& job) const {
+  HttpReply reply;
+  const std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+  if (!curl) {
+    reply.failure = HttpFailure::Other;
+    reply.error = "no transfer handle";
+    return reply;
+  }
+  const std::string body = EncodeForm(job.request.form);
+  const std::unique_ptr<curl_slist, SlistDeleter> headers(
+      curl_slist_append(nullptr, "Content-Type: application/x-www-form-urlencoded"));
+  CURL* h = curl.get();
+  curl_easy_setopt(h, CURLOPT_URL, job.request.url.c_str());
+  // https only, also for anything the far side might redirect to (we follow
+  // no redirects either).
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!job.settings.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, job.settings.caFile.c_str());
+  curl_easy_setopt(h, CURLOPT_POST, 1L);
+  curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.c_str());
+  curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
+  curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(job.settings.connectTimeoutSeconds));
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, Milliseconds(job.settings.totalTimeoutSeconds));
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, CheckAbort);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &abort_);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply.body);
+
+  const CURLcode code = curl_easy_perform(h);
+  if (code != CURLE_OK) {
+    reply.failure = FailureOf(code);
+    // curl's own wording for the code: no address, no field value in it.
+    reply.error = curl_easy_strerror(code);
+    reply.body.clear();
+    return reply;
+  }
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.status);
+  return reply;
+}
+
+}  // namespace engine
