@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "engine/core/frame_system.h"
+
 namespace engine {
 
 // Keeps a loop at no more than a target rate by sleeping out the rest of each
@@ -27,6 +29,19 @@ class FrameLimiter {
   double fps_;
   Clock::duration period_;
   Clock::time_point next_{};
+};
+
+}  // namespace engine
+
+namespace engine {
+
+class Context;
+
+// The frame rate the game asks for; 0 leaves the window's loop at its own.
+class TargetFrameRate : public Service {
+ public:
+  explicit TargetFrameRate(Context& /*ctx*/) {}
+  double framesPerSecond = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/widgets/text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -164,6 +165,45 @@ Rect Text::CaretRect(const TextLayout& layout, float boxWidth, float boxHeight) 
     break;
   }
   return {x, line->top, caretWidth, line->height};
+}
+
+std::vector<Rect> Text::ScreenRectsOf(int first, int count) {
+  std::vector<Rect> rects;
+  const TextLayout& layout = CurrentLayout();
+  const RectTransform& rect = GetRect();
+  const float scale = rect.CanvasScale();
+  if (scale <= 0 || count <= 0) return rects;
+  const Affine2& toScreen = rect.LocalToScreen();
+  const engine::Rect local = rect.LocalRect();
+  const float ratioX = toScreen.scale.x / scale;
+  const float ratioY = -toScreen.scale.y / scale;
+  const Vec2 origin = toScreen.Apply({local.x, local.y + local.height});
+  const int end = first + count;
+  for (const LaidOutLine& line : layout.lines) {
+    float left = 0;
+    float right = 0;
+    bool any = false;
+    for (const LaidOutRun& run : line.runs) {
+      const int runEnd = run.firstCodePoint + run.codePointCount;
+      const int from = std::max(first, run.firstCodePoint);
+      const int to = std::min(end, runEnd);
+      if (from >= to || run.codePointCount <= 0) continue;
+      // Within a run the share of its code points stands for the share of its
+      // width: the linked words are runs of their own (a colour tag), so this
+      // is exact for them.
+      const float perCodePoint = run.width / static_cast<float>(run.codePointCount);
+      const float x0 =
+          line.left + run.x + perCodePoint * static_cast<float>(from - run.firstCodePoint);
+      const float x1 = x0 + perCodePoint * static_cast<float>(to - from);
+      left = any ? std::min(left, x0) : x0;
+      right = any ? std::max(right, x1) : x1;
+      any = true;
+    }
+    if (!any) continue;
+    rects.push_back({origin.x + left * ratioX, origin.y + line.top * ratioY,
+                     (right - left) * ratioX, line.height * ratioY});
+  }
+  return rects;
 }
 
 void Text::DrawGraphic(const DrawArgs& args) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/graphics/rect.h"
 #include "engine/graphics/text_style.h"
@@ -57,6 +58,11 @@ class Text : public Graphic {
   // at `width` (unwrapped without a width).
   float PreferredWidth();
   float PreferredHeight(float width = -1);
+
+  // Where the code points [first, first + count) of the text without its
+  // tags are drawn: one screen rectangle per piece on a line (a stretch
+  // that wraps gives one per line); none when they are not laid out.
+  std::vector<Rect> ScreenRectsOf(int first, int count);
 
   // A caret before the code point at `index` of the text (InputField); -1
   // for none.

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace pellmire {
+
+// The app shell's saved values. They stand outside the game's save-key
+// table: the game scene never reads them, the start-up scene does.
+namespace shell_keys {
+inline constexpr std::string_view kUserTimeId = "userTimeId";
+inline constexpr std::string_view kEnterGameNumber = "EnterGameNumber_u";
+// 1 once the player has agreed to the privacy terms.
+inline constexpr std::string_view kShowPrivacy = "showPrivacy";
+}  // namespace shell_keys
+
+}  // namespace pellmire
