@@ -3,6 +3,7 @@
 #include "app/achievement_assembly.h"
 #include "app/away_rule.h"
 #include "app/save_notice.h"
+#include "app/settings_assembly.h"
 
 #include "engine/core/context.h"
 #include "engine/core/node.h"
@@ -202,6 +203,7 @@ void AssembleGameScene(engine::Scene& scene) {
   WireBossScreens(panels, store, field);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
   WireOfflinePanel(game, BuildOfflinePanel(scene), SDKManagerV2::Instance());
+  AssembleSettingsAndGuide(scene, panels, store, field, SDKManagerV2::Instance());
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();
   };

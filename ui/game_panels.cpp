@@ -7,14 +7,15 @@
 #include "ui/boss_brick_ui.h"
 #include "ui/boss_panel.h"
 #include "ui/boss_result_panel.h"
+#include "ui/language_btn.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
-#include "ui/placeholder_panel.h"
 #include "ui/power_up_item.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
 #include "ui/prestige_panel_item.h"
+#include "ui/setting_panel.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -23,12 +24,22 @@ namespace pellmire {
 
 namespace {
 
-PlaceholderPanel* MakePlaceholder(engine::Scene& scene, const char* name, const char* titleKey) {
-  engine::Node& node = scene.CreateNode(name);
-  PlaceholderPanel& panel = node.AddComponent<PlaceholderPanel>();
+// The settings panel with a button for each language of the string tables.
+// Each marks itself while its language is the one in use.
+SettingPanel* MakeSettingPanel(engine::Scene& scene) {
+  engine::Node& node = scene.CreateNode("SettingPanel");
+  SettingPanel& panel = node.AddComponent<SettingPanel>();
   panel.rootRect = &node.CreateChild("Root");
   panel.rootRect->SetActive(false);
-  panel.titleKey = titleKey;
+  for (const LanguageId language :
+       {LanguageId::Chinese, LanguageId::English, LanguageId::ChineseTraditional}) {
+    engine::Node& button =
+        panel.rootRect->CreateChild("LanguageBtn " + std::string(LanguageName(language)));
+    LanguageBtn& control = button.AddComponent<LanguageBtn>();
+    control.curSystemLanguage = language;
+    control.selectHide = false;
+    panel.languageBtns.push_back(&control);
+  }
   return &panel;
 }
 
@@ -121,7 +132,7 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
   panels.bossBrickUI = &overlay;
   overlay.rootRect = &overlayNode.CreateChild("Root");
   overlay.rootRect->SetActive(false);
-  panels.settingPanel = MakePlaceholder(scene, "SettingPanel", "title_setting");
+  panels.settingPanel = MakeSettingPanel(scene);
 
   main.upgradesPanel = &upgrades;
   main.powerUpPanel = panels.powerUpPanel;

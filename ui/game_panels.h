@@ -12,9 +12,9 @@ class BossPanel;
 class BossResultPanel;
 class MainPanel;
 class MainPanelBallInfo;
-class PlaceholderPanel;
 class PowerUpPanel;
 class PrestigePanel;
+class SettingPanel;
 class UpgradesPanel;
 
 // The panels of the game scene, made together so that each knows the others
@@ -30,13 +30,12 @@ struct GamePanels {
   BossResultPanel* bossResultPanel = nullptr;
   BossBrickUI* bossBrickUI = nullptr;  // the overlay over the boss brick in a fight
   AchievementPanel* achievementPanel = nullptr;
-  // Settings.
-  PlaceholderPanel* settingPanel = nullptr;
+  SettingPanel* settingPanel = nullptr;
 };
 
 // Makes the main panel with its six ball rows, the upgrades panel with its
 // rows, the power-up panel with its five rows, the prestige and boss panels, the
-// boss fight's result and the placeholder panels, all hidden until the
+// boss fight's result and the settings panel, all hidden until the
 // main panel's start sequence shows it.
 GamePanels BuildGamePanels(engine::Scene& scene);
 

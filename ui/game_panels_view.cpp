@@ -5,9 +5,9 @@
 #include "ui/boss_panel_view.h"
 #include "ui/boss_result_view.h"
 #include "ui/main_panel_view.h"
-#include "ui/placeholder_panel.h"
 #include "ui/power_up_panel_view.h"
 #include "ui/prestige_panel_view.h"
+#include "ui/setting_panel_view.h"
 #include "ui/upgrades_panel_view.h"
 
 namespace pellmire {
@@ -21,9 +21,7 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildBossPanelView(scene, *panels.bossPanel);
   BuildBossResultView(scene, *panels.bossResultPanel);
   BuildAchievementPanelView(scene, *panels.achievementPanel);
-  for (PlaceholderPanel* panel : {panels.settingPanel}) {
-    BuildPlaceholderPanelView(scene, *panel);
-  }
+  BuildSettingPanelView(scene, *panels.settingPanel);
 }
 
 }  // namespace pellmire

@@ -294,6 +294,13 @@ void MainPanel::OnLanguageChange() {
   for (MainPanelBallItem* item : ballItemList)
     item->UpdateName();
   UpdateButtonLabels();
+  // The badges keep the power-ups' names from start-up; the records hold the
+  // new ones by now.
+  const DataManager& store = DataManager::Instance();
+  for (std::size_t i = 0; i < mainPanelPowerUpItem.size() && i < store.powerUpsDataList.size();
+       ++i) {
+    mainPanelPowerUpItem[i].nameText.text = store.powerUpsDataList[i].name;
+  }
 }
 
 void MainPanel::UpdateEachBallAchievement() {

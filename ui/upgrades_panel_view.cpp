@@ -20,7 +20,6 @@
 #include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
 #include "ui/panel_view_sync.h"
-#include "ui/placeholder_panel.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -33,9 +32,6 @@ namespace {
 using P = UpgradePart;
 using W = UpgradesPanelWidget;
 constexpr int kRows = UpgradesPanelLayout::kRows;
-
-// A placeholder's card: its title strip and some room under it.
-constexpr float kPlaceholderCardHeight = 360;
 
 // What the upgrades panel was last placed for.
 struct Placing {
@@ -133,21 +129,6 @@ void BuildUpgradesPanelView(engine::Scene& scene, UpgradesPanel& panel) {
     if (lasersShown) ShowUpgrade(b, W::Lasers, 0, *panel.lasersUpgrade);
   });
   PanelRegistry::Register(*dialog.canvas, "Upgrades", root.GetNode(), &panel, &view->built);
-}
-
-void BuildPlaceholderPanelView(engine::Scene& scene, PlaceholderPanel& panel) {
-  const ViewCanvas dialog = MakeViewCanvas(scene, "PlaceholderCanvas");
-  engine::RectTransform& root = *dialog.root;
-  auto built = std::make_shared<layout::BuiltPanel>(root, DialogFrameTable(), std::vector<int>{1});
-  built->ButtonAt(DialogWidget::Close).onClick.AddListener([&panel] { panel.closeButton.Click(); });
-  built->ButtonAt(DialogWidget::Backdrop).onClick.AddListener([&panel] {
-    panel.closeButton.Click();
-  });
-  panel.popTarget = &built->NodeAt(DialogWidget::Card);
-  const layout::BuiltPanel& b = *built;
-  SyncCardDialog(dialog, panel, built, DialogFrameTable(), kPlaceholderCardHeight,
-                 [&b, &panel] { b.ShowText(DialogWidget::Title, 0, panel.titleText); });
-  PanelRegistry::Register(*dialog.canvas, panel.titleKey, root.GetNode(), &panel, built.get());
 }
 
 }  // namespace pellmire

@@ -176,6 +176,10 @@ class DataManager : public Singleton<DataManager> {
   bool DoubleGold() const { return doubleGold; }
   void DoubleGold(bool value);
 
+  // The texts the records keep from the string tables (ball, power-up and
+  // prestige names and descriptions), read again after a language switch.
+  void UpdateRecordTexts();
+
   // --- Power-ups ----------------------------------------------------------
   void InitPowerUpData();
   void InitPowerUpState();

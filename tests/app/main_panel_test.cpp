@@ -291,10 +291,10 @@ TEST_F(MainPanelTest, SystemButtonsOpenTheirPanelsAndCloseButtonsHideThem) {
     EXPECT_FALSE(c.panel->IsShow());
     c.button->Click();
     EXPECT_TRUE(c.panel->IsShow());
-    const auto* placeholder = dynamic_cast<PlaceholderPanel*>(c.panel);
-    ASSERT_NE(placeholder, nullptr);
-    EXPECT_FALSE(placeholder->titleText.text.empty());
-    placeholder->closeButton.Click();
+    auto* settings = dynamic_cast<SettingPanel*>(c.panel);
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->titleText.text, "Settings");
+    settings->btnClose.Click();
     EXPECT_FALSE(c.panel->IsShow());
   }
   auto* boss = dynamic_cast<BossPanel*>(panel->bossPanel);

@@ -16,7 +16,7 @@
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/panel_notice.h"
-#include "ui/placeholder_panel.h"
+#include "ui/setting_panel.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"

@@ -82,17 +82,10 @@ constexpr auto kUpgrades =
 static_assert(kUpgrades.size() == W::Count);
 static_assert(layout::ValidTable(kUpgrades));
 
-constexpr auto kDialogFrame = DialogFrameNodes();
-static_assert(layout::ValidTable(kDialogFrame));
-
 }  // namespace
 
 layout::Table UpgradesPanelNodes() {
   return kUpgrades;
-}
-
-layout::Table DialogFrameTable() {
-  return kDialogFrame;
 }
 
 }  // namespace pellmire

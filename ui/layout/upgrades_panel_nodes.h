@@ -8,7 +8,5 @@ namespace pellmire {
 // The upgrades panel's layout table (the same on every screen: its rows keep
 // their shape, the panel's geometry stacks them in one or two columns).
 layout::Table UpgradesPanelNodes();
-// The dialog frame alone: a placeholder panel's title and close button.
-layout::Table DialogFrameTable();
 
 }  // namespace pellmire

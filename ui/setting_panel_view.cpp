@@ -1,0 +1,119 @@
+#include "ui/setting_panel_view.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/core/context.h"
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_system.h"
+#include "ui/dialog_view.h"
+#include "ui/language_btn.h"
+#include "ui/layout/built_panel.h"
+#include "ui/layout/setting_panel_ids.h"
+#include "ui/layout/setting_panel_nodes.h"
+#include "ui/panel_look.h"
+#include "ui/panel_registry.h"
+#include "ui/panel_view_sync.h"
+#include "ui/setting_panel.h"
+#include "ui/setting_panel_layout.h"
+
+namespace pellmire {
+
+namespace {
+
+using W = SettingPanelWidget;
+using L = SettingPanelLayout;
+
+struct Control {
+  PanelButton SettingPanel::*button;
+  PanelText SettingPanel::*label;
+};
+
+// The grid's order (SettingPanelLayout::Control).
+constexpr std::array<Control, L::kControlCount> kControls = {{
+    {&SettingPanel::soundBtn, &SettingPanel::soundText},
+    {&SettingPanel::musicBtn, &SettingPanel::musicText},
+    {&SettingPanel::trailBtn, &SettingPanel::trailText},
+    {&SettingPanel::rateBtn, &SettingPanel::rateText},
+    {&SettingPanel::bBtn, &SettingPanel::bText},
+    {&SettingPanel::qBtn, &SettingPanel::qText},
+    {&SettingPanel::supportAdBtn, &SettingPanel::supportAdText},
+    {&SettingPanel::supportAFDBtn, &SettingPanel::supportAFDText},
+    {&SettingPanel::moreGameBtn, &SettingPanel::moreText},
+    {&SettingPanel::ysBtn, &SettingPanel::ysText},
+    {&SettingPanel::yhBtn, &SettingPanel::yhText},
+    {&SettingPanel::giftBtn, &SettingPanel::giftText},
+    {&SettingPanel::wipeAllDataBtn, &SettingPanel::wipeAllText},
+}};
+
+struct SettingView {
+  explicit SettingView(engine::RectTransform& root)
+      : built(root, SettingPanelNodes(), {1, 1, L::kLanguages, L::kControlCount}) {}
+
+  layout::BuiltPanel built;
+  std::optional<engine::PixelSize> placed;
+  // The language buttons' names, copied only when they change.
+  std::array<PanelText, L::kLanguages> languageNames;
+};
+
+}  // namespace
+
+void BuildSettingPanelView(engine::Scene& scene, SettingPanel& panel) {
+  const ViewCanvas dialog = MakeViewCanvas(scene, "SettingCanvas");
+  engine::RectTransform& root = *dialog.root;
+  auto view = std::make_shared<SettingView>(root);
+  const layout::BuiltPanel& b = view->built;
+  b.ButtonAt(W::Close).onClick.AddListener([&panel] { panel.btnClose.Click(); });
+  b.ButtonAt(W::Backdrop).onClick.AddListener([&panel] { panel.bgClose.Click(); });
+  for (int i = 0; i < L::kLanguages; ++i) {
+    b.ButtonAt(W::Language, i).onClick.AddListener([&panel, i] {
+      if (i < static_cast<int>(panel.languageBtns.size()))
+        panel.languageBtns[static_cast<std::size_t>(i)]->OnLanguageBtnClick();
+    });
+    look::ShadeDown(b.ImageAt(W::Language, i));
+  }
+  for (int i = 0; i < L::kControlCount; ++i) {
+    const Control c = kControls[static_cast<std::size_t>(i)];
+    b.ButtonAt(W::Control, i).onClick.AddListener([&panel, c] { (panel.*c.button).Click(); });
+    look::ShadeDown(b.ImageAt(W::Control, i));
+  }
+  panel.popTarget = &b.NodeAt(W::Card);
+
+  engine::Context& ctx = engine::Context::Current();
+  dialog.sync->Add([&ctx, &panel, &root, view] {
+    SetActive(root.GetNode(), panel.IsShow());
+    if (!panel.IsShow()) return;
+    layout::BuiltPanel& b = view->built;
+    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
+    if (view->placed != screen) {
+      view->placed = screen;
+      const L l = L::For(screen);
+      b.Place(
+          SettingPanelNodes(), [&l](int slot, int copy) { return l.Slot(slot, copy); }, screen,
+          l.canvasScale);
+    }
+    b.ShowText(W::Title, 0, panel.titleText);
+    b.ShowText(W::GameName, 0, panel.gameNameText);
+    for (int i = 0; i < L::kLanguages; ++i) {
+      const bool shown = i < static_cast<int>(panel.languageBtns.size());
+      b.SetShown(W::Language, i, shown);
+      if (!shown) continue;
+      const LanguageBtn& language = *panel.languageBtns[static_cast<std::size_t>(i)];
+      PanelText& name = view->languageNames[static_cast<std::size_t>(i)];
+      if (name.text != language.languageText) name.text = language.languageText;
+      b.ShowText(W::LanguageLabel, i, name);
+      b.SetShown(W::LanguageMark, i, language.selectImageShown);
+    }
+    for (int i = 0; i < L::kControlCount; ++i) {
+      const Control c = kControls[static_cast<std::size_t>(i)];
+      b.ShowButton(W::Control, -1, i, panel.*c.button);
+      b.ShowText(W::ControlLabel, i, panel.*c.label);
+    }
+  });
+  PanelRegistry::Register(*dialog.canvas, "Settings", root.GetNode(), &panel, &view->built);
+}
+
+}  // namespace pellmire
