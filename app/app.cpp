@@ -18,6 +18,7 @@
 #include "app/exit_code.h"
 #include "app/field_report.h"
 #include "app/gift_code_build_settings.h"
+#include "app/gift_codes_report.h"
 #include "app/headless_runner.h"
 #include "app/offers_report.h"
 #include "app/offline_report.h"
@@ -48,6 +49,7 @@
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/ads/top_on_stand_in.h"
 #include "shell/giftcode/gift_code_config.h"
+#include "shell/giftcode/gift_code_manager.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
@@ -256,6 +258,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
     report["achievements"] = BuildAchievementsReport(achievements);
   }
   report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
+  report["giftCodes"] = BuildGiftCodesReport(ctx.FindObjectOfType<GiftCodeManager>());
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
   }

@@ -17,9 +17,8 @@ constexpr GiftCodeField kFields[] = {
     {"nonceStr", "PELLMIRE_GIFT_NONCE", &GiftCodeSettings::nonceStr},
     {"activityKeyUrl", "PELLMIRE_HYKB_GIFT_URL", &GiftCodeSettings::activityKeyUrl},
     {"hykbGiftSecret", "PELLMIRE_HYKB_GIFT_SECRET", &GiftCodeSettings::hykbGiftSecret},
-    {"hykbTokenHead", "PELLMIRE_HYKB_GIFT_TOKEN_HEAD", &GiftCodeSettings::hykbTokenHead},
-    {"hykbTokenJoin", "PELLMIRE_HYKB_GIFT_TOKEN_JOIN", &GiftCodeSettings::hykbTokenJoin},
-    {"hykbTokenTail", "PELLMIRE_HYKB_GIFT_TOKEN_TAIL", &GiftCodeSettings::hykbTokenTail},
+    {"hykbTokenDecoration", "PELLMIRE_HYKB_GIFT_TOKEN_DECORATION",
+     &GiftCodeSettings::hykbTokenDecoration},
 };
 
 }  // namespace

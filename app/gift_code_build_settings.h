@@ -14,8 +14,8 @@ std::string ReadGiftCodeSetting(GiftCodeSettings& settings, const std::string& k
 
 // The environment's values over the file's: PELLMIRE_GIFT_URL,
 // PELLMIRE_GIFT_NONCE, PELLMIRE_HYKB_GIFT_URL, PELLMIRE_HYKB_GIFT_SECRET and
-// PELLMIRE_HYKB_GIFT_TOKEN_HEAD, _JOIN and _TAIL, each when set and not empty,
-// so that a build machine keeps them out of every file.
+// PELLMIRE_HYKB_GIFT_TOKEN_DECORATION, each when set and not empty, so that a
+// build machine keeps them out of every file.
 void ApplyGiftCodeEnvironment(GiftCodeSettings& settings);
 
 }  // namespace pellmire

@@ -31,7 +31,8 @@ GiftCodeCredit CreditGiftCodeReply(
     }
     std::int64_t& total = gold ? credit.gold : credit.skillPoints;
     total = std::min<std::int64_t>(total + item.number, UConst::Value_MaxInt);
-    if (tip && format) tip(format(gold ? "adGetGold" : "adGetSkillPoint", item.number), kTipSeconds);
+    if (tip && format)
+      tip(format(gold ? "adGetGold" : "adGetSkillPoint", item.number), kTipSeconds);
   }
   if (credit.gold > 0) store.AddCanUseGold(static_cast<int>(credit.gold));
   if (credit.skillPoints > 0) store.AddSkillPoint(static_cast<int>(credit.skillPoints));

@@ -29,8 +29,9 @@ struct GiftCodeCredit {
 // store caps its counters, then added once each.
 //
 // `tip(text, seconds)` queues a tip; `format(key, amount)` makes its text.
-GiftCodeCredit CreditGiftCodeReply(const GCResponseData& reply, DataManager& store,
-                                   const std::function<void(const std::string&, float)>& tip,
-                                   const std::function<std::string(const char*, std::int64_t)>& format);
+GiftCodeCredit CreditGiftCodeReply(
+    const GCResponseData& reply, DataManager& store,
+    const std::function<void(const std::string&, float)>& tip,
+    const std::function<std::string(const char*, std::int64_t)>& format);
 
 }  // namespace pellmire

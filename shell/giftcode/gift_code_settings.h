@@ -15,12 +15,11 @@ struct GiftCodeSettings {
   std::string nonceStr;
   // HYKB: the service's address (ending in /hykb/admincdkey/codesapi.php),
   // the game's gift secret (32 lowercase hexadecimal digits) and the
-  // decoration of the signed text: token = MD5(head + ts + join + key + tail).
+  // characters agreed with the store between the signed pieces:
+  // token = MD5(ts + decoration + key).
   std::string activityKeyUrl;
   std::string hykbGiftSecret;
-  std::string hykbTokenHead;
-  std::string hykbTokenJoin;
-  std::string hykbTokenTail;
+  std::string hykbTokenDecoration;
 };
 
 }  // namespace pellmire

@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"UnknownSection", R"({"ads":{}})", "\"ads\" is not a section"},
         ConfigCase{"GiftCodes",
                    R"({"giftCode":{"giftUrl":"https://g/api","nonceStr":"AB12C",)"
-                   R"("activityKeyUrl":"https://h/c","hykbGiftSecret":"0f","hykbTokenHead":"a",)"
-                   R"("hykbTokenJoin":"b","hykbTokenTail":"c"}})",
+                   R"("activityKeyUrl":"https://h/c","hykbGiftSecret":"0f",)"
+                   R"("hykbTokenDecoration":"|"}})",
                    ""},
         ConfigCase{"MisspeltGiftSetting", R"({"giftCode":{"giftURL":"x"}})",
                    "\"giftCode.giftURL\""},

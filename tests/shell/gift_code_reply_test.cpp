@@ -40,11 +40,12 @@ INSTANTIATE_TEST_SUITE_P(
         ResponseCase{"EmptyObject", "{}", true, 0},
         ResponseCase{"EmptyList", R"({"content_obj":[]})", true, 0},
         ResponseCase{"NullList", R"({"content_obj":null})", true, 0},
-        ResponseCase{"NegativeAmountIsStillTheRecord", R"({"content_obj":[{"name":"金币","number":-5}]})",
-                     true, 1},
-        ResponseCase{"SuccessFalse", R"({"success":false,"content_obj":[{"name":"金币","number":5}]})",
+        ResponseCase{"NegativeAmountIsStillTheRecord",
+                     R"({"content_obj":[{"name":"金币","number":-5}]})", true, 1},
+        ResponseCase{"SuccessFalse",
+                     R"({"success":false,"content_obj":[{"name":"金币","number":5}]})", false},
+        ResponseCase{"ErrorField", R"({"error":1,"content_obj":[{"name":"金币","number":5}]})",
                      false},
-        ResponseCase{"ErrorField", R"({"error":1,"content_obj":[{"name":"金币","number":5}]})", false},
         ResponseCase{"ErrorFieldNull", R"({"error":null})", false},
         ResponseCase{"StringAmount", R"({"content_obj":[{"name":"金币","number":"50"}]})", false},
         ResponseCase{"FractionAmount", R"({"content_obj":[{"name":"金币","number":1.5}]})", false},
@@ -55,15 +56,17 @@ INSTANTIATE_TEST_SUITE_P(
         ResponseCase{"ItemIsText", R"({"content_obj":["金币"]})", false},
         ResponseCase{"SuccessText", R"({"success":"true"})", false},
         ResponseCase{"TimestampText", R"({"timestamp":"1700000000"})", false},
-        ResponseCase{"NotJson", "<html>502</html>", false},
-        ResponseCase{"Array", "[]", false}, ResponseCase{"Empty", "", false},
+        ResponseCase{"NotJson", "<html>502</html>", false}, ResponseCase{"Array", "[]", false},
+        ResponseCase{"Empty", "", false},
         ResponseCase{"Cut", R"({"content_obj":[{"name":"金币")", false}),
-    [](const ::testing::TestParamInfo<ResponseCase>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<ResponseCase>& info) {
+      return std::string(info.param.what);
+    });
 
 TEST(GiftCodeResponseAmounts, KeepsTheAmountAsWrittenForTheCreditToJudge) {
-  const auto data = ParseGCResponseData(
-      R"({"content_obj":[{"name":"金币","number":18446744073709551615},)"
-      R"({"name":"技能点","number":-9223372036854775808}]})");
+  const auto data =
+      ParseGCResponseData(R"({"content_obj":[{"name":"金币","number":18446744073709551615},)"
+                          R"({"name":"技能点","number":-9223372036854775808}]})");
   ASSERT_TRUE(data.has_value());
   EXPECT_EQ(data->content_obj[0].number, INT64_MAX);
   EXPECT_EQ(data->content_obj[1].number, INT64_MIN);
