@@ -276,6 +276,7 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   settings.debugLog = options.debug;
   GiftCodeSettings& giftCodes = GiftCodeConfig::Of(ctx).settings;
   ApplyGiftCodeEnvironment(giftCodes);
+  GiftCodeConfig::Of(ctx).storageDir = options.dataDir;
   if (file.empty()) return true;
   BuildConfig config;
   std::string error;

@@ -1,7 +1,5 @@
 #include "shell/giftcode/device_id_file.h"
 
-#include <chrono>
-#include <ctime>
 #include <fstream>
 #include <system_error>
 
@@ -85,16 +83,6 @@ std::string DeviceIdFromFile(const DeviceIdPaths& paths, bool havePermission,
   if (std::optional<std::string> kept = ReadDeviceIdFile(paths.txtDir)) return *kept;
   if (!WriteDeviceIdFile(paths, fresh)) spdlog::warn("the device id file could not be written");
   return fresh;
-}
-
-std::int64_t LocalMillisSince1970() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-  return millis + static_cast<std::int64_t>(local.tm_gmtoff) * 1000;
 }
 
 }  // namespace pellmire

@@ -38,7 +38,4 @@ std::optional<std::string> ReadDeviceIdFile(const std::filesystem::path& txt);
 std::string DeviceIdFromFile(const DeviceIdPaths& paths, bool havePermission,
                              std::int64_t nowMillis);
 
-// Whole milliseconds since 1970-01-01 00:00 of the device's local time.
-std::int64_t LocalMillisSince1970();
-
 }  // namespace pellmire

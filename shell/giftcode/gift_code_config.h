@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/core/context.h"
 #include "engine/core/frame_system.h"
 #include "shell/giftcode/gift_code_settings.h"
@@ -15,6 +17,9 @@ class GiftCodeConfig : public engine::Service {
   static GiftCodeConfig& Of(engine::Context& ctx) { return ctx.GetService<GiftCodeConfig>(); }
 
   GiftCodeSettings settings;
+  // The device's shared storage, where the HYKB route keeps its device-id
+  // file: on the desktop the game's data folder.
+  std::filesystem::path storageDir;
 };
 
 }  // namespace pellmire

@@ -19,9 +19,12 @@ engine::HttpRequest GiftCodeRequest(const std::string& url, const GiftCodeReques
   engine::HttpRequest request;
   request.url = url;
   request.form = {
-      {"client_id", values.clientId},     {"gift_code", values.giftCode},
-      {"character_id", values.characterId}, {"nonce_str", values.nonceStr},
-      {"timestamp", std::to_string(values.timestamp)}, {"sign", sign},
+      {"client_id", values.clientId},
+      {"gift_code", values.giftCode},
+      {"character_id", values.characterId},
+      {"nonce_str", values.nonceStr},
+      {"timestamp", std::to_string(values.timestamp)},
+      {"sign", sign},
   };
   request.secretFields = {"client_id", "gift_code", "character_id", "nonce_str", "sign"};
   return request;
@@ -41,8 +44,8 @@ engine::HttpRequest ActivityKeyRequest(const std::string& url,
   engine::HttpRequest request;
   request.url = url;
   request.form = {
-      {"ac", "checkkey"},       {"ts", values.ts},         {"key", values.key},
-      {"gid", values.gid},      {"secure", values.secure}, {"device", values.device},
+      {"ac", "checkkey"},  {"ts", values.ts},         {"key", values.key},
+      {"gid", values.gid}, {"secure", values.secure}, {"device", values.device},
       {"token", token},
   };
   request.secretFields = {"key", "secure", "device", "token"};

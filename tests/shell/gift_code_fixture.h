@@ -9,6 +9,7 @@
 
 #include "app/node_path.h"
 #include "app/scene_assembly.h"
+#include "engine/core/log.h"
 #include "engine/core/node.h"
 #include "engine/graphics/pointer_input.h"
 #include "engine/net/http_client.h"

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/shell/gift_code_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace pellmire::testing_shell {
 namespace {
@@ -26,8 +27,8 @@ TEST_F(GiftCodeTest, TheRequestCarriesItsFieldsInOrderEncodedAndSigned) {
   std::vector<std::string> names;
   for (const auto& field : request.fields)
     names.push_back(field.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"client_id", "gift_code", "character_id",
-                                             "nonce_str", "timestamp", "sign"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"client_id", "gift_code", "character_id", "nonce_str",
+                                             "timestamp", "sign"}));
   EXPECT_EQ(request.Field("gift_code"), "GIFT&=+ 中2026");
   EXPECT_EQ(request.Field("client_id"), kClientId);
   EXPECT_EQ(request.Field("nonce_str"), kNonce);
@@ -80,50 +81,95 @@ const ReplyCase kReplies[] = {
     {"GoldAndSkillPoints",
      ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":50},)"
                                 R"({"name":"技能点","number":2}],"success":true})"),
-     50, 2, {"Gold +50!", "Skill points +2!"}, false},
+     50,
+     2,
+     {"Gold +50!", "Skill points +2!"},
+     false},
     {"UnknownItemIsSkipped",
      ScriptedReply::Answer(200, R"({"content_obj":[{"name":"钻石","number":9},)"
                                 R"({"name":"金币","number":5}]})"),
-     5, 0, {"Gold +5!"}, false},
+     5,
+     0,
+     {"Gold +5!"},
+     false},
     {"EmptyList", ScriptedReply::Answer(200, R"({"content_obj":[]})"), 0, 0, {}, false},
     {"NoList", ScriptedReply::Answer(200, R"({"activity_id":"a1"})"), 0, 0, {}, false},
     {"NegativeAmountTakesNothing",
      ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":-500},)"
                                 R"({"name":"技能点","number":0}]})"),
-     0, 0, {}, false},
+     0,
+     0,
+     {},
+     false},
     {"AmountPastTheCapIsSkipped",
      ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":1000000000},)"
                                 R"({"name":"技能点","number":4294967297}]})"),
-     0, 0, {}, false},
+     0,
+     0,
+     {},
+     false},
+    // Three times the cap is past 32 bits.
     {"AmountsAreSummedAndCapped",
      ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":999999999},)"
+                                R"({"name":"金币","number":999999999},)"
                                 R"({"name":"金币","number":999999999}]})"),
-     999999999, 0, {"Gold +999999999!", "Gold +999999999!"}, false},
+     999999999,
+     0,
+     {"Gold +999999999!", "Gold +999999999!", "Gold +999999999!"},
+     false},
     {"StringAmountIsNoReply",
-     ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":"50"}]})"), 0, 0,
-     {kFail}, true},
+     ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":"50"}]})"),
+     0,
+     0,
+     {kFail},
+     true},
     {"SuccessFalseIsARefusal",
      ScriptedReply::Answer(200, R"({"success":false,"content_obj":[{"name":"金币","number":5}]})"),
-     0, 0, {kFail}, true},
+     0,
+     0,
+     {kFail},
+     true},
     {"ErrorFieldIsARefusal",
-     ScriptedReply::Answer(200, R"({"error":3,"content_obj":[{"name":"金币","number":5}]})"), 0,
-     0, {kFail}, true},
+     ScriptedReply::Answer(200, R"({"error":3,"content_obj":[{"name":"金币","number":5}]})"),
+     0,
+     0,
+     {kFail},
+     true},
     {"BodyNotJson", ScriptedReply::Answer(200, "<html>ok</html>"), 0, 0, {kFail}, true},
     {"EmptyBody", ScriptedReply::Answer(200, ""), 0, 0, {kFail}, true},
     {"RefusedWithTheServiceMessage",
      ScriptedReply::Answer(400, R"({"error":"used","message":"This code has been used",)"
                                 R"("info":{"dev_message":"d","hint":"h"}})"),
-     0, 0, {"This code has been used"}, true},
-    {"RefusalWithoutMessage", ScriptedReply::Answer(404, R"({"error":"not_found"})"), 0, 0,
-     {kFail}, true},
+     0,
+     0,
+     {"This code has been used"},
+     true},
+    {"RefusalWithoutMessage",
+     ScriptedReply::Answer(404, R"({"error":"not_found"})"),
+     0,
+     0,
+     {kFail},
+     true},
     {"ServerError", ScriptedReply::Answer(500, "Internal Server Error"), 0, 0, {kFail}, true},
     {"RefusalWithGoldIsNotCredited",
-     ScriptedReply::Answer(403, R"({"message":"Forbidden","content_obj":[{"name":"金币","number":5}]})"),
-     0, 0, {"Forbidden"}, true},
-    {"Stall", ScriptedReply::Stall(), 0, 0,
-     {"The gift code service did not answer in time, please try again"}, true},
-    {"DroppedConnection", ScriptedReply::Drop(), 0, 0,
-     {"Cannot reach the gift code service, please check the network"}, true},
+     ScriptedReply::Answer(403,
+                           R"({"message":"Forbidden","content_obj":[{"name":"金币","number":5}]})"),
+     0,
+     0,
+     {"Forbidden"},
+     true},
+    {"Stall",
+     ScriptedReply::Stall(),
+     0,
+     0,
+     {"The gift code service did not answer in time, please try again"},
+     true},
+    {"DroppedConnection",
+     ScriptedReply::Drop(),
+     0,
+     0,
+     {"Cannot reach the gift code service, please check the network"},
+     true},
 };
 
 class GiftCodeReply : public GiftCodeTest, public ::testing::WithParamInterface<ReplyCase> {};
@@ -155,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(Replies, GiftCodeReply, ::testing::ValuesIn(kReplies),
 TEST_F(GiftCodeTest, CreditsAddToTheSavedBalancesUpToTheCap) {
   Store().AddCanUseGold(999999000);
   Store().AddSkillPoint(7);
-  server.Script(kTapGiftRoute, {ScriptedReply::Answer(
-                                   200, R"({"content_obj":[{"name":"金币","number":5000},)"
-                                        R"({"name":"技能点","number":3}]})")});
+  server.Script(kTapGiftRoute,
+                {ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":5000},)"
+                                            R"({"name":"技能点","number":3}]})")});
   Redeem("GIFT2026ABCDE");
   EXPECT_EQ(Store().canUseGoldCount, 999999999);
   EXPECT_EQ(Store().skillPointsCount, 10);
@@ -179,8 +225,8 @@ TEST_F(GiftCodeTest, TheBusyPanelCoversTheScreenWhileTheRequestIsOut) {
 }
 
 TEST_F(GiftCodeTest, AnAcceptedReplyIsCreditedOnce) {
-  server.SetDefaultReply(kTapGiftRoute,
-                         ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));
+  server.SetDefaultReply(
+      kTapGiftRoute, ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));
   Redeem("GIFT2026ABCDE");
   world->Advance(2);
   EXPECT_EQ(Store().canUseGoldCount, 7);
@@ -226,7 +272,8 @@ TEST_F(GiftCodeTest, ABuildWithoutTheServiceFailsAtOnceAndClosesTheBusyPanel) {
   GiftCodeConfig::Of(world->ctx).settings.giftUrl.clear();
   Redeem("GIFT2026ABCDE");
   EXPECT_FALSE(Loading().IsShow());
-  EXPECT_EQ(ShownTips(), (std::vector<std::string>{"Gift codes cannot be redeemed in this version"}));
+  EXPECT_EQ(ShownTips(),
+            (std::vector<std::string>{"Gift codes cannot be redeemed in this version"}));
   EXPECT_EQ(server.RequestCount(), 0);
 }
 
@@ -240,6 +287,25 @@ TEST_F(GiftCodeTest, ThePanelSpeaksTheLanguageOfTheGame) {
   EXPECT_EQ(Panel().okText->text, "确定");
   EXPECT_EQ(Panel().tipText->text, "请输入兑换码");
   EXPECT_EQ(Panel().CodeErrorTip(), "请输入正确的兑换码");
+}
+
+TEST_F(GiftCodeTest, TheLogNeverShowsTheCodeTheIdsOrTheSignature) {
+  const testing_support::LogCapture log;
+  engine::SetDebugLogging(true);
+  server.Script(kTapGiftRoute, {ScriptedReply::Answer(400, R"({"message":"used"})")});
+  Redeem("SECRETCODE2026");
+  const auto requests = server.Requests(kTapGiftRoute);
+  ASSERT_EQ(requests.size(), 1U);
+  // The request was logged, masked.
+  EXPECT_GE(log.Count(spdlog::level::debug, "gift_code=%2A%2A%2A"), 1);
+  const std::string secrets[] = {"SECRETCODE2026",          "tapId",    kNonce, kUtid,
+                                 requests[0].Field("sign"), "127.0.0.1"};
+  for (const auto level : {spdlog::level::trace, spdlog::level::debug, spdlog::level::info,
+                           spdlog::level::warn, spdlog::level::err}) {
+    for (const std::string& secret : secrets)
+      EXPECT_EQ(log.Count(level, secret), 0) << secret << " at level " << level;
+  }
+  engine::SetDebugLogging(false);
 }
 
 // The character id by channel: TapTap's SDK never fills its id, so TapTap
