@@ -32,6 +32,7 @@
 #include "app/script_player.h"
 #include "app/state_report.h"
 #include "app/stop_signals.h"
+#include "app/store_report.h"
 #include "app/window_runner.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/sdl/sdl_audio_device.h"
@@ -50,6 +51,7 @@
 #include "shell/ads/top_on_stand_in.h"
 #include "shell/giftcode/gift_code_config.h"
 #include "shell/giftcode/gift_code_manager.h"
+#include "shell/store/store_settings.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
@@ -258,6 +260,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
     report["achievements"] = BuildAchievementsReport(achievements);
   }
   report["offline"] = BuildOfflineReport(ctx.FindObjectOfType<OfflinePanel>());
+  report["store"] = BuildStoreReport(ctx);
   report["giftCodes"] = BuildGiftCodesReport(ctx.FindObjectOfType<GiftCodeManager>());
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
@@ -277,7 +280,12 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   GiftCodeSettings& giftCodes = GiftCodeConfig::Of(ctx).settings;
   ApplyGiftCodeEnvironment(giftCodes);
   GiftCodeConfig::Of(ctx).storageDir = options.dataDir;
-  if (file.empty()) return true;
+  StoreSettings& store = StoreSettings::Of(ctx);
+  store.hykbResult = options.hykbResult;
+  if (file.empty()) {
+    store.ApplyEnvironment();
+    return true;
+  }
   BuildConfig config;
   std::string error;
   if (!LoadBuildConfig(file, config, error)) {
@@ -288,6 +296,13 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   settings.sdkData = std::move(config.sdkData);
   giftCodes = std::move(config.giftCode);
   ApplyGiftCodeEnvironment(giftCodes);
+  store.checkUpdateUrl = config.store.checkUpdateUrl;
+  store.hykbSignSecret = config.store.hykbSignSecret;
+  store.hykbSignDecoration = config.store.hykbSignDecoration;
+  store.http.caFile = config.store.caFile;
+  store.channelName = config.store.channel;
+  store.curVersion = config.store.curVersion;
+  store.ApplyEnvironment();
   return true;
 }
 

@@ -131,6 +131,28 @@ std::string ReadSdkData(SDKDataV2& data, const std::string& key, const nlohmann:
   return "is not an SDK id";
 }
 
+std::string ReadStore(BuildConfig::Store& store, const std::string& key,
+                      const nlohmann::json& value) {
+  if (key == "curVersion") {
+    if (!IsInt(value)) return "must be a whole number";
+    store.curVersion = value.get<int>();
+    return {};
+  }
+  std::string BuildConfig::Store::*const texts[] = {
+      &BuildConfig::Store::checkUpdateUrl, &BuildConfig::Store::hykbSignSecret,
+      &BuildConfig::Store::hykbSignDecoration, &BuildConfig::Store::caFile,
+      &BuildConfig::Store::channel};
+  const char* const names[] = {"checkUpdateUrl", "hykbSignSecret", "hykbSignDecoration", "caFile",
+                               "channel"};
+  for (std::size_t i = 0; i < std::size(names); ++i) {
+    if (key != names[i]) continue;
+    if (!value.is_string()) return "must be a text";
+    store.*texts[i] = value.get<std::string>();
+    return {};
+  }
+  return "is not a store setting";
+}
+
 }  // namespace
 
 fs::path FindBuildConfig() {
@@ -182,6 +204,13 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
             return ReadSdkData(read.sdkData, name, v);
           },
           problem);
+    } else if (key == "store") {
+      ok = ReadSection(
+          value, key,
+          [&read](const std::string& name, const nlohmann::json& v) {
+            return ReadStore(read.store, name, v);
+          },
+          problem);
     } else if (key == "giftCode") {
       ok = ReadSection(
           value, key,
@@ -190,7 +219,8 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
           },
           problem);
     } else {
-      problem = "\"" + key + "\" is not a section (expected \"sdk\", \"sdkData\" and \"giftCode\")";
+      problem = "\"" + key +
+                "\" is not a section (expected \"sdk\", \"sdkData\", \"store\" and \"giftCode\")";
     }
     if (!ok) {
       error = "the build settings " + file.string() + ": " + problem;

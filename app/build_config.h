@@ -9,13 +9,22 @@
 
 namespace pellmire {
 
-// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData")
-// and the gift-code services ("giftCode"), from assets/config/build.json or
-// the file given by --config FILE.
+// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData"), the store services
+// ("store") and the gift-code services ("giftCode"), from assets/config/build.json or the file
+// given by --config FILE.
 struct BuildConfig {
   SdkBuildSettings sdk;
   SDKDataV2 sdkData;
   GiftCodeSettings giftCode;
+  // "store": the update check's address, signing and the services' authority.
+  struct Store {
+    std::string checkUpdateUrl;
+    std::string hykbSignSecret;
+    std::string hykbSignDecoration;
+    std::string caFile;
+    std::string channel = "None";
+    int curVersion = 0;
+  } store;
 };
 
 // assets/config/build.json beside the program, in its installed share

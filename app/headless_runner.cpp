@@ -7,6 +7,8 @@
 
 #include "engine/net/http_client.h"
 
+#include "engine/core/application_quit.h"
+
 namespace pellmire {
 
 namespace {
@@ -45,6 +47,7 @@ void HeadlessRunner::Run(double seconds) {
     if (stopAsked_ != nullptr && stopAsked_()) break;
     WaitForReplies();
     ctx_.Frame(engine::GameTime::kFixedStep);
+    if (engine::QuitRequested(ctx_)) break;
     // Asking the clock costs little next to a frame, but not nothing.
     if (progress_ && (i & 63) == 0) {
       const auto now = Clock::now();

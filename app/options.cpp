@@ -174,6 +174,16 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "grant,skip,fail,notready,hang,double (default: every request granted after 1 s)")
       ->check(CLI::Validator([](const std::string& text) { return ParseAdScript(text).error; },
                              "OUTCOMES"));
+  cli.add_option("--hykb-result", options.hykbResult,
+                 "What the stand-in HYKB anti-addiction service reports when a build with HYKB "
+                 "starts it: ok, or a failure code (2003 and 2005 refuse the player)")
+      ->check(CLI::Validator(
+          [](const std::string& text) {
+            const bool digits = !text.empty() && text.size() <= 9 &&
+                                text.find_first_not_of("0123456789") == std::string::npos;
+            return text == "ok" || digits ? std::string() : std::string("expected ok or a code");
+          },
+          "ok|CODE"));
   std::string configText;
   cli.add_option("--config", configText,
                  "Build settings (which ad networks and SDKs, their ids) instead of "

@@ -32,6 +32,9 @@ struct AppOptions {
   // --ad-script: what the stand-in ad network answers, in order; none = every
   // request granted after a second (in a window: the sponsor screen).
   std::optional<std::vector<AdOutcome>> adScript;
+  // --hykb-result: what the stand-in anti-addiction service reports at start,
+  // "ok" or a failure code (2003 and 2005 refuse the player).
+  std::string hykbResult = "ok";
   // --config: the build settings; empty = assets/config/build.json.
   std::filesystem::path configPath;
   std::string restoreBackup;   // --restore-backup: a backup's file name or "latest"; empty = none

@@ -21,6 +21,7 @@
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/giftcode/gift_code_assembly.h"
 #include "shell/giftcode/gift_code_ui.h"
+#include "shell/store/store_assembly.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/ad_reward_view.h"
 #include "ui/boss_brick_ui.h"
@@ -143,6 +144,7 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
     ads.ShowRewardVideo(std::move(reward), false);
   };
   if (AdSettings::Of(ctx).sponsorScreen) PlaySponsorScreenInWindow(*ui.rootCanvas);
+  BuildStoreServices(ctx.CurrentScene(), ui, ads);
   // No consent is asked on the desktop: the SDKs start with the game.
   ads.InitSdk();
 }

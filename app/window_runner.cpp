@@ -5,6 +5,7 @@
 
 #include "app/scene_drawer.h"
 #include "app/screen_fit.h"
+#include "engine/core/application_quit.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/graphics/frame_limiter.h"
@@ -117,6 +118,7 @@ bool WindowRunner::Run(double seconds) {
     // A paused game shows nothing and its clock stands still.
     if (window_->IsPaused()) continue;
     ctx_.Frame(std::clamp(elapsed, 0.0, kMaxFrameSeconds));
+    if (engine::QuitRequested(ctx_)) break;
     if (seconds > 0 && ctx_.Time().Now() >= seconds) break;
     limiter.Wait();
   }

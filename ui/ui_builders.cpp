@@ -56,17 +56,11 @@ UIManager& BuildUIRoot(engine::Scene& scene) {
   return ui;
 }
 
-MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
-  look::Frame frame = look::PanelFrame(canvasRoot, "MessageBoxUI", kMessageBoxCard);
-  MessageBoxUI& box = frame.panel->AddComponent<MessageBoxUI>();
-  box.rootRect = frame.root;
-  box.popTarget = frame.cardHolder;
-  box.cardRect = &frame.card->GetRect();
-
+layout::BuiltPanel PlaceMessageBoxCard(engine::RectTransform& card) {
   // The card keeps one size on every screen, so its contents are placed once.
   using W = MessageBoxWidget;
   static constexpr auto kNodes = MessageBoxNodes();
-  layout::BuiltPanel built(*box.cardRect, kNodes);
+  layout::BuiltPanel built(card, kNodes);
   built.PlaceIn(kNodes, {}, {0, 0, kMessageBoxCard.x, kMessageBoxCard.y}, 1);
   // Cancel on the left, OK on the right; alone, OK sits in the middle.
   auto& row = built.NodeAt(W::Buttons).AddComponent<engine::HorizontalLayoutGroup>();
@@ -76,6 +70,18 @@ MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
   row.childControlHeight = false;
   for (const int button : {W::Cancel, W::Ok})
     look::ShadeDown(built.ImageAt(button));
+  return built;
+}
+
+MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot) {
+  look::Frame frame = look::PanelFrame(canvasRoot, "MessageBoxUI", kMessageBoxCard);
+  MessageBoxUI& box = frame.panel->AddComponent<MessageBoxUI>();
+  box.rootRect = frame.root;
+  box.popTarget = frame.cardHolder;
+  box.cardRect = &frame.card->GetRect();
+
+  using W = MessageBoxWidget;
+  layout::BuiltPanel built = PlaceMessageBoxCard(*box.cardRect);
 
   box.contentText = &built.TextAt(W::Content);
   box.okButton = &built.ButtonAt(W::Ok);

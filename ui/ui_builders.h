@@ -2,10 +2,15 @@
 
 namespace engine {
 class Node;
+class RectTransform;
 class Scene;
 }  // namespace engine
 
 namespace pellmire {
+
+namespace layout {
+class BuiltPanel;
+}
 
 class FlyTextPanel;
 class LoadingPanel;
@@ -23,6 +28,9 @@ class UIManager;
 UIManager& BuildUIRoot(engine::Scene& scene);
 // The one- and two-button message box, hidden.
 MessageBoxUI& BuildMessageBox(engine::Node& canvasRoot);
+// The message box's contents placed on a card of its size: the text over a
+// row of Cancel and OK (MessageBoxWidget ids). Other prompts of that shape use it too.
+layout::BuiltPanel PlaceMessageBoxCard(engine::RectTransform& card);
 // One tip panel (the template the tip queue copies), hidden.
 MessageTipUI& BuildMessageTip(engine::Node& parent);
 // The rising-notice panel at the canvas's centre.

@@ -197,7 +197,8 @@ HttpReply HttpClient::Perform(const Job& job) const {
   curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (!job.settings.caFile.empty()) curl_easy_setopt(h, CURLOPT_CAINFO, job.settings.caFile.c_str());
+  if (!job.settings.caFile.empty())
+    curl_easy_setopt(h, CURLOPT_CAINFO, job.settings.caFile.c_str());
   curl_easy_setopt(h, CURLOPT_POST, 1L);
   curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.c_str());
   curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));

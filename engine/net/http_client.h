@@ -17,9 +17,11 @@ namespace engine {
 class Context;
 
 struct HttpRequest {
-  std::string url;                        // must be https://...; anything else fails with HttpFailure::Refused, never sent
-  std::vector<FormField> form;            // POST body, in this order
-  std::vector<std::string> secretFields;  // names of fields whose values debug logging masks ("***")
+  std::string
+      url;  // must be https://...; anything else fails with HttpFailure::Refused, never sent
+  std::vector<FormField> form;  // POST body, in this order
+  std::vector<std::string>
+      secretFields;  // names of fields whose values debug logging masks ("***")
 };
 
 enum class HttpFailure { None, Refused, Connect, Tls, Timeout, Other };
@@ -52,7 +54,7 @@ class HttpClient : public Service {
   // Applies to requests posted from now on.
   void Configure(const HttpSettings& settings);
   void PostForm(HttpRequest request, std::function<void(const HttpReply&)> onReply);
-  void Pump();  // runs the callbacks of replies that have arrived
+  void Pump();        // runs the callbacks of replies that have arrived
   bool Idle() const;  // nothing in flight and nothing waiting
 
   void PollInput() override { Pump(); }

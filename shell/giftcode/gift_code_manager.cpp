@@ -10,6 +10,8 @@
 #include "shell/giftcode/gift_code_reply.h"
 #include "shell/giftcode/gift_code_request.h"
 #include "shell/startup/main.h"
+#include "shell/store/hykb_sdk.h"
+#include "shell/store/tap_sdk.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
 #include "ui/ui_manager.h"
@@ -32,10 +34,6 @@ const char* TipKeyOf(engine::HttpFailure failure) {
     default:
       return "giftCodeNetworkTip";
   }
-}
-
-std::string Call(const std::function<std::string()>& hook) {
-  return hook ? hook() : std::string();
 }
 
 }  // namespace
@@ -89,7 +87,9 @@ void GiftCodeManager::StartRequest(GiftCodeCallBack callBack) {
     channel = main.channelType;
     utid = main.utid;
   }
-  characterId = CharacterIdFor(channel, Call(hooks.tapCharacterId), Call(hooks.kbUserId), utid);
+  const std::string tapCharacterId = TapSDK::HasInstance() ? TapSDK::Instance().characterId : "";
+  const std::string kbUserId = HykbSDK::HasInstance() ? HykbSDK::Instance().kbUserId : "";
+  characterId = CharacterIdFor(channel, tapCharacterId, kbUserId, utid);
   if (giftUrl.empty()) {
     spdlog::warn("gift code: this build has no gift-code service");
     RequestEnded();

@@ -39,13 +39,8 @@ struct GiftCodeCounts {
 // screen while the request is out; every way a request can end closes it.
 class GiftCodeManager : public Singleton<GiftCodeManager> {
  public:
-  // The store SDKs' ids, filled by the scene assembly where the build has
-  // them; an empty slot is an empty id. The channel and the lasting user id
-  // come from Main.
+  // The clock of the request's timestamp; empty: the system clock.
   struct Hooks {
-    std::function<std::string()> tapCharacterId;  // TapSDK.characterId
-    std::function<std::string()> kbUserId;        // HykbSDK.kbUserId
-    // The clock of the request's timestamp; empty: the system clock.
     std::function<std::int64_t()> unixSeconds;
   };
   Hooks hooks;

@@ -38,6 +38,8 @@
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 #include "shell/giftcode/gift_code_ui.h"
+#include "shell/store/hykb_update_check.h"
+#include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
@@ -638,6 +640,17 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       PressButton(*get);
     EXPECT_EQ(letterGrants, 1);
     EXPECT_FALSE(ui.thanksUI->IsShow());
+
+    // The store's update prompt, on the launcher's overlay, with its longest text.
+    if (auto* check = world->ctx.FindObjectOfType<HykbUpdateCheck>(true)) {
+      check->uiRoot->SetActive(true);
+      check->kbUpdatePanel->Show(CheckUpdateData{"100", CheckUpdateResultData{}}, nullptr, nullptr);
+      world->Advance(0.4);
+      CheckShownPanels("update prompt");
+      check->kbUpdatePanel->Hide();
+      check->uiRoot->SetActive(false);
+      world->Advance(0.02);
+    }
 
     // Any panel registered and not walked yet: shown as it is.
     for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {

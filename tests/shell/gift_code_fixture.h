@@ -26,6 +26,7 @@
 #include "shell/startup/main.h"
 #include "shell/startup/shell_keys.h"
 #include "shell/startup/shell_settings.h"
+#include "shell/store/store_settings.h"
 #include "tests/support/http_wait.h"
 #include "tests/support/test_context.h"
 #include "tests/support/test_https_server.h"
@@ -53,9 +54,13 @@ class GiftCodeTest : public ::testing::Test {
   static constexpr const char* kGiftButton = "SettingCanvas/Root/Card/Control[11]";
   static constexpr const char* kSettingsButton = "MainPanelCanvas/Root/SystemButton[5]";
 
-  explicit GiftCodeTest(EChannelType channel = EChannelType::None) { Launch(channel); }
+  // A build for `channel`; with `hykbResult` it starts the HYKB
+  // anti-addiction stand-in, which answers with it.
+  explicit GiftCodeTest(EChannelType channel = EChannelType::None, std::string hykbResult = {}) {
+    Launch(channel, std::move(hykbResult));
+  }
 
-  void Launch(EChannelType channel) {
+  void Launch(EChannelType channel, std::string hykbResult) {
     world = std::make_unique<testing_support::TestWorld>();
     engine::Context& ctx = world->ctx;
     LocalizationConfig::Of(ctx).commandLineLanguage = LanguageId::English;
@@ -63,7 +68,12 @@ class GiftCodeTest : public ::testing::Test {
     GiftCodeSettings& gift = GiftCodeConfig::Of(ctx).settings;
     gift.giftUrl = server.Url(testing_support::kTapGiftRoute);
     gift.nonceStr = kNonce;
-    ctx.GetService<engine::HttpClient>().Configure({server.CaFile(), 2, kReplySeconds});
+    // The store services configure the client as the scene is made.
+    StoreSettings::Of(ctx).http = {server.CaFile(), 2, kReplySeconds};
+    if (!hykbResult.empty()) {
+      AdSettings::Of(ctx).build.HYKB = true;
+      StoreSettings::Of(ctx).hykbResult = std::move(hykbResult);
+    }
     ShellSettings& shell = ShellSettings::Of(ctx);
     shell.channel = channel;
     shell.consent = ConsentMode::AgreeForRun;

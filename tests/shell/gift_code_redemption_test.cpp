@@ -310,23 +310,21 @@ TEST_F(GiftCodeTest, TheLogNeverShowsTheCodeTheIdsOrTheSignature) {
 
 // The character id by channel: TapTap's SDK never fills its id, so TapTap
 // builds send the lasting user id; HYKB builds send the store's user id once
-// the anti-addiction SDK has reported one.
+// the anti-addiction service has reported one, else the lasting user id.
 struct ChannelCase {
+  const char* name;
   EChannelType channel;
-  const char* tapCharacterId;
-  const char* kbUserId;
+  const char* hykbResult;  // empty: a build without the HYKB service
   const char* sent;
 };
 
 class GiftCodeCharacter : public GiftCodeTest, public ::testing::WithParamInterface<ChannelCase> {
  protected:
-  GiftCodeCharacter() : GiftCodeTest(GetParam().channel) {}
+  GiftCodeCharacter() : GiftCodeTest(GetParam().channel, GetParam().hykbResult) {}
 };
 
 TEST_P(GiftCodeCharacter, TheIdSentFollowsTheChannel) {
   const ChannelCase& c = GetParam();
-  Manager().hooks.tapCharacterId = [&c] { return std::string(c.tapCharacterId); };
-  Manager().hooks.kbUserId = [&c] { return std::string(c.kbUserId); };
   server.Script(kTapGiftRoute, {ScriptedReply::Answer(200, "{}")});
   Redeem("GIFT2026ABCDE");
   const auto requests = server.Requests(kTapGiftRoute);
@@ -336,12 +334,14 @@ TEST_P(GiftCodeCharacter, TheIdSentFollowsTheChannel) {
 
 INSTANTIATE_TEST_SUITE_P(
     Channels, GiftCodeCharacter,
-    ::testing::Values(ChannelCase{EChannelType::TapTap, "", "kb-7", GiftCodeTest::kUtid},
-                      ChannelCase{EChannelType::TapTap, "tap-9", "kb-7", "tap-9"},
-                      ChannelCase{EChannelType::HYKB, "tap-9", "", GiftCodeTest::kUtid},
-                      ChannelCase{EChannelType::HYKB, "tap-9", "kb-7", "kb-7"},
-                      ChannelCase{EChannelType::CoolApk, "tap-9", "kb-7", GiftCodeTest::kUtid},
-                      ChannelCase{EChannelType::None, "tap-9", "kb-7", GiftCodeTest::kUtid}));
+    ::testing::Values(
+        ChannelCase{"TapTap", EChannelType::TapTap, "", GiftCodeTest::kUtid},
+        ChannelCase{"HykbWithAUser", EChannelType::HYKB, "ok", "standin-user"},
+        ChannelCase{"HykbWithoutAUser", EChannelType::HYKB, "1001", GiftCodeTest::kUtid},
+        ChannelCase{"HykbWithoutTheService", EChannelType::HYKB, "", GiftCodeTest::kUtid},
+        ChannelCase{"OtherStoreWithAnHykbUser", EChannelType::CoolApk, "ok", GiftCodeTest::kUtid},
+        ChannelCase{"NoChannel", EChannelType::None, "", GiftCodeTest::kUtid}),
+    [](const ::testing::TestParamInfo<ChannelCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pellmire::testing_shell

@@ -101,6 +101,13 @@ void TestHttpsServer::StartOn(httplib::Server& server, int& port, std::thread& t
   if (port <= 0) throw std::runtime_error("test server: no free port");
   // Bound already: connections queue in the kernel until the loop runs.
   thread = std::thread([&server] { server.listen_after_bind(); });
+  // A stop before the loop runs would be missed and the loop would never
+  // end, so the server is up before anyone can stop it.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!server.is_running()) {
+    if (std::chrono::steady_clock::now() > end) throw std::runtime_error("test server: not up");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 void TestHttpsServer::AddRoutes(httplib::Server& server) {
@@ -127,11 +134,12 @@ void TestHttpsServer::AddRoutes(httplib::Server& server) {
         case ScriptedReply::Kind::Drop:
           res.status = 200;
           // Promises 64 bytes, sends a few, then the connection goes.
-          res.set_content_provider(64, "application/json",
-                                   [](size_t /*offset*/, size_t /*length*/, httplib::DataSink& sink) {
-                                     sink.write("{\"code\":", 8);
-                                     return false;
-                                   });
+          res.set_content_provider(
+              64, "application/json",
+              [](size_t /*offset*/, size_t /*length*/, httplib::DataSink& sink) {
+                sink.write("{\"code\":", 8);
+                return false;
+              });
           break;
       }
     });
@@ -197,8 +205,8 @@ void TestHttpsServer::SetSigning(std::string secret, std::string decoration) {
 
 bool TestHttpsServer::UpdateTokenHolds(const RecordedRequest& request) const {
   const std::lock_guard lock(mutex_);
-  const std::string signedText = request.Field("gameid") + decoration_ + secret_ + decoration_ +
-                                 request.Field("ts");
+  const std::string signedText =
+      request.Field("gameid") + decoration_ + secret_ + decoration_ + request.Field("ts");
   return request.Has("token") && request.Field("token") == engine::Md5Hex(signedText);
 }
 

@@ -27,7 +27,7 @@ inline constexpr std::string_view kHykbGiftRoute = "/hykb/admincdkey/codesapi.ph
 
 struct RecordedRequest {
   std::string path;
-  std::string body;                     // as it came, still encoded
+  std::string body;                       // as it came, still encoded
   std::vector<engine::FormField> fields;  // decoded the way the store's PHP does, in order
   // The value of the first field of that name, empty when there is none.
   std::string Field(std::string_view name) const;

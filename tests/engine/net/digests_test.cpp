@@ -17,15 +17,14 @@ TEST_P(DigestTest, PrintsTheKnownAnswerInLowercaseHex) {
   EXPECT_EQ(engine::Sha1Hex(GetParam().text), GetParam().sha1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KnownAnswers, DigestTest,
-    ::testing::Values(DigestCase{"", "d41d8cd98f00b204e9800998ecf8427e",
-                                 "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
-                      DigestCase{"abc", "900150983cd24fb0d6963f7d28e17f72",
-                                 "a9993e364706816aba3e25717850c26c9cd0d89d"},
-                      // The UTF-8 bytes of the text are what is digested.
-                      DigestCase{"中", "aed1dfbc31703955e64806b799b67645",
-                                 "0869071c92c0c11170ac87036bebedb52ea0c993"}));
+INSTANTIATE_TEST_SUITE_P(KnownAnswers, DigestTest,
+                         ::testing::Values(DigestCase{"", "d41d8cd98f00b204e9800998ecf8427e",
+                                                      "da39a3ee5e6b4b0d3255bfef95601890afd80709"},
+                                           DigestCase{"abc", "900150983cd24fb0d6963f7d28e17f72",
+                                                      "a9993e364706816aba3e25717850c26c9cd0d89d"},
+                                           // The UTF-8 bytes of the text are what is digested.
+                                           DigestCase{"中", "aed1dfbc31703955e64806b799b67645",
+                                                      "0869071c92c0c11170ac87036bebedb52ea0c993"}));
 
 TEST(DigestTest, DigestsBytesPastAnEmbeddedZero) {
   using namespace std::string_view_literals;

@@ -17,13 +17,13 @@ TEST_P(PercentEncodingTest, EncodesEveryByteOutsideTheUnreservedSet) {
   EXPECT_EQ(engine::EncodeForm({{"k", GetParam().value}}), std::string("k=") + GetParam().encoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, PercentEncodingTest,
-    ::testing::Values(EncodingCase{"&=+ 中", "%26%3D%2B%20%E4%B8%AD"},
-                      EncodingCase{"AZaz09-._~", "AZaz09-._~"}, EncodingCase{"", ""},
-                      EncodingCase{"a/b?c#d%e", "a%2Fb%3Fc%23d%25e"},
-                      EncodingCase{"\n\t*'!", "%0A%09%2A%27%21"},
-                      EncodingCase{"\xff\x80", "%FF%80"}));
+INSTANTIATE_TEST_SUITE_P(Values, PercentEncodingTest,
+                         ::testing::Values(EncodingCase{"&=+ 中", "%26%3D%2B%20%E4%B8%AD"},
+                                           EncodingCase{"AZaz09-._~", "AZaz09-._~"},
+                                           EncodingCase{"", ""},
+                                           EncodingCase{"a/b?c#d%e", "a%2Fb%3Fc%23d%25e"},
+                                           EncodingCase{"\n\t*'!", "%0A%09%2A%27%21"},
+                                           EncodingCase{"\xff\x80", "%FF%80"}));
 
 TEST(FormEncodingTest, KeepsTheFieldsInTheGivenOrderAndEncodesNamesToo) {
   EXPECT_EQ(engine::EncodeForm({{"ts", "2"}, {"a b", "1"}, {"gameid", "x&y"}}),
