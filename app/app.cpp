@@ -17,6 +17,8 @@
 #include "app/build_config.h"
 #include "app/exit_code.h"
 #include "app/field_report.h"
+#include "app/gift_code_build_settings.h"
+#include "app/gift_codes_report.h"
 #include "app/headless_runner.h"
 #include "app/offers_report.h"
 #include "app/offline_report.h"
@@ -52,6 +54,8 @@
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/ads/top_on_stand_in.h"
+#include "shell/giftcode/gift_code_config.h"
+#include "shell/giftcode/gift_code_manager.h"
 #include "shell/startup/main.h"
 #include "shell/startup/shell_settings.h"
 #include "shell/startup/startup_scene.h"
@@ -299,6 +303,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
   report["settings"] = BuildSettingsReport();
   report["guide"] = BuildGuideReport();
   report["store"] = BuildStoreReport(ctx);
+  report["giftCodes"] = BuildGiftCodesReport(ctx.FindObjectOfType<GiftCodeManager>());
   if (Localization::HasInstance()) {
     report["language"] = std::string(LanguageName(Localization::Instance().curLanguage));
   }
@@ -315,6 +320,9 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   settings.script = options.adScript;
   settings.debugLog = options.debug;
   ShellSettings::Of(ctx).isDebug = options.debug;
+  GiftCodeSettings& giftCodes = GiftCodeConfig::Of(ctx).settings;
+  ApplyGiftCodeEnvironment(giftCodes);
+  GiftCodeConfig::Of(ctx).storageDir = options.dataDir;
   StoreSettings& store = StoreSettings::Of(ctx);
   store.hykbResult = options.hykbResult;
   if (file.empty()) {
@@ -329,6 +337,8 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
   }
   settings.build = config.sdk;
   settings.sdkData = std::move(config.sdkData);
+  giftCodes = std::move(config.giftCode);
+  ApplyGiftCodeEnvironment(giftCodes);
   store.checkUpdateUrl = config.store.checkUpdateUrl;
   store.hykbSignSecret = config.store.hykbSignSecret;
   store.hykbSignDecoration = config.store.hykbSignDecoration;

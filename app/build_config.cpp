@@ -1,5 +1,7 @@
 #include "app/build_config.h"
 
+#include "app/gift_code_build_settings.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -209,9 +211,17 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
             return ReadStore(read.store, name, v);
           },
           problem);
+    } else if (key == "giftCode") {
+      ok = ReadSection(
+          value, key,
+          [&read](const std::string& name, const nlohmann::json& v) {
+            return ReadGiftCodeSetting(read.giftCode, name, v);
+          },
+          problem);
     } else {
       problem = "\"" + key +
-                "\" is not a section (expected \"sdk\", \"sdkData\", \"shell\" and \"store\")";
+                "\" is not a section (expected \"sdk\", \"sdkData\", \"shell\", \"store\" and "
+                "\"giftCode\")";
     }
     if (!ok) {
       error = "the build settings " + file.string() + ": " + problem;

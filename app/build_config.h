@@ -6,16 +6,19 @@
 #include "app/shell_build_config.h"
 #include "shell/ads/sdk_build_settings.h"
 #include "shell/ads/sdk_data_v2.h"
+#include "shell/giftcode/gift_code_settings.h"
 
 namespace pellmire {
 
-// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData")
-// the app shell's ("shell") and the store services' ("store"), from assets/config/build.json or the
-// file given by --config FILE.
+// The build's settings: which SDKs it uses ("sdk"), their ids ("sdkData"),
+// the app shell's ("shell"), the store services' ("store") and the gift-code
+// services' ("giftCode"), from assets/config/build.json or the file given by
+// --config FILE.
 struct BuildConfig {
   SdkBuildSettings sdk;
   SDKDataV2 sdkData;
   ShellBuild shell;
+  GiftCodeSettings giftCode;
   // "store": the update check's address, signing and the services' authority.
   struct Store {
     std::string checkUpdateUrl;

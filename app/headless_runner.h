@@ -26,11 +26,17 @@ class HeadlessRunner {
   void SetStopAsked(StopAsked stopAsked) { stopAsked_ = stopAsked; }
 
   // Runs until the game clock has advanced by `seconds`, or a stop is asked.
+  // While an HTTP request is out the game clock waits for its reply (the
+  // client's own time limits end every wait), so the reply reaches the game
+  // in the frame after the request, as the player would see it after the
+  // busy panel, and a script plays the same game run after run.
   void Run(double seconds);
 
   double WallSeconds() const { return wallSeconds_; }
 
  private:
+  void WaitForReplies();
+
   engine::Context& ctx_;
   ProgressLine progress_;
   StopAsked stopAsked_ = nullptr;

@@ -19,6 +19,8 @@
 #include "shell/ads/ad_service.h"
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
+#include "shell/giftcode/gift_code_assembly.h"
+#include "shell/giftcode/gift_code_ui.h"
 #include "shell/privacy/sdk_manager.h"
 #include "shell/store/store_assembly.h"
 #include "ui/ad_reward_panel.h"
@@ -36,6 +38,7 @@
 #include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
+#include "ui/setting_panel.h"
 #include "ui/thanks_ui.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
@@ -179,6 +182,8 @@ void AssembleGameScene(engine::Scene& scene) {
       [&ctx](engine::PrefsStore::SaveProblem problem, const std::string& words) {
         ShowSaveNotice(ctx, SaveNoticeText(problem, words));
       });
+  // The gift-code panel under the rising notices, which keep to the top.
+  GiftCodeUI& giftCodes = BuildGiftCodeUI(ui);
   BuildFlyTextPanel(*ui.rootCanvas);
   store.hooks.showMessageTwoBtn = [&ui](const std::string& content, const std::string& okText,
                                         const std::string& cancelText,
@@ -208,6 +213,11 @@ void AssembleGameScene(engine::Scene& scene) {
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
   WireOfflinePanel(game, BuildOfflinePanel(scene), SDKManagerV2::Instance());
   AssembleSettingsAndGuide(scene, panels, store, field, SDKManagerV2::Instance());
+  // The settings panel's gift button: the gift-code panel, whose accepted
+  // codes credit the store.
+  panels.settingPanel->hooks.showGiftCode = [&giftCodes, &store] {
+    giftCodes.Show(GiftCodeRedemption(giftCodes, store));
+  };
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();
   };

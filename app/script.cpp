@@ -77,7 +77,8 @@ std::optional<std::string> ParseAction(const std::vector<std::string_view>& word
   }
   line.at = *at;
   if (words.size() < 3) {
-    return std::string("expected an action after the seconds: press, tap, report or screenshot");
+    return std::string(
+        "expected an action after the seconds: press, tap, type, report or screenshot");
   }
   const std::string_view verb = words[2];
   std::size_t arguments = 0;
@@ -113,6 +114,11 @@ std::optional<std::string> ParseAction(const std::vector<std::string_view>& word
       return "expected 'cell' or 'point' after 'tap', got " + Quote(words[3]);
     }
     arguments = 3;
+  } else if (verb == "type") {
+    if (words.size() < 4) return std::string("expected the text to type after 'type'");
+    line.verb = ScriptVerb::Type;
+    line.target = words[3];
+    arguments = 1;
   } else if (verb == "report") {
     if (words.size() < 4) return std::string("expected a file, or - for standard output");
     line.verb = ScriptVerb::Report;
@@ -126,7 +132,7 @@ std::optional<std::string> ParseAction(const std::vector<std::string_view>& word
     line.target = words[3];
     arguments = 1;
   } else {
-    return "expected press, tap, report or screenshot, got " + Quote(verb);
+    return "expected press, tap, type, report or screenshot, got " + Quote(verb);
   }
   if (words.size() > 3 + arguments) {
     return "expected the end of the line after '" + std::string(verb) + "', got " +
@@ -177,6 +183,8 @@ std::string ScriptLineText(const ScriptLine& line) {
       return text + "tap cell " + std::to_string(line.column) + " " + std::to_string(line.row);
     case ScriptVerb::TapPoint:
       return text + "tap point " + NumberText(line.x) + " " + NumberText(line.y);
+    case ScriptVerb::Type:
+      return text + "type " + line.target;
     case ScriptVerb::Report:
       return text + "report " + line.target;
     case ScriptVerb::Screenshot:

@@ -14,6 +14,7 @@ namespace pellmire {
 //   at 1.5 press MainPanelCanvas/MainPanel/UpgradesBtn
 //   at 2 tap cell 7 10
 //   at 2.5 tap point 270 480
+//   at 2.8 type GIFT2026ABC
 //   at 3 report /tmp/state.json
 //   at 3 screenshot /tmp/field.png
 //
@@ -21,14 +22,16 @@ namespace pellmire {
 // less than the line before. A path is the node names from the scene's root
 // down to the button, joined by "/". A cell is column (0 at the left) and row
 // (0 at the bottom) of the 15 x 20 field; a point is in screen pixels, origin
-// top-left. Every argument is one word.
-enum class ScriptVerb { Press, TapCell, TapPoint, Report, Screenshot };
+// top-left. Typed text goes to the text field that has the keyboard (a press
+// on the field gives it the keyboard), as the keyboard would type it. Every
+// argument is one word.
+enum class ScriptVerb { Press, TapCell, TapPoint, Type, Report, Screenshot };
 
 struct ScriptLine {
   int lineNumber = 0;  // in the file, from 1
   double at = 0;       // game-clock seconds
   ScriptVerb verb = ScriptVerb::Press;
-  std::string target;  // the node path (press) or the file (report, screenshot)
+  std::string target;  // the node path (press), the text (type) or the file (report, screenshot)
   int column = 0;      // tap cell
   int row = 0;
   double x = 0;  // tap point

@@ -46,6 +46,9 @@ void ScriptPlayer::Play(const ScriptLine& line) {
     case ScriptVerb::TapPoint:
       Tap({static_cast<float>(line.x), static_cast<float>(line.y)});
       return;
+    case ScriptVerb::Type:
+      Type(line);
+      return;
     case ScriptVerb::Report:
     case ScriptVerb::Screenshot:
       // At the end of the frame, when the frame's tweens and layout are done:
@@ -77,6 +80,13 @@ void ScriptPlayer::TapCell(const ScriptLine& line) {
       GamePlayManager::Instance()
           .geometry.cellPosList[static_cast<std::size_t>(CellIndex(line.column, line.row))];
   Tap(GameCamera::Instance().WorldCamera().WorldToScreen({cell.x, cell.y}));
+}
+
+void ScriptPlayer::Type(const ScriptLine& line) {
+  engine::WidgetSystem& widgets = engine::WidgetSystem::Of(Ctx());
+  if (widgets.Focused() == nullptr) return Refuse(line, "no text field has the keyboard");
+  // As the window's keyboard would: the field takes it at the next input step.
+  widgets.PushTextInput(line.target);
 }
 
 void ScriptPlayer::Tap(engine::Vec2 screen) {

@@ -43,6 +43,7 @@ class ScriptPlayer : public engine::Component {
   void Play(const ScriptLine& line);
   void Press(const ScriptLine& line);
   void TapCell(const ScriptLine& line);
+  void Type(const ScriptLine& line);
   void Tap(engine::Vec2 screen);
   void Write(const ScriptLine& line);
   void Refuse(const ScriptLine& line, const std::string& why);

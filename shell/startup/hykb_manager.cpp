@@ -21,6 +21,7 @@ void HYKBManager::Start() {
   // background" is the request waiting here).
   gameSceneRequested = true;
   if (videoPlayer != nullptr) videoPlayer->SetActive(true);
+  PrepareDeviceIdPaths();
   const double seconds = ShellSettings::Of(Ctx()).fastStart ? 0 : videoSeconds;
   if (seconds <= 0) return OnVideoEnd();
   Ctx().Invoke(this, seconds, [this] { OnVideoEnd(); });

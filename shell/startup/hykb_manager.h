@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "framework/singleton.h"
 
@@ -37,6 +39,22 @@ class HYKBManager : public Singleton<HYKBManager> {
   // Hides the overlay that covers the game scene.
   void HideLauncher();
   bool LauncherShown() const;
+
+  // Gift-code half (shell/giftcode/hykb_manager_gift.cpp): the HYKB store's
+  // gift-code route, which no screen of this game uses.
+  std::string activityKeyUrl;
+  std::function<void()> useActivityKeySuccessCallBack;
+  std::string fileDir;  // the device-id folder and file
+  std::string txtDir;
+  std::string uniqueId;
+  // Sends `activityKey` to the store; "100" runs `successCallBack`, and a
+  // toast shows the reply code's message whatever the code.
+  void UseActivityKey(std::string activityKey, bool havePermission,
+                      std::function<void()> successCallBack);
+  static std::string GetKeyCodeTip(std::string_view code);
+  std::string GetDeviceId(bool havePermission);
+  // The device-id paths, under the storage folder of this launch.
+  void PrepareDeviceIdPaths();
 
  protected:
   void Awake() override;

@@ -16,23 +16,12 @@
 #include "engine/graphics/frame_limiter.h"
 #include "shell/gamelist/studio_games.h"
 #include "shell/privacy/sdk_manager.h"
+#include "shell/startup/local_millis.h"
 #include "shell/startup/shell_keys.h"
 
 namespace pellmire {
 
 namespace {
-
-// The local time in whole milliseconds since 1970-01-01 00:00, from the
-// engine's local clock (which tests may set) and the system clock's
-// milliseconds within the second.
-std::int64_t LocalMillisNow(engine::Context& ctx) {
-  static const std::int64_t kEpoch = engine::SecondsSinceYear1(1970, 1, 1, 0, 0, 0);
-  const std::int64_t seconds = ctx.Clock().NowSecondsSinceYear1() - kEpoch;
-  const auto since = std::chrono::system_clock::now().time_since_epoch();
-  const std::int64_t millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(since).count() % 1000;
-  return seconds * 1000 + millis;
-}
 
 std::random_device& DeviceRandom() {
   static std::random_device device;

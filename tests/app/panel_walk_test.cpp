@@ -24,6 +24,7 @@
 #include "engine/graphics/screen.h"
 #include "engine/graphics/utf8.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/input_field.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/rich_text.h"
 #include "engine/widgets/text.h"
@@ -37,6 +38,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 #include "shell/gamelist/studio_games.h"
+#include "shell/giftcode/gift_code_ui.h"
 #include "shell/store/hykb_update_check.h"
 #include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
@@ -641,6 +643,16 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     world->Advance(0.4);
     CheckShownPanels("loading");
     ui.loadingPanel->Hide();
+    // The gift-code panel: empty with its hint, then with the longest code
+    // it sends typed in.
+    auto& giftCodes = static_cast<GiftCodeUI&>(*ui.giftCodeUI);
+    giftCodes.Show(GiftCodeCallBack{});
+    world->Advance(0.4);
+    CheckShownPanels("gift code");
+    giftCodes.inputField->SetText("WWWWWWWWWWWWWWW");
+    world->Advance(0.1);
+    CheckShownPanels("gift code typed");
+    giftCodes.Hide();
     // The thank-you letter: the Chinese letter for both Chinese tables, the
     // English one for English.
     int letterGrants = 0;

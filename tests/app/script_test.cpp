@@ -42,6 +42,7 @@ TEST(ParseScript, EveryActionReadsBackAsItsOwnText) {
       {"at 0 tap cell 0 0", ScriptVerb::TapCell, "at 0 tap cell 0 0"},
       {"at 3. tap point 270 480.25", ScriptVerb::TapPoint, "at 3 tap point 270 480.25"},
       {"at 4 report -", ScriptVerb::Report, "at 4 report -"},
+      {"at 4 type GIFT-2026_ab", ScriptVerb::Type, "at 4 type GIFT-2026_ab"},
       {"at 4 screenshot /tmp/a b.PNG", ScriptVerb::Screenshot, ""},  // a space splits the name
       {"at 5 screenshot /tmp/shot.PNG", ScriptVerb::Screenshot, "at 5 screenshot /tmp/shot.PNG"},
   };
@@ -94,6 +95,8 @@ const BadScript kBadScripts[] = {
     {"negative time", "at -1 report -\n", 1, "seconds"},
     {"time going back", "at 2 report -\n\nat 1.5 report -\n", 3, "at least 2"},
     {"missing path", "at 1 press\n", 1, "node path"},
+    {"nothing to type", "at 1 type\n", 1, "text to type"},
+    {"two words to type", "at 1 type AB CD\n", 1, "end of the line"},
     {"empty path segment", "at 1 press A//B\n", 1, "node path"},
     {"junk after the path", "at 1 press A/B C\n", 1, "end of the line"},
     {"junk after a cell", "at 1 tap cell 1 2 3\n", 1, "end of the line"},

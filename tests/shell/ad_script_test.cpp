@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/app.h"
 #include "app/build_config.h"
+#include "app/gift_code_build_settings.h"
 #include "shell/ads/ad_outcome.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
@@ -137,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
         ConfigCase{"NegativeCount", R"({"sdk":{"thankShowAdCount":-1}})", "from 0"},
         ConfigCase{"IdNotText", R"({"sdkData":{"topOnAndroidAppKey":5}})", "must be a text"},
         ConfigCase{"UnknownSection", R"({"ads":{}})", "\"ads\" is not a section"},
+        ConfigCase{"GiftCodes",
+                   R"({"giftCode":{"giftUrl":"https://g/api","nonceStr":"AB12C",)"
+                   R"("activityKeyUrl":"https://h/c","hykbGiftSecret":"0f",)"
+                   R"("hykbTokenDecoration":"|"}})",
+                   ""},
+        ConfigCase{"MisspeltGiftSetting", R"({"giftCode":{"giftURL":"x"}})",
+                   "\"giftCode.giftURL\""},
+        ConfigCase{"GiftSettingNotText", R"({"giftCode":{"nonceStr":12345}})", "must be a text"},
         ConfigCase{"NotJson", "TopOn = true", "not a JSON object"}),
     [](const ::testing::TestParamInfo<ConfigCase>& info) { return info.param.name; });
 
@@ -148,6 +158,29 @@ TEST(BuildFile, ASecretIdIsNeverQuotedInTheMessage) {
   std::string error;
   EXPECT_FALSE(LoadBuildConfig(file, config, error));
   EXPECT_EQ(error.find("s3cr3t"), std::string::npos) << error;
+}
+
+TEST(BuildFile, GiftCodeSettingsComeFromTheFileWithTheEnvironmentOverThem) {
+  const testing_support::TempDir dir;
+  const std::filesystem::path file = dir.Path() / "build.json";
+  testing_support::WriteFileBytes(file,
+                                  R"({"giftCode":{"giftUrl":"https://file/api","nonceStr":"FILE1",)"
+                                  R"("hykbGiftSecret":"from-file"}})");
+  BuildConfig config;
+  std::string error;
+  ASSERT_TRUE(LoadBuildConfig(file, config, error)) << error;
+  EXPECT_EQ(config.giftCode.giftUrl, "https://file/api");
+  EXPECT_EQ(config.giftCode.nonceStr, "FILE1");
+  ::setenv("PELLMIRE_GIFT_NONCE", "ENV22", 1);
+  ::setenv("PELLMIRE_HYKB_GIFT_SECRET", "from-env", 1);
+  ::setenv("PELLMIRE_GIFT_URL", "", 1);  // set but empty: the file's stays
+  ApplyGiftCodeEnvironment(config.giftCode);
+  ::unsetenv("PELLMIRE_GIFT_NONCE");
+  ::unsetenv("PELLMIRE_HYKB_GIFT_SECRET");
+  ::unsetenv("PELLMIRE_GIFT_URL");
+  EXPECT_EQ(config.giftCode.giftUrl, "https://file/api");
+  EXPECT_EQ(config.giftCode.nonceStr, "ENV22");
+  EXPECT_EQ(config.giftCode.hykbGiftSecret, "from-env");
 }
 
 }  // namespace
