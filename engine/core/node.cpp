@@ -61,6 +61,8 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
   component->node_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  // A look-up that found nothing may find the new one.
+  lookups_.fill({});
   if (activeInHierarchy_) ref.Activate();
 }
 
