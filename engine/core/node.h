@@ -72,6 +72,10 @@ class Node {
   Vec3 localScale{1, 1, 1};
   Vec3 Position() const;
   void SetPosition(Vec3 world);
+  // Moves the node to a world x and y, keeping its world z, unless it is
+  // there already (false then): as Position() and SetPosition() together,
+  // with one walk up the parents.
+  bool SetPositionXY(Vec2 world);
   Vec3 LossyScale() const;
 
   // Components.

@@ -546,8 +546,7 @@ void PhysicsWorld::FollowBodies() {
     if (b2 == nullptr || b2->GetType() == b2_staticBody || !b2->IsAwake()) continue;
     Node& node = body->GetNode();
     const b2Vec2 p = b2->GetPosition();
-    const Vec3 world = node.Position();
-    if (world.x != p.x || world.y != p.y) node.SetPosition({p.x, p.y, world.z});
+    node.SetPositionXY({p.x, p.y});
     body->syncedLocal_ = node.localPosition;
   }
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <box2d/box2d.h>
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <thread>
