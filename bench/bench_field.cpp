@@ -186,11 +186,7 @@ class RatioReporter : public bench_runs::MedianConsole {
           label, kStep * 1e6 / f, kStep * 1e6 / b, f / b, n.field, n.bare, frames, n.fieldRunStart,
           n.fieldRunEnd, n.fieldRunMean);
       const std::string key = field == std::string("BM_FieldMidGame") ? "mid-game" : "crowded";
-      figures.push_back({key + " field x real time", kStep * 1e6 / f});
-      figures.push_back({key + " bare x real time", kStep * 1e6 / b});
-      figures.push_back({key + " field / bare", f / b});
-      figures.push_back({key + " bodies field", static_cast<double>(n.field)});
-      figures.push_back({key + " bodies bare", static_cast<double>(n.bare)});
+      AddPair(key, "field", f, b, n.field, n.bare);
     }
   }
 };

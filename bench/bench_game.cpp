@@ -189,13 +189,7 @@ class GameReporter : public bench_runs::MedianConsole {
           "game %d, bare %d\n",
           save->name, 1e6 / g, kStep * 1e6 / g, 1e6 / b, kStep * 1e6 / b, g / b, gameBodies,
           bareBodies);
-      const std::string key = save->key;
-      figures.push_back({key + " game fps", 1e6 / g});
-      figures.push_back({key + " game x real time", kStep * 1e6 / g});
-      figures.push_back({key + " bare x real time", kStep * 1e6 / b});
-      figures.push_back({key + " game / bare", g / b});
-      figures.push_back({key + " bodies game", static_cast<double>(gameBodies)});
-      figures.push_back({key + " bodies bare", static_cast<double>(bareBodies)});
+      AddPair(save->key, "game", g, b, gameBodies, bareBodies);
     }
   }
 };

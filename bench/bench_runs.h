@@ -49,6 +49,19 @@ class MedianConsole : public benchmark::ConsoleReporter {
     return median != median_.end() ? median->second : last_.at(name);
   }
 
+  // The figures of one setup weighed against bare Box2D, from microseconds
+  // per frame (a frame of 0.02 s of game clock) and the bodies of both.
+  void AddPair(const std::string& setup, const std::string& ours, double oursMicros,
+               double bareMicros, int oursBodies, int bareBodies) {
+    constexpr double kFrameMicros = 0.02 * 1e6;
+    figures.push_back({setup + " " + ours + " fps", 1e6 / oursMicros});
+    figures.push_back({setup + " " + ours + " x real time", kFrameMicros / oursMicros});
+    figures.push_back({setup + " bare x real time", kFrameMicros / bareMicros});
+    figures.push_back({setup + " " + ours + " / bare", oursMicros / bareMicros});
+    figures.push_back({setup + " bodies " + ours, static_cast<double>(oursBodies)});
+    figures.push_back({setup + " bodies bare", static_cast<double>(bareBodies)});
+  }
+
   bool failed = false;
   std::vector<bench_csv::Figure> figures;  // the program's own, for the CSV line
 
