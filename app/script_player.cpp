@@ -26,7 +26,26 @@ bool IsSelfOrBelow(const engine::Node* node, const engine::Node& top) {
 
 }  // namespace
 
+void ScriptPlayer::Awake() {
+  // From the first frame's input step, before Start knows the lines.
+  engine::WidgetSystem::Of(Ctx()).HoldLayoutAtInput();
+  holdsLayout_ = true;
+}
+
+void ScriptPlayer::OnDestroy() {
+  ReleaseLayout();
+}
+
+void ScriptPlayer::ReleaseLayout() {
+  if (!holdsLayout_) return;
+  holdsLayout_ = false;
+  engine::WidgetSystem::Of(Ctx()).ReleaseLayoutAtInput();
+}
+
 void ScriptPlayer::Start() {
+  pressesToCome_ = static_cast<int>(std::count_if(
+      lines.begin(), lines.end(), [](const ScriptLine& l) { return l.verb == ScriptVerb::Press; }));
+  if (pressesToCome_ == 0) ReleaseLayout();
   const double now = Ctx().Time().Now();
   for (const ScriptLine& line : lines) {
     // Equal times keep their order: the scheduler runs them first in, first out.
@@ -39,6 +58,7 @@ void ScriptPlayer::Play(const ScriptLine& line) {
   switch (line.verb) {
     case ScriptVerb::Press:
       Press(line);
+      if (--pressesToCome_ == 0) ReleaseLayout();
       return;
     case ScriptVerb::TapCell:
       TapCell(line);

@@ -37,7 +37,9 @@ class ScriptPlayer : public engine::Component {
   nlohmann::json Report() const;
 
  protected:
+  void Awake() override;
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void Play(const ScriptLine& line);
@@ -47,6 +49,12 @@ class ScriptPlayer : public engine::Component {
   void Tap(engine::Vec2 screen);
   void Write(const ScriptLine& line);
   void Refuse(const ScriptLine& line, const std::string& why);
+  void ReleaseLayout();
+
+  // A press reads the buttons' rectangles as the input step laid them out,
+  // so the input step lays out every frame while presses are still to come.
+  int pressesToCome_ = 0;
+  bool holdsLayout_ = false;
 };
 
 }  // namespace pellmire

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/bench_csv.h"
 #include "game/state/big_number.h"
 
 namespace {
@@ -62,4 +63,6 @@ BENCHMARK(BM_Parse);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench_csv::ConsoleMain(argc, argv, "bench_big_number");
+}

@@ -2,6 +2,9 @@
 // loop, and the whole set as SoundManager registers it.
 #include <benchmark/benchmark.h>
 
+#include <string>
+
+#include "bench/bench_csv.h"
 #include "engine/audio/audio_service.h"
 #include "engine/audio/clip_synthesis.h"
 #include "engine/core/context.h"
@@ -42,4 +45,6 @@ BENCHMARK(BM_RegisterGameSounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return bench_csv::ConsoleMain(argc, argv, "bench_clip_synthesis");
+}

@@ -16,6 +16,9 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/bare_world.h"
+#include "bench/bench_csv.h"
+#include "bench/bench_runs.h"
 #include "engine/core/context.h"
 #include "engine/core/memory_prefs.h"
 #include "engine/core/node.h"
@@ -35,7 +38,7 @@ namespace {
 using namespace pellmire;
 
 constexpr double kStep = engine::GameTime::kFixedStep;
-constexpr int kRepetitions = 5;
+constexpr int kRepetitions = 7;
 
 // Both worlds of a setup are timed over the same frames: measuredFrames after
 // the warm-up, from the moment of the copy. A field plays on while it is timed
@@ -72,6 +75,13 @@ struct PlayingField {
     }
     prefs->SetInt(SaveKeys::Name(SaveKey::ExtraBallLevel, ToInt(BallType::SCATTER)),
                   setup.extraBallLevel);
+    // More than 30 balls need the ball limit's prestige upgrade: 30 + 5 a level.
+    int ballCount = 0;
+    for (const auto& [kind, count] : setup.balls)
+      ballCount += count;
+    const int limitLevel = std::clamp((ballCount - 30 + 4) / 5, 0, 26);
+    prefs->SetInt(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls)),
+                  limitLevel);
     ctx.SetPrefs(std::move(prefs));
     // The field alone, as the game scene starts it: the store, then the field
     // on the default corners. No panels and no drawing: this measures the field.
@@ -87,100 +97,6 @@ struct PlayingField {
       ctx.Frame(kStep);
   }
   engine::Context ctx;
-};
-
-// The same bodies in a bare Box2D world: a copy of every body the field's
-// physics world holds at the moment of the copy, whatever made it (bricks, the
-// gold or boss brick, walls, bumps, balls with the cannon's trigger, splashes
-// that are growing). Each gets its type, place and velocity; each of its
-// fixtures the shape, material and sensor flag of its collider and the
-// category and mask bits of its node's layer, as the engine builds them. What
-// the bare world lacks is the game: bricks that break and levels laid out
-// again, balls that come and go, splashes that grow.
-struct BareWorld {
-  explicit BareWorld(const engine::Scene& scene, const engine::PhysicsWorld& physics)
-      : world(b2Vec2(0, 0)) {
-    world.SetAllowSleeping(false);  // as the engine's world
-    std::map<const engine::Rigidbody2D*, b2Body*> bodies;
-    // First the bodies of the rigidbodies, then the fixtures: a collider rides
-    // on a rigidbody of its node or above it, or has a static body of its own.
-    Walk(scene, [&](const engine::Node& node) {
-      for (const auto& component : node.Components()) {
-        const auto* rb = dynamic_cast<const engine::Rigidbody2D*>(component.get());
-        if (rb == nullptr || !rb->HasBody()) continue;
-        b2BodyDef def;
-        def.type = rb->IsFrozen() ? b2_staticBody : engine::ToBox2D(rb->Type());
-        const engine::Vec2 at = rb->Position();
-        def.position.Set(at.x, at.y);
-        const engine::Vec2 v = rb->Velocity();
-        if (def.type != b2_staticBody) def.linearVelocity.Set(v.x, v.y);
-        def.fixedRotation = rb->FixedRotation();
-        def.bullet = rb->IsBullet();
-        bodies[rb] = world.CreateBody(&def);
-      }
-    });
-    Walk(scene, [&](const engine::Node& node) {
-      for (const auto& component : node.Components()) {
-        const auto* collider = dynamic_cast<const engine::Collider2D*>(component.get());
-        if (collider == nullptr || !collider->HasFixture()) continue;
-        const engine::Vec3 scale = node.LossyScale();
-        engine::Vec2 center{collider->Offset().x * scale.x, collider->Offset().y * scale.y};
-        b2Body* body = nullptr;
-        if (const engine::Rigidbody2D* rb = collider->AttachedRigidbody()) {
-          body = bodies.at(rb);
-          center += (node.Position() - rb->GetNode().Position()).XY();
-        } else {
-          b2BodyDef def;
-          def.position.Set(node.Position().x, node.Position().y);
-          body = world.CreateBody(&def);
-        }
-        const int layer = engine::PhysicsLayers::Clamp(node.Layer());
-        b2FixtureDef fixture;
-        fixture.friction = collider->Friction();
-        fixture.restitution = collider->Restitution();
-        fixture.restitutionThreshold = engine::PhysicsWorld::kRestitutionThreshold;
-        fixture.density = collider->Density();
-        fixture.isSensor = collider->IsTrigger();
-        fixture.filter.categoryBits = static_cast<std::uint16_t>(1u << layer);
-        fixture.filter.maskBits = 0;
-        for (int other = 0; other < engine::PhysicsLayers::kCount; ++other) {
-          if (physics.LayersCollide(layer, other)) {
-            fixture.filter.maskBits |= static_cast<std::uint16_t>(1u << other);
-          }
-        }
-        const float minExtent = engine::PhysicsWorld::kMinShapeExtent;
-        b2CircleShape circleShape;
-        b2PolygonShape boxShape;
-        if (const auto* circle = dynamic_cast<const engine::CircleCollider2D*>(collider)) {
-          circleShape.m_p.Set(center.x, center.y);
-          circleShape.m_radius =
-              std::max(std::abs(circle->Radius()) * std::max(std::abs(scale.x), std::abs(scale.y)),
-                       minExtent);
-          fixture.shape = &circleShape;
-        } else if (const auto* box = dynamic_cast<const engine::BoxCollider2D*>(collider)) {
-          boxShape.SetAsBox(std::max(std::abs(box->Size().x * scale.x) / 2, minExtent),
-                            std::max(std::abs(box->Size().y * scale.y) / 2, minExtent),
-                            b2Vec2(center.x, center.y), 0.0f);
-          fixture.shape = &boxShape;
-        } else {
-          continue;
-        }
-        body->CreateFixture(&fixture);
-      }
-    });
-  }
-
-  static void Walk(const engine::Scene& scene, const std::function<void(const engine::Node&)>& f) {
-    const std::function<void(const engine::Node&)> visit = [&](const engine::Node& node) {
-      f(node);
-      for (const auto& child : node.Children())
-        visit(*child);
-    };
-    for (const auto& root : scene.Roots())
-      visit(*root);
-  }
-
-  b2World world;
 };
 
 // Body counts of both worlds at the moment of the copy; the field's measured
@@ -218,7 +134,7 @@ void RunField(benchmark::State& state, const Setup& setup) {
 void RunBare(benchmark::State& state, const Setup& setup) {
   PlayingField playing(setup);
   const engine::PhysicsWorld& physics = playing.ctx.GetService<engine::PhysicsWorld>();
-  BareWorld bare(playing.ctx.CurrentScene(), physics);
+  bench_physics::BareWorld bare(playing.ctx.CurrentScene(), physics);
   const int fieldBodies = physics.BodyCount();
   const int bareBodies = bare.world.GetBodyCount();
   gBodies[setup.name].field = fieldBodies;
@@ -249,44 +165,9 @@ void BM_FieldCrowded(benchmark::State& state) {
 void BM_BareBox2DCrowded(benchmark::State& state) {
   RunBare(state, kCrowded);
 }
-// Each repetition starts a new field from the same seed and times the same
-// frames; the ratio takes the medians.
-BENCHMARK(BM_FieldMidGame)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kMidGame.measuredFrames)
-    ->Repetitions(kRepetitions);
-BENCHMARK(BM_BareBox2DMidGame)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kMidGame.measuredFrames)
-    ->Repetitions(kRepetitions);
-BENCHMARK(BM_FieldCrowded)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kCrowded.measuredFrames)
-    ->Repetitions(kRepetitions);
-BENCHMARK(BM_BareBox2DCrowded)
-    ->Unit(benchmark::kMicrosecond)
-    ->Iterations(kCrowded.measuredFrames)
-    ->Repetitions(kRepetitions);
-
 // Prints the console table, then the field's cost as a multiple of bare Box2D.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench_runs::MedianConsole {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.error_occurred) {
-        failed = true;
-        continue;
-      }
-      // With --benchmark_repetitions the median of the repetitions counts.
-      const std::string name = run.run_name.function_name;
-      if (run.run_type == Run::RT_Aggregate) {
-        if (run.aggregate_name == "median") median_[name] = run.GetAdjustedRealTime();
-      } else {
-        perStep_[name] = run.GetAdjustedRealTime();
-      }
-    }
-  }
   void Finalize() override {
     ConsoleReporter::Finalize();
     for (const auto& [field, bare, label, frames] :
@@ -294,9 +175,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
                      kMidGame.measuredFrames},
           std::tuple{"BM_FieldCrowded", "BM_BareBox2DCrowded", kCrowded.name,
                      kCrowded.measuredFrames}}) {
-      if (!perStep_.contains(field) || !perStep_.contains(bare)) continue;
-      const double f = median_.contains(field) ? median_[field] : perStep_[field];
-      const double b = median_.contains(bare) ? median_[bare] : perStep_[bare];
+      if (!Has(field) || !Has(bare)) continue;
+      const double f = Time(field);
+      const double b = Time(bare);
       const BodyCounts& n = gBodies[label];
       std::printf(
           "%s: field %.0f x real time, bare Box2D %.0f x real time, field costs %.2f x bare; "
@@ -304,22 +185,25 @@ class RatioReporter : public benchmark::ConsoleReporter {
           "%.0f on average\n",
           label, kStep * 1e6 / f, kStep * 1e6 / b, f / b, n.field, n.bare, frames, n.fieldRunStart,
           n.fieldRunEnd, n.fieldRunMean);
+      const std::string key = field == std::string("BM_FieldMidGame") ? "mid-game" : "crowded";
+      AddPair(key, "field", f, b, n.field, n.bare);
     }
   }
-
-  bool failed = false;
-
- private:
-  std::map<std::string, double> perStep_;
-  std::map<std::string, double> median_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
+  // Each repetition starts a new field from the same seed and times the same
+  // frames; the ratio takes the medians.
+  bench_runs::RegisterFrames("BM_FieldMidGame", BM_FieldMidGame, kMidGame.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_BareBox2DMidGame", BM_BareBox2DMidGame, kMidGame.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_FieldCrowded", BM_FieldCrowded, kCrowded.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_BareBox2DCrowded", BM_BareBox2DCrowded, kCrowded.measuredFrames,
+                             kRepetitions);
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return reporter.failed ? 1 : 0;
+  return bench_runs::Main(argc, argv, "bench_field", reporter);
 }

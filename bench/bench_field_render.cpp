@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/scene_assembly.h"
+#include "bench/bench_csv.h"
 #include "engine/core/context.h"
 #include "engine/core/memory_prefs.h"
 #include "engine/graphics/screen.h"
@@ -111,10 +112,11 @@ class FpsReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string csv = bench_csv::TakePath(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FpsReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bool recorded = bench_csv::RunAndRecord(csv, "bench_field_render", reporter);
   benchmark::Shutdown();
-  return 0;
+  return recorded ? 0 : 1;
 }

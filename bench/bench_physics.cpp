@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_csv.h"
 #include "engine/core/component.h"
 #include "engine/core/context.h"
 #include "engine/core/node.h"
@@ -223,6 +224,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string csv = bench_csv::TakePath(argc, argv);
   // Defaults that the command line may override.
   std::vector<char*> args(argv, argv + argc);
   std::string repetitions = "--benchmark_repetitions=7";
@@ -232,7 +234,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bool recorded = bench_csv::RunAndRecord(csv, "bench_physics", reporter);
   benchmark::Shutdown();
-  return 0;
+  return recorded ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/bench_csv.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace {
@@ -177,6 +178,7 @@ class RateReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string csv = bench_csv::TakePath(argc, argv);
   // Shuffled order unless the command line says otherwise.
   std::vector<char*> args(argv, argv + argc);
   std::string interleave = "--benchmark_enable_random_interleaving=true";
@@ -192,7 +194,7 @@ int main(int argc, char** argv) {
   BenchDir() = fs::temp_directory_path() / ("pellmire-bench-prefs-" + std::to_string(getpid()));
   fs::create_directories(BenchDir());
   RateReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bool recorded = bench_csv::RunAndRecord(csv, "bench_prefs", reporter);
   benchmark::Shutdown();
   std::error_code ec;
   fs::remove_all(BenchDir(), ec);
@@ -206,5 +208,5 @@ int main(int argc, char** argv) {
     std::printf("raw / SqlitePrefs = %.3f (1.0 means the store adds nothing to SQLite's cost)\n",
                 raw->second / store->second);
   }
-  return 0;
+  return recorded ? 0 : 1;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_csv.h"
 #include "engine/graphics/font_file.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
 
@@ -196,10 +197,11 @@ class FpsReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string csv = bench_csv::TakePath(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   FpsReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bool recorded = bench_csv::RunAndRecord(csv, "bench_render", reporter);
   benchmark::Shutdown();
-  return 0;
+  return recorded ? 0 : 1;
 }

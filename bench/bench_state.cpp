@@ -17,6 +17,7 @@
 #include <new>
 #include <string>
 
+#include "bench/bench_csv.h"
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/prefs/sqlite_prefs.h"
@@ -183,10 +184,11 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string csv = bench_csv::TakePath(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const bool recorded = bench_csv::RunAndRecord(csv, "bench_state", reporter);
   benchmark::Shutdown();
 
   std::printf("store writes: %zu over %zu hits (%.1f s of game clock, at most one per 5 s)\n",
@@ -202,5 +204,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "AddMoney allocated on hits that saved nothing\n");
     return 1;
   }
-  return 0;
+  return recorded ? 0 : 1;
 }

@@ -61,16 +61,61 @@ void Node::AttachComponent(std::unique_ptr<Component> component) {
   component->node_ = this;
   Component& ref = *component;
   components_.push_back(std::move(component));
+  // A look-up that found nothing may find the new one.
+  lookups_.fill({});
   if (activeInHierarchy_) ref.Activate();
 }
 
+namespace {
+
+// The world position and scale of a node, in one walk from its root down.
+// Each level does what Position() and LossyScale() always did, in the same
+// order (position of the parent plus the parent's world scale times the own
+// position; the parent's world scale times the own scale), so the numbers are
+// the same to the last bit; walked once instead of once per level above.
+struct WorldPlace {
+  Vec3 position;
+  Vec3 scale;
+};
+
+WorldPlace PlaceOf(const Node& node) {
+  const Node* parent = node.Parent();
+  if (parent == nullptr) return {node.localPosition, node.localScale};
+  if (parent->Parent() == nullptr) {
+    return {parent->localPosition + Scale(parent->localScale, node.localPosition),
+            Scale(parent->localScale, node.localScale)};
+  }
+  constexpr int kDepth = 32;
+  const Node* chain[kDepth];
+  int depth = 0;
+  const Node* top = &node;
+  while (top->Parent() != nullptr && depth < kDepth) {
+    chain[depth++] = top;
+    top = top->Parent();
+  }
+  WorldPlace place{top->localPosition, top->localScale};
+  if (top->Parent() != nullptr) {
+    // Deeper than the chain holds: the rest above, the same way.
+    const WorldPlace above = PlaceOf(*top->Parent());
+    place = {above.position + Scale(above.scale, top->localPosition),
+             Scale(above.scale, top->localScale)};
+  }
+  while (depth > 0) {
+    const Node* n = chain[--depth];
+    place.position = place.position + Scale(place.scale, n->localPosition);
+    place.scale = Scale(place.scale, n->localScale);
+  }
+  return place;
+}
+
+}  // namespace
+
 Vec3 Node::LossyScale() const {
-  return parent_ == nullptr ? localScale : Scale(parent_->LossyScale(), localScale);
+  return PlaceOf(*this).scale;
 }
 
 Vec3 Node::Position() const {
-  if (parent_ == nullptr) return localPosition;
-  return parent_->Position() + Scale(parent_->LossyScale(), localPosition);
+  return PlaceOf(*this).position;
 }
 
 void Node::SetPosition(Vec3 world) {
@@ -78,11 +123,28 @@ void Node::SetPosition(Vec3 world) {
     localPosition = world;
     return;
   }
-  const Vec3 origin = parent_->Position();
-  const Vec3 scale = parent_->LossyScale();
+  const WorldPlace parent = PlaceOf(*parent_);
+  const Vec3 origin = parent.position;
+  const Vec3 scale = parent.scale;
   const auto divide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
   localPosition = {divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y),
                    divide(world.z - origin.z, scale.z)};
+}
+
+bool Node::SetPositionXY(Vec2 world) {
+  if (parent_ == nullptr) {
+    if (localPosition.x == world.x && localPosition.y == world.y) return false;
+    localPosition = {world.x, world.y, localPosition.z};
+    return true;
+  }
+  const WorldPlace parent = PlaceOf(*parent_);
+  const Vec3 now = parent.position + Scale(parent.scale, localPosition);
+  if (now.x == world.x && now.y == world.y) return false;
+  const auto divide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+  localPosition = {divide(world.x - parent.position.x, parent.scale.x),
+                   divide(world.y - parent.position.y, parent.scale.y),
+                   divide(now.z - parent.position.z, parent.scale.z)};
+  return true;
 }
 
 void Node::SetSceneRecursive(Scene& scene) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -14,6 +16,12 @@ namespace engine {
 
 class Context;
 class Scene;
+
+namespace detail {
+// One address per component type: the key of a node's kept look-ups.
+template <class T>
+inline constexpr char kComponentTypeKey = 0;
+}  // namespace detail
 
 // A scene object: name, tag, layer, activation, a place in the hierarchy, a
 // position and scale, and the components it owns. Nodes are owned by their
@@ -64,6 +72,10 @@ class Node {
   Vec3 localScale{1, 1, 1};
   Vec3 Position() const;
   void SetPosition(Vec3 world);
+  // Moves the node to a world x and y, keeping its world z, unless it is
+  // there already (false then): as Position() and SetPosition() together,
+  // with one walk up the parents.
+  bool SetPositionXY(Vec2 world);
   Vec3 LossyScale() const;
 
   // Components.
@@ -103,6 +115,18 @@ class Node {
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+
+  // GetComponent's answers (a component or none), found by dynamic_cast once
+  // per type and kept until a component is added; components leave only with
+  // their node. A fixed ring, so a look-up never allocates: a type pushed out
+  // is found again the slow way.
+  struct KeptLookup {
+    const void* type = nullptr;
+    void* found = nullptr;
+  };
+  static constexpr std::size_t kKeptLookups = 6;
+  mutable std::array<KeptLookup, kKeptLookups> lookups_{};
+  mutable std::uint8_t nextLookup_ = 0;
 };
 
 template <class T, class... Args>
@@ -116,10 +140,18 @@ T& Node::AddComponent(Args&&... args) {
 
 template <class T>
 T* Node::GetComponent() const {
-  for (const auto& component : components_) {
-    if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+  using Plain = std::remove_cv_t<T>;
+  const void* const key = &detail::kComponentTypeKey<Plain>;
+  for (const KeptLookup& kept : lookups_) {
+    if (kept.type == key) return static_cast<Plain*>(kept.found);
   }
-  return nullptr;
+  Plain* typed = nullptr;
+  for (const auto& component : components_) {
+    if ((typed = dynamic_cast<Plain*>(component.get())) != nullptr) break;
+  }
+  lookups_[nextLookup_] = {key, typed};
+  nextLookup_ = static_cast<std::uint8_t>((nextLookup_ + 1) % kKeptLookups);
+  return typed;
 }
 
 template <class T>

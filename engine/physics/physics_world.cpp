@@ -10,6 +10,7 @@
 #include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "engine/core/node.h"
+#include "engine/physics/box2d_step.h"
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_buffer.h"
@@ -502,7 +503,7 @@ void PhysicsWorld::FixedStep(double dt) {
   const int subSteps = PickUpChanges(dt);
   const float h = static_cast<float>(dt / subSteps);
   for (int i = 0; i < subSteps; ++i)
-    world_->Step(h, kVelocityIterations, kPositionIterations);
+    StepBox2D(*world_, h);
   lastSubSteps_ = subSteps;
   FollowBodies();
   Dispatch();
@@ -545,8 +546,7 @@ void PhysicsWorld::FollowBodies() {
     if (b2 == nullptr || b2->GetType() == b2_staticBody || !b2->IsAwake()) continue;
     Node& node = body->GetNode();
     const b2Vec2 p = b2->GetPosition();
-    const Vec3 world = node.Position();
-    if (world.x != p.x || world.y != p.y) node.SetPosition({p.x, p.y, world.z});
+    node.SetPositionXY({p.x, p.y});
     body->syncedLocal_ = node.localPosition;
   }
 }

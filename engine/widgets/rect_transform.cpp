@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/context.h"
 #include "engine/core/node.h"
+#include "engine/widgets/widget_system.h"
 
 namespace engine {
 
@@ -48,6 +50,7 @@ void RectTransform::SetOffsets(Vec2 offsetMin, Vec2 offsetMax) {
 }
 
 void RectTransform::SetSize(Vec2 size) {
+  Current();
   sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parentSize_.x,
                size.y - (anchorMax.y - anchorMin.y) * parentSize_.y};
 }
@@ -60,13 +63,22 @@ void RectTransform::CopyFrom(const RectTransform& other) {
   SetAnchoredPosition(other.AnchoredPosition());
 }
 
+void RectTransform::CatchUp() const {
+  WidgetSystem* widgets = GetNode().Ctx().FindService<WidgetSystem>();
+  if (widgets == nullptr) return;  // nothing lays out, nothing is owed
+  layoutOwed_ = &widgets->layoutOwed_;
+  if (widgets->layoutOwed_) widgets->UpdateLayout();
+}
+
 Rect RectTransform::ScreenRect() const {
+  Current();
   const Vec2 a = toScreen_.Apply({rect_.x, rect_.y});
   const Vec2 b = toScreen_.Apply({rect_.x + rect_.width, rect_.y + rect_.height});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
 float RectTransform::PixelsPerUnit() const {
+  Current();
   return std::max(std::abs(toScreen_.scale.x), std::abs(toScreen_.scale.y));
 }
 

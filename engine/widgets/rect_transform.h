@@ -34,8 +34,9 @@ struct Affine2 {
 // localScale, so a tween that moves or scales a node moves or scales its
 // widget (scaling about the pivot).
 //
-// The widget system lays every canvas out at the input and the draw phase of
-// a frame; the results below are those of the last pass.
+// The widget system lays the canvases out when something reads them (see
+// WidgetSystem); the results below are those of the last pass, and reading
+// one while a pass is owed runs the pass first.
 class RectTransform : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -67,20 +68,38 @@ class RectTransform : public Component {
 
   // Last layout: own frame (origin at the pivot, y up); x, y is the
   // bottom-left corner.
-  const Rect& LocalRect() const { return rect_; }
-  Vec2 Size() const { return {rect_.width, rect_.height}; }
-  Vec2 ParentSize() const { return parentSize_; }
+  const Rect& LocalRect() const {
+    Current();
+    return rect_;
+  }
+  Vec2 Size() const {
+    Current();
+    return {rect_.width, rect_.height};
+  }
+  Vec2 ParentSize() const {
+    Current();
+    return parentSize_;
+  }
   // Own frame to screen pixels (origin top-left, y down).
-  const Affine2& LocalToScreen() const { return toScreen_; }
+  const Affine2& LocalToScreen() const {
+    Current();
+    return toScreen_;
+  }
   Rect ScreenRect() const;
-  Vec2 ScreenToLocal(Vec2 screen) const { return toScreen_.Invert(screen); }
-  Vec2 LocalToScreenPoint(Vec2 local) const { return toScreen_.Apply(local); }
+  Vec2 ScreenToLocal(Vec2 screen) const { return LocalToScreen().Invert(screen); }
+  Vec2 LocalToScreenPoint(Vec2 local) const { return LocalToScreen().Apply(local); }
   // Screen pixels per canvas unit of this node's canvas (node scales aside).
-  float CanvasScale() const { return canvasScale_; }
+  float CanvasScale() const {
+    Current();
+    return canvasScale_;
+  }
   // Screen pixels per unit of this node's own frame, the scales of the
   // nodes above it included (the larger of the two axes' magnitudes).
   float PixelsPerUnit() const;
-  bool HasLayout() const { return laidOut_; }
+  bool HasLayout() const {
+    Current();
+    return laidOut_;
+  }
 
   // An extra scale drawn on top of the node's own (a pressed button's look),
   // so that it never fights with a tween on localScale.
@@ -100,6 +119,14 @@ class RectTransform : public Component {
   void ApplyRootLayout(Vec2 size, const Affine2& toScreen, float canvasScale);
 
  private:
+  // Runs the owed pass before a result is read. The flag is the widget
+  // system's own, found once (services outlive the scenes' nodes).
+  void Current() const {
+    if (layoutOwed_ == nullptr || *layoutOwed_) CatchUp();
+  }
+  void CatchUp() const;
+
+  mutable const bool* layoutOwed_ = nullptr;
   Rect rect_{-50, -50, 100, 100};
   Affine2 toScreen_;
   Vec2 parentSize_{};

@@ -118,6 +118,8 @@ void WidgetSystem::Forget(UIBehaviour& widget) {
 // ---- layout ---------------------------------------------------------------
 
 void WidgetSystem::UpdateLayout() {
+  // First: the rectangles read during the pass are the pass's own.
+  layoutOwed_ = false;
   for (Canvas* canvas : SortedCanvases())
     LayoutCanvas(*canvas);
 }
@@ -248,7 +250,8 @@ void WidgetSystem::CollectHits(Node& node, Vec2 screen, const std::optional<Rect
     CollectHits(*child, screen, inner, out);
 }
 
-std::vector<Node*> WidgetSystem::HitTestAll(Vec2 screen) const {
+std::vector<Node*> WidgetSystem::HitTestAll(Vec2 screen) {
+  if (layoutOwed_) UpdateLayout();
   std::vector<Node*> hits;
   for (Canvas* canvas : SortedCanvases())
     CollectHits(canvas->GetNode(), screen, std::nullopt, hits);
@@ -256,7 +259,7 @@ std::vector<Node*> WidgetSystem::HitTestAll(Vec2 screen) const {
   return hits;
 }
 
-Node* WidgetSystem::HitTest(Vec2 screen) const {
+Node* WidgetSystem::HitTest(Vec2 screen) {
   const std::vector<Node*> hits = HitTestAll(screen);
   return hits.empty() ? nullptr : hits.front();
 }
@@ -407,7 +410,14 @@ void WidgetSystem::HandlePointer(const PointerEvent& event) {
 }
 
 void WidgetSystem::PollInput() {
-  UpdateLayout();
+  // Events find their widgets by the layout; without them nothing may read it
+  // before the draw, and the layout stays owed to whoever reads it first.
+  if (!pointer_->FrameEvents().empty() || !wheel_.empty() || !keyboard_.empty() ||
+      inputLayoutHolds_ > 0) {
+    UpdateLayout();
+  } else {
+    layoutOwed_ = true;
+  }
   const std::vector<PointerEvent> events(pointer_->FrameEvents().begin(),
                                          pointer_->FrameEvents().end());
   for (const PointerEvent& event : events)

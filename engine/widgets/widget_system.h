@@ -39,8 +39,10 @@ struct TextInputPlatform {
 // The interface's part of the frame: a context service that knows every
 // enabled canvas, lays them out, sends them the pointer and draws them.
 //
-// - Input (the frame's input step, after PointerInput): the canvases are laid
-//   out, then the pointer's events of the frame are dispatched in order:
+// - Input (the frame's input step, after PointerInput): when the frame has
+//   pointer, wheel or keyboard events (or a reader holds the input layout,
+//   see HoldLayoutAtInput) the canvases are laid out, then the events are
+//   dispatched in order:
 //   enter/exit as it moves over widgets, down on a press, up and click on
 //   release (the click only when released on the widget pressed and no drag
 //   began), begin-drag/drag/end-drag once it has moved past a small
@@ -49,6 +51,11 @@ struct TextInputPlatform {
 // - Draw (the frame's draw step): with a renderer attached and autoDraw on,
 //   the canvases are laid out again and drawn, lowest sorting order first.
 //   The app begins and ends the renderer's frame around Context::Frame.
+//
+// A frame lays out only what something reads. An input step without events
+// leaves the layout owed, and the next reader lays out first: a hit test, a
+// draw, or a rectangle's result read (RectTransform's laid-out getters). A
+// headless run that draws nothing and takes no pointer lays nothing out.
 //
 // Text is measured with the attached renderer's fonts, or, without one,
 // with a NullRenderer of its own (the real font, nothing drawn), so layouts
@@ -78,6 +85,15 @@ class WidgetSystem : public Service {
 
   // Lays out every enabled canvas now.
   void UpdateLayout();
+  // An input step went by without laying out: the next reader lays out first.
+  bool LayoutOwed() const { return layoutOwed_; }
+  // While held (a count), every input step lays out, as it would for events:
+  // for a reader that reads the rectangles of the input step at moments of
+  // its own (the script's presses), so it reads what it always read.
+  void HoldLayoutAtInput() { ++inputLayoutHolds_; }
+  void ReleaseLayoutAtInput() {
+    if (inputLayoutHolds_ > 0) --inputLayoutHolds_;
+  }
   // Lays out one node and everything below it again, in its parent's
   // current rectangle (a scroll view moving its content).
   void LayoutSubtree(Node& node);
@@ -86,9 +102,9 @@ class WidgetSystem : public Service {
 
   // The widgets under a screen point that take the pointer, top-most first
   // (canvases of higher sorting order first, then later siblings and
-  // children before what they cover). Laid out as of the last pass.
-  std::vector<Node*> HitTestAll(Vec2 screen) const;
-  Node* HitTest(Vec2 screen) const;
+  // children before what they cover). Laid out first when the layout is owed.
+  std::vector<Node*> HitTestAll(Vec2 screen);
+  Node* HitTest(Vec2 screen);
 
   // The keyboard and the wheel, from the window (see ForwardWindowEvent).
   void PushWheel(Vec2 position, float notches);
@@ -121,6 +137,8 @@ class WidgetSystem : public Service {
   void Forget(UIBehaviour& widget);
 
  private:
+  friend class RectTransform;  // reads layoutOwed_ through a kept pointer
+
   struct KeyboardEvent {
     enum class Kind { Text, Editing, Key } kind = Kind::Text;
     std::string text;
@@ -155,6 +173,8 @@ class WidgetSystem : public Service {
   TextLayouter texts_;
   std::vector<Canvas*> canvases_;
   unsigned long long canvasOrder_ = 0;
+  bool layoutOwed_ = false;
+  int inputLayoutHolds_ = 0;
 
   std::vector<UIBehaviour*> hovered_;
   UIBehaviour* pressed_ = nullptr;

@@ -1,0 +1,212 @@
+// The whole game headless, as `pellmire --headless` plays it: the game scene
+// with its store on a SQLite save, every panel and service, frames of 0.02 s
+// back to back with nothing drawn. Beside it a bare Box2D world holding the
+// same bodies, stepped in the same program. Two saves: mid-game (30 balls of
+// the six kinds, level 150) and crowded (160 scatter balls and their extra
+// balls). Prints frames per wall second, x real time and the ratio.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/scene_assembly.h"
+#include "bench/bare_world.h"
+#include "bench/bench_csv.h"
+#include "bench/bench_runs.h"
+#include "engine/core/context.h"
+#include "engine/graphics/screen.h"
+#include "engine/physics/physics_world.h"
+#include "engine/prefs/sqlite_prefs.h"
+#include "framework/save_keys.h"
+#include "game/state/game_types.h"
+
+namespace {
+
+using namespace pellmire;
+
+constexpr double kStep = engine::GameTime::kFixedStep;
+constexpr int kRepetitions = 5;
+constexpr int kWarmUpFrames = 1500;  // 30 s: the balls spread, the extra balls settle
+
+// A saved whole number: the key, the index of an indexed key (-1 for none).
+struct SavedInt {
+  SaveKey key;
+  int index;
+  int value;
+};
+
+struct Save {
+  const char* name;
+  const char* key;  // of the figures
+  std::vector<SavedInt> ints;
+  int measuredFrames;
+};
+
+const Save kMidGame{"mid-game save (30 balls of the six kinds, level 150)",
+                    "mid-game",
+                    {{SaveKey::GameLevel, -1, 150},
+                     {SaveKey::BallCount, ToInt(BallType::BASIC), 5},
+                     {SaveKey::BallCount, ToInt(BallType::PLASMA), 5},
+                     {SaveKey::BallCount, ToInt(BallType::SNIPER), 5},
+                     {SaveKey::BallCount, ToInt(BallType::SCATTER), 5},
+                     {SaveKey::BallCount, ToInt(BallType::CANNON), 5},
+                     {SaveKey::BallCount, ToInt(BallType::POISON), 5}},
+                    2000};
+// 160 balls need the ball limit's prestige upgrade at its top (30 + 5 x 26).
+const Save kCrowded{"crowded save (160 scatter balls and their extra balls, level 150)",
+                    "crowded",
+                    {{SaveKey::GameLevel, -1, 150},
+                     {SaveKey::BallCount, ToInt(BallType::SCATTER), 160},
+                     {SaveKey::ExtraBallLevel, ToInt(BallType::SCATTER), 8},
+                     {SaveKey::PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls), 26}},
+                    300};
+
+// A fresh folder, removed with everything in it at the end.
+struct TempFolder {
+  TempFolder() {
+    char name[] = "/tmp/pellmire-bench-XXXXXX";
+    if (mkdtemp(name) != nullptr) path = name;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    if (!path.empty()) std::filesystem::remove_all(path, ignored);
+  }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::filesystem::path path;
+};
+
+// The game on a save of its own in a fresh folder (closed before the folder
+// goes), warmed up.
+struct HeadlessGame {
+  explicit HeadlessGame(const Save& save) : ctx(11) {
+    if (folder.path.empty()) return;
+    auto opened = engine::SqlitePrefs::Open(folder.path, ctx.Clock());
+    if (!opened.prefs) return;
+    for (const SavedInt& saved : save.ints) {
+      if (saved.index < 0) {
+        opened.prefs->SetInt(SaveKeys::Name(saved.key), saved.value);
+      } else {
+        opened.prefs->SetInt(SaveKeys::Name(saved.key, saved.index), saved.value);
+      }
+    }
+    ctx.SetPrefs(std::move(opened.prefs));
+    // As a headless run: the screen a screenshot would have, nothing drawn.
+    ctx.GetService<engine::Screen>().SetSize({540, 960});
+    ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    ctx.LoadScene(kGameSceneName);
+    for (int i = 0; i < kWarmUpFrames; ++i)
+      ctx.Frame(kStep);
+    ready = true;
+  }
+
+  TempFolder folder;
+  engine::Context ctx;
+  bool ready = false;
+};
+
+std::map<std::string, std::pair<int, int>> gBodies;  // save key: game, bare at the copy
+
+void RunGame(benchmark::State& state, const Save& save) {
+  HeadlessGame game(save);
+  if (!game.ready) {
+    state.SkipWithError("the save could not be made");
+    return;
+  }
+  const engine::PhysicsWorld& physics = game.ctx.GetService<engine::PhysicsWorld>();
+  const int atStart = physics.BodyCount();
+  for (auto _ : state)
+    game.ctx.Frame(kStep);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["bodies"] = atStart;
+}
+
+void RunBare(benchmark::State& state, const Save& save) {
+  HeadlessGame game(save);
+  if (!game.ready) {
+    state.SkipWithError("the save could not be made");
+    return;
+  }
+  const engine::PhysicsWorld& physics = game.ctx.GetService<engine::PhysicsWorld>();
+  bench_physics::BareWorld bare(game.ctx.CurrentScene(), physics);
+  const int gameBodies = physics.BodyCount();
+  const int bareBodies = bare.world.GetBodyCount();
+  gBodies[save.key] = {gameBodies, bareBodies};
+  if (bareBodies != gameBodies) {
+    state.SkipWithError(("the bare world holds " + std::to_string(bareBodies) +
+                         " bodies, the game " + std::to_string(gameBodies))
+                            .c_str());
+    return;
+  }
+  for (auto _ : state)
+    bare.world.Step(static_cast<float>(kStep), engine::PhysicsWorld::kVelocityIterations,
+                    engine::PhysicsWorld::kPositionIterations);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["bodies"] = bareBodies;
+}
+
+void BM_GameMidGame(benchmark::State& state) {
+  RunGame(state, kMidGame);
+}
+void BM_BareBox2DMidGame(benchmark::State& state) {
+  RunBare(state, kMidGame);
+}
+void BM_GameCrowded(benchmark::State& state) {
+  RunGame(state, kCrowded);
+}
+void BM_BareBox2DCrowded(benchmark::State& state) {
+  RunBare(state, kCrowded);
+}
+// The console table, then per save: frames per wall second and x real time of
+// the game and of bare Box2D, and the game's cost as a multiple of bare.
+class GameReporter : public bench_runs::MedianConsole {
+ public:
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    for (const auto& [game, bare, save] :
+         {std::tuple{"BM_GameMidGame", "BM_BareBox2DMidGame", &kMidGame},
+          std::tuple{"BM_GameCrowded", "BM_BareBox2DCrowded", &kCrowded}}) {
+      if (!Has(game) || !Has(bare)) continue;
+      // Microseconds per frame.
+      const double g = Time(game);
+      const double b = Time(bare);
+      const auto [gameBodies, bareBodies] = gBodies[save->key];
+      std::printf(
+          "%s: the game %.0f frames per wall second, %.0f x real time; bare Box2D %.0f steps "
+          "per wall second, %.0f x real time; the game costs %.2f x bare; bodies at the copy: "
+          "game %d, bare %d\n",
+          save->name, 1e6 / g, kStep * 1e6 / g, 1e6 / b, kStep * 1e6 / b, g / b, gameBodies,
+          bareBodies);
+      AddPair(save->key, "game", g, b, gameBodies, bareBodies);
+    }
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Each repetition starts the game again from the same seed and save and
+  // times the same frames; the figures take the medians.
+  bench_runs::RegisterFrames("BM_GameMidGame", BM_GameMidGame, kMidGame.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_BareBox2DMidGame", BM_BareBox2DMidGame, kMidGame.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_GameCrowded", BM_GameCrowded, kCrowded.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_BareBox2DCrowded", BM_BareBox2DCrowded, kCrowded.measuredFrames,
+                             kRepetitions);
+  GameReporter reporter;
+  return bench_runs::Main(argc, argv, "bench_game", reporter);
+}
