@@ -39,10 +39,9 @@ std::string CurveCsvHeader() {
 }
 
 std::string CurveCsvLine(const CurveRow& row) {
-  std::string line =
-      fmt::format("{:.0f},{},{},{:.3f},{},{},{},{}", row.gameSeconds, row.level,
-                  row.money.ToString(), Log10(row.money), row.blackBricks.ToString(), row.gold,
-                  row.spendableGold, row.skillPoints);
+  std::string line = fmt::format("{:.0f},{},{},{:.3f},{},{},{},{}", row.gameSeconds, row.level,
+                                 row.money.ToString(), Log10(row.money), row.blackBricks.ToString(),
+                                 row.gold, row.spendableGold, row.skillPoints);
   for (const int count : row.balls)
     line += fmt::format(",{}", count);
   line += fmt::format(",{},{},{},{},{:.3f}", row.prestigeCount, row.bossLevel, row.powerUpsUsed,
@@ -75,7 +74,8 @@ void BalanceCurve::Start() {
 void BalanceCurve::ScheduleNextRow() {
   // On the whole minute of the game clock, whenever the component started.
   const double now = Ctx().Time().Now();
-  while (nextRowAt_ <= now) nextRowAt_ += kRowSeconds;
+  while (nextRowAt_ <= now)
+    nextRowAt_ += kRowSeconds;
   Ctx().Invoke(this, nextRowAt_ - now, [this] { TakeRow(); });
 }
 

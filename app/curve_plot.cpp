@@ -14,11 +14,10 @@ namespace {
 
 using engine::Color;
 using engine::HAlign;
-using engine::Rect;
 using engine::TextStyle;
 using engine::VAlign;
-using engine::Vec2;
 
+// The picture's colours: dark ink on a light ground, one colour per line.
 constexpr Color kBackground{0.98f, 0.98f, 0.97f, 1};
 constexpr Color kInk{0.12f, 0.12f, 0.14f, 1};
 constexpr Color kGrid{0.86f, 0.86f, 0.86f, 1};
@@ -34,7 +33,7 @@ constexpr float kTickSize = 16;
 
 // The plot area inside the picture: room on the left for the level's
 // labels, on the right for the money's, above for the title and the legend.
-constexpr Rect kArea{96, 104, 1280 - 96 - 104, 720 - 104 - 72};
+constexpr engine::Rect kArea{96, 104, 1280 - 96 - 104, 720 - 104 - 72};
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0..top into at most
 // `most` parts.
@@ -84,6 +83,10 @@ Scale ScaleOf(const std::vector<CurveRow>& rows, double& levelStep, double& logS
     level = std::max(level, static_cast<double>(row.level));
     log = std::max({log, Log10(row.money), Log10(row.moneyEarned)});
   }
+  // A little room above the highest point, so that no line runs along the
+  // frame's top edge.
+  level *= 1.04;
+  log += 0.25;
   levelStep = NiceStep(level, 8);
   logStep = NiceStep(log, 8);
   return {seconds, std::ceil(level / levelStep) * levelStep, std::ceil(log / logStep) * logStep};
@@ -145,8 +148,8 @@ template <class Y>
 void DrawPolyline(engine::Renderer& r, const Scale& s, const std::vector<CurveRow>& rows, Y y,
                   Color color, float width) {
   for (std::size_t i = 1; i < rows.size(); ++i) {
-    r.DrawLine({s.X(rows[i - 1].gameSeconds), y(rows[i - 1])}, {s.X(rows[i].gameSeconds), y(rows[i])},
-               color, width);
+    r.DrawLine({s.X(rows[i - 1].gameSeconds), y(rows[i - 1])},
+               {s.X(rows[i].gameSeconds), y(rows[i])}, color, width);
   }
   if (rows.size() == 1) r.FillCircle({s.X(rows[0].gameSeconds), y(rows[0])}, width, color);
 }
@@ -180,9 +183,9 @@ void DrawLegend(engine::Renderer& r) {
 
 void DrawCurvePlot(engine::Renderer& r, const std::vector<CurveRow>& rows,
                    const std::string& title) {
-  r.FillRect({0, 0, static_cast<float>(r.OutputSize().width),
-              static_cast<float>(r.OutputSize().height)},
-             kBackground);
+  r.FillRect(
+      {0, 0, static_cast<float>(r.OutputSize().width), static_cast<float>(r.OutputSize().height)},
+      kBackground);
   r.DrawText(title, {kArea.x, 18}, {kTitleSize, kInk, HAlign::Left, VAlign::Top});
   double levelStep = 1;
   double logStep = 1;

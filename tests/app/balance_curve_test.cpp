@@ -50,8 +50,7 @@ int RunCurve(const TempDir& dir, const std::string& name, const std::string& sec
              const std::string& seed) {
   return RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", seconds, "--seed",
                      seed, "--data-dir", (dir / (name + "-save")).string(), "--curve",
-                     (dir / (name + ".csv")).string(), "--plot",
-                     (dir / (name + ".png")).string()});
+                     (dir / (name + ".csv")).string(), "--plot", (dir / (name + ".png")).string()});
 }
 
 TEST(BalanceCurve, FiveMinutesWriteTheNamedColumnsAndARowAMinute) {
@@ -59,10 +58,10 @@ TEST(BalanceCurve, FiveMinutesWriteTheNamedColumnsAndARowAMinute) {
   ASSERT_EQ(RunCurve(dir, "run", "300", "4"), 0);
   const auto lines = Lines(ReadFileBytes(dir / "run.csv"));
   const std::vector<std::string> header = {
-      "gameSeconds",  "level",         "money",        "log10Money",       "blackBricks",
-      "gold",         "spendableGold", "skillPoints",  "ballsBASIC",       "ballsPLASMA",
-      "ballsSNIPER",  "ballsSCATTER",  "ballsCANNON",  "ballsPOISON",      "prestigeCount",
-      "bossLevel",    "powerUpsUsed",  "moneyEarned",  "log10MoneyEarned"};
+      "gameSeconds", "level",         "money",       "log10Money",      "blackBricks",
+      "gold",        "spendableGold", "skillPoints", "ballsBASIC",      "ballsPLASMA",
+      "ballsSNIPER", "ballsSCATTER",  "ballsCANNON", "ballsPOISON",     "prestigeCount",
+      "bossLevel",   "powerUpsUsed",  "moneyEarned", "log10MoneyEarned"};
   ASSERT_EQ(lines.size(), 6u) << "a header and a row for each of the five minutes";
   EXPECT_EQ(lines[0], header);
   bool spentSome = false;
@@ -76,8 +75,7 @@ TEST(BalanceCurve, FiveMinutesWriteTheNamedColumnsAndARowAMinute) {
     // The log is of the money itself; the string form cuts its coefficient
     // to hundredths ("0.3M" for 308K), so the two agree to that.
     const double unit = 0.01 * std::pow(1000.0, money.magnitude);
-    EXPECT_NEAR(std::pow(10.0, std::stod(row[3])), money.ToDouble(),
-                unit + 0.01 * money.ToDouble())
+    EXPECT_NEAR(std::pow(10.0, std::stod(row[3])), money.ToDouble(), unit + 0.01 * money.ToDouble())
         << row[2] << " " << row[3];
     // The money earned in the minute is what the play paid, whatever was
     // spent: never less than the balance grew, and more when it bought.
