@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 ARGS ?=
 
-.PHONY: run test deps build asan fuzz fuzz-run format bench clean
+.PHONY: run test deps build asan fuzz fuzz-run format bench balance clean
 
 # The build talks on standard error, so that `make run ARGS="... --report -"`
 # leaves the report alone on standard output.
@@ -40,6 +40,14 @@ fuzz-run: fuzz
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b; done
+
+# Balance runs: the autoplayer from a fresh save for SEEDS seeds side by side,
+# then balance/summary.md and a plot per seed (scripts/balance --help).
+SEEDS ?= 8
+SIM_SECONDS ?= 14400
+
+balance: build
+	@scripts/balance --seeds $(SEEDS) --sim-seconds $(SIM_SECONDS) --program $(BUILD)/pellmire
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

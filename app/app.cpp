@@ -1,5 +1,6 @@
 #include "app/app.h"
 
+#include <fmt/format.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -13,8 +14,10 @@
 #include "app/achievements_report.h"
 #include "app/ads_report.h"
 #include "app/auto_player.h"
+#include "app/balance_curve.h"
 #include "app/boss_report.h"
 #include "app/build_config.h"
+#include "app/curve_plot.h"
 #include "app/exit_code.h"
 #include "app/field_report.h"
 #include "app/gift_code_build_settings.h"
@@ -168,6 +171,7 @@ std::unique_ptr<WindowRunner> OpenScreen(engine::Context& ctx, const AppOptions&
 struct Players {
   AutoPlayer* autoPlayer = nullptr;
   ScriptPlayer* scriptPlayer = nullptr;
+  BalanceCurve* curve = nullptr;  // --curve or --plot
 };
 
 // How this run answers the consent dialog: as asked, else a window asks the
@@ -204,6 +208,13 @@ void StartGame(engine::Context& ctx, const AppOptions& options, bool window, Pla
     players.scriptPlayer = &node.AddComponent<ScriptPlayer>();
     players.scriptPlayer->lines = options.script;
   }
+  // The curve counts game minutes from the first frame, so it is made with
+  // the start-up scene and kept across the load into the game.
+  if (!options.curvePath.empty() || !options.plotPath.empty()) {
+    engine::Node& node = ctx.CurrentScene().CreateNode("BalanceCurve");
+    ctx.DontDestroyOnLoad(node);
+    players.curve = &node.AddComponent<BalanceCurve>();
+  }
   if (window) {
     // The S key writes store artwork under the data folder.
     engine::Node& node = ctx.CurrentScene().CreateNode("ScreenShot");
@@ -214,6 +225,41 @@ void StartGame(engine::Context& ctx, const AppOptions& options, bool window, Pla
   } else {
     ctx.StartScene();
   }
+}
+
+// The CSV is opened before the first frame, so that a file that cannot be
+// written stops the run before it plays; false with a message.
+bool OpenCurve(const AppOptions& options, const Players& players) {
+  std::string error;
+  if (players.curve == nullptr || options.curvePath.empty() ||
+      players.curve->OpenCsv(options.curvePath, &error)) {
+    return true;
+  }
+  std::fprintf(stderr, "pellmire: cannot write the curve %s: %s\n", options.curvePath.c_str(),
+               error.c_str());
+  return false;
+}
+
+// After the run: the curve's last rows are in its file, and the picture of
+// it is drawn; false with a message when either could not be written.
+bool FinishCurve(const AppOptions& options, const Players& players) {
+  if (players.curve == nullptr) return true;
+  bool written = true;
+  if (!players.curve->CsvWritten()) {
+    std::fprintf(stderr, "pellmire: the curve %s could not be written to the end\n",
+                 options.curvePath.c_str());
+    written = false;
+  }
+  if (options.plotPath.empty()) return written;
+  const std::vector<CurveRow>& rows = players.curve->Rows();
+  const std::string title =
+      fmt::format("Pellmire{}, seed {}: {} minutes of game clock",
+                  options.autoplay ? " autoplay" : "", options.seed, rows.size());
+  std::string error;
+  if (WriteCurvePlot(rows, title, options.plotPath, &error)) return written;
+  std::fprintf(stderr, "pellmire: cannot write the plot %s: %s\n", options.plotPath.c_str(),
+               error.c_str());
+  return false;
 }
 
 // A headless run plays --sim-seconds, else one second past the script's last
@@ -469,6 +515,7 @@ int RunApp(int argc, char** argv) {
   AdSettings::Of(ctx).sponsorScreen = window != nullptr;
   Players players;
   StartGame(ctx, options, window != nullptr, players);
+  if (!OpenCurve(options, players)) return ToInt(ExitCode::CurveNotWritten);
   ConnectScriptOutputs(ctx, options, players);
   const double wallSeconds = Play(ctx, options, window.get());
   if (!options.quiet) {
@@ -487,6 +534,7 @@ int RunApp(int argc, char** argv) {
       (script != nullptr && script->screenshotsNotWritten > 0)) {
     exitCode = ExitCode::ScreenshotNotWritten;
   }
+  if (!FinishCurve(options, players)) exitCode = ExitCode::CurveNotWritten;
   if ((!options.reportPath.empty() && !SaveReport(ctx, options, players, options.reportPath)) ||
       (script != nullptr && script->reportsNotWritten > 0)) {
     exitCode = ExitCode::ReportNotWritten;

@@ -2,6 +2,9 @@
 
 #include <optional>
 
+#include "app/big_number_format.h"
+#include "engine/core/log.h"
+
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
@@ -46,6 +49,8 @@ void Consider(std::optional<Choice>& best, const PanelButton& button, const BigN
 }  // namespace
 
 void AutoPlayer::Start() {
+  runSince_ = Ctx().Time().Now();
+  nextGoldSample_ = runSince_;
   Ctx().Invoke(this, kThinkSeconds, [this] { Think(); });
 }
 
@@ -75,6 +80,8 @@ void AutoPlayer::Think() {
                                  : box.okButton;
     if (answer != nullptr) answer->Press();
     ++boxesAnswered;
+    spdlog::debug("autoplay: answered a message box with its {} button",
+                  answer == box.okButton ? "OK" : "cancel");
     return;
   }
   // The thank-you letter is closed by its button, which grants its reward.
@@ -83,6 +90,7 @@ void AutoPlayer::Think() {
     if (letter != nullptr && letter->IsShow() && letter->getRewardBtn != nullptr) {
       letter->getRewardBtn->Press();
       ++lettersClosed;
+      spdlog::debug("autoplay: closed the thank-you letter by its button (it grants the reward)");
       return;
     }
   }
@@ -120,15 +128,21 @@ void AutoPlayer::UsePowerUps() {
     if (offer->shown && !offerBefore) {
       offer->Click();
       ++powerUpOffersTaken;
+      spdlog::debug(
+          "autoplay: took the power-up panel's video offer {} (no video taken the look "
+          "before)",
+          offer == &powerUpPanel_->adAddDurBtn ? "AddDurOffer" : "DemonCoreOffer");
       offeredLastLook_ = true;
       powerUpPanel_->btnClose.Click();
       return;
     }
   }
-  for (PowerUpItem* row : powerUpPanel_->upItemList) {
+  for (std::size_t i = 0; i < powerUpPanel_->upItemList.size(); ++i) {
+    PowerUpItem* row = powerUpPanel_->upItemList[i];
     if (!row->canUseMask) {
       row->btn.Click();  // the panel closes itself
       ++powerUpsUsed;
+      spdlog::debug("autoplay: started power-up row {}, the first one the panel lets it use", i);
       return;
     }
   }
@@ -145,10 +159,13 @@ bool AutoPlayer::TakeOffer() {
     if (offerTries_ < kOfferTries) {
       offers_->okBtn.Click();
       offerAskedAt_ = now;
+      spdlog::debug("autoplay: pressed the reward dialog's Watch (try {} of {})", offerTries_ + 1,
+                    kOfferTries);
       if (offerTries_++ == 0) ++offersAccepted;
     } else {
       offers_->cancelBtn.Click();
       ++offersGivenUp;
+      spdlog::debug("autoplay: no reward came of {} videos asked for: No thanks", kOfferTries);
     }
     return true;
   }
@@ -158,6 +175,10 @@ bool AutoPlayer::TakeOffer() {
     if (offer != nullptr && offer->IsShowing() && offer->adBtn.shown) {
       offer->adBtn.Click();
       ++offersOpened;
+      spdlog::debug("autoplay: opened a reward offer ({}): a video is worth its reward",
+                    offer == offers_->btnMoney  ? "money"
+                    : offer == offers_->btnGold ? "gold"
+                                                : "skill point");
       return true;
     }
   }
@@ -203,11 +224,17 @@ bool AutoPlayer::MakeRoomForANewKind() {
     most->deleteBtn.Click();
     most->deleteBtn.Click();
     ++ballsRemoved;
+    spdlog::debug(
+        "autoplay: the field is full ({} balls): removed one of its {} most common "
+        "balls to make room for a kind it has none of",
+        store.totalBallCount, mostCount);
   }
   upgradesPanel_->btnClose.Click();
   if (most == nullptr) return false;
+  const BigNumber cost = fresh->tbd->newBallCost;
   fresh->buyBtn.Click();
   ++ballsBought;
+  spdlog::debug("autoplay: bought the first ball of a new kind for {}", cost);
   cheapestUpgrade_.reset();
   return true;
 }
@@ -255,6 +282,10 @@ bool AutoPlayer::Buy() {
     if (best && best->upgrade) {
       best->button->Click();
       ++upgradesBought;
+      spdlog::debug(
+          "autoplay: bought an upgrade for {}, the cheapest thing it could pay for "
+          "(money left {})",
+          best->cost, store.moneyCount);
       cheapestUpgrade_.reset();  // its price rose: look again next time
     }
     upgradesPanel_->btnClose.Click();
@@ -263,6 +294,10 @@ bool AutoPlayer::Buy() {
   if (best && !best->upgrade) {
     best->button->Click();
     ++ballsBought;
+    spdlog::debug(
+        "autoplay: bought a ball for {}, the cheapest thing it could pay for "
+        "(money left {}, {} balls now)",
+        best->cost, store.moneyCount, store.totalBallCount);
     cheapestUpgrade_.reset();  // a new kind may have a row on the upgrades panel now
     return true;
   }

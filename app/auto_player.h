@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -54,13 +56,19 @@ class AutoPlayer : public engine::Component {
   int offersAccepted = 0;  // reward dialogs whose OK was pressed
   int offersGivenUp = 0;   // dialogs cancelled when no reward came
   int lettersClosed = 0;   // thank-you letters closed by their button
-  // A claim is worth it once the run's gold is at least kClaimGold and at
+  // A claim pays the run's gold and takes the levels, balls and black bricks
+  // back. It is worth it once the run's gold is at least kClaimGold and at
   // least the spendable gold already owned (the claim doubles it or more),
-  // and the level is kFirstClaimLevel, or kClaimLevelsPast above the level
-  // its last claim started from. Not during a boss fight.
+  // that gold would buy a prestige level, the level is kFirstClaimLevel (or
+  // kClaimLevelsPast above where the last claim started), and the run has
+  // slowed down: its gold of the last kClaimWindowSeconds came slower than
+  // its gold per second since it began, so that going on earns gold slower
+  // than starting again would. Not during a boss fight.
   static constexpr int kClaimGold = 5;
   static constexpr int kFirstClaimLevel = 100;
   static constexpr int kClaimLevelsPast = 90;
+  static constexpr double kClaimWindowSeconds = 120;
+  static constexpr double kGoldSampleSeconds = 10;
   // How long the claim dialog waits for its video before the plain claim.
   static constexpr double kClaimVideoWaitSeconds = 3;
   int prestigeClaims = 0;
@@ -108,6 +116,8 @@ class AutoPlayer : public engine::Component {
   // when nothing else may be pressed.
   bool Prestige();
   bool ClaimIsWorthIt() const;
+  // The run's gold every kGoldSampleSeconds, for its rate over the window.
+  void SampleRunGold();
   void StartClaim();
   void FinishClaim();
   void BuyPrestigeUpgrades();
@@ -139,6 +149,13 @@ class AutoPlayer : public engine::Component {
   BossResultPanel* bossResult_ = nullptr;
   double fightSince_ = 0;
   int claimAtLevel_ = kFirstClaimLevel;
+  double runSince_ = 0;  // the run began then (the player's start, or its last claim)
+  // The run's gold at the last samples, newest last; enough for the window.
+  static constexpr std::size_t kGoldSamples =
+      static_cast<std::size_t>(kClaimWindowSeconds / kGoldSampleSeconds) + 1;
+  std::array<int, kGoldSamples> goldSamples_{};
+  std::size_t goldSampleCount_ = 0;  // samples taken this run
+  double nextGoldSample_ = 0;
   std::optional<int> cheapestPrestige_;    // the cheapest row seen when the panel was last open
   std::optional<double> claimVideoSince_;  // the video of a claim in progress was asked for then
   int claimsBefore_ = 0;                   // the panel's claims when this one began

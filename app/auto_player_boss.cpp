@@ -1,7 +1,9 @@
 // The autoplayer's boss fights and skill points, through the boss panel's
 // and the overlay's buttons as a player presses them.
 #include "app/auto_player.h"
+#include "app/big_number_format.h"
 #include "engine/core/context.h"
+#include "engine/core/log.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/skill_data.h"
@@ -44,6 +46,8 @@ void AutoPlayer::SpendSkillPoints() {
     panel.buyBtn.Click();
     if (store.skillPointsCount == points) break;  // refused after all
     ++skillsLearned;
+    spdlog::debug("autoplay: learned skill {} of tree {} for {} points, the next down the chains",
+                  next->id, next->treeId, points - store.skillPointsCount);
     next = NextSkill(store);
   }
   panel.btnClose.Click();
@@ -52,12 +56,15 @@ void AutoPlayer::SpendSkillPoints() {
 bool AutoPlayer::BossFight() {
   if (bossResult_ != nullptr && bossResult_->IsShow()) {
     ++(bossResult_->lastResult ? bossFightsWon : bossFightsLost);
+    spdlog::debug("autoplay: the fight was {} after {:.0f} s; closing its result",
+                  bossResult_->lastResult ? "won" : "lost", Ctx().Time().Now() - fightSince_);
     bossResult_->okBtn.Click();
     return true;
   }
   if (mainPanel_->exitBossBtn.shown) {
     if (Ctx().Time().Now() >= fightSince_ + kFightGiveUpSeconds) {
       ++bossFightsLeft;
+      spdlog::debug("autoplay: left a fight still on after {:.0f} s", kFightGiveUpSeconds);
       mainPanel_->exitBossBtn.Click();
       return true;
     }
@@ -71,11 +78,16 @@ bool AutoPlayer::BossFight() {
                                                            : store.moneyCount >= offer.cost2;
       if (!affordable) continue;
       offer.btn.Click();
-      if (!offer.shown) ++bossSkillsDisabled;
+      if (offer.shown) continue;
+      ++bossSkillsDisabled;
+      spdlog::debug(
+          "autoplay: bought the disabling of a boss skill during the fight (it could "
+          "pay for it)");
     }
     return true;
   }
   if (!mainPanel_->bossBtn.shown || bossPanel_ == nullptr || !FightIsWorthIt()) return false;
+  const DataManager& store = DataManager::Instance();
   mainPanel_->bossBtn.Click();
   BossPanel& panel = *bossPanel_;
   if (!panel.IsShow()) return false;
@@ -87,6 +99,14 @@ bool AutoPlayer::BossFight() {
   }
   ++bossFightsBought;
   fightSince_ = Ctx().Time().Now();
+  // The power is summed over the balls: only for a line that is shown.
+  if (engine::DebugLoggingEnabled()) {
+    spdlog::debug(
+        "autoplay: bought a fight against boss level {}: the balls' power {} a second "
+        "takes its {} hit points within {:.0f} s",
+        store.curBossLevel, GamePlayManager::Instance().AllBallTotalPower(),
+        GamePlayManager::Instance().NextFightHp(), kFightWinSeconds);
+  }
   return true;
 }
 

@@ -1,10 +1,13 @@
 // The autoplayer's claims and prestige purchases, through the prestige
 // panel's buttons as a player presses them.
+#include <algorithm>
 #include <limits>
 
 #include "app/auto_player.h"
 #include "engine/core/context.h"
+#include "engine/core/log.h"
 #include "game/state/data_manager.h"
+#include "game/state/game_types.h"
 #include "game/state/prestige_data.h"
 #include "ui/main_panel.h"
 #include "ui/prestige_panel.h"
@@ -18,6 +21,7 @@ bool AutoPlayer::Prestige() {
     return claimVideoSince_.has_value();
   }
   if (!mainPanel_->prestigeBtn.shown) return false;
+  SampleRunGold();
   if (ClaimIsWorthIt()) {
     StartClaim();
     return claimVideoSince_.has_value();
@@ -26,11 +30,44 @@ bool AutoPlayer::Prestige() {
   return false;
 }
 
+void AutoPlayer::SampleRunGold() {
+  const double now = Ctx().Time().Now();
+  if (now < nextGoldSample_) return;
+  nextGoldSample_ = now + kGoldSampleSeconds;
+  // Oldest first: the window's first sample drops out as a new one comes.
+  if (goldSampleCount_ >= kGoldSamples) {
+    for (std::size_t i = 1; i < kGoldSamples; ++i)
+      goldSamples_[i - 1] = goldSamples_[i];
+  }
+  goldSamples_[std::min(goldSampleCount_, kGoldSamples - 1)] = DataManager::Instance().goldCount;
+  ++goldSampleCount_;
+}
+
 bool AutoPlayer::ClaimIsWorthIt() const {
   const DataManager& store = DataManager::Instance();
   // The exit button shows a boss fight, where the panel refuses a claim.
-  return !mainPanel_->exitBossBtn.shown && store.goldCount >= kClaimGold &&
-         store.goldCount >= store.canUseGoldCount && store.curLevel >= claimAtLevel_;
+  if (mainPanel_->exitBossBtn.shown || store.goldCount < kClaimGold ||
+      store.goldCount < store.canUseGoldCount || store.curLevel < claimAtLevel_) {
+    return false;
+  }
+  // A claim whose gold buys no prestige level resets the run for nothing
+  // (a row's price is known once the panel has been seen).
+  if (cheapestPrestige_ && store.canUseGoldCount + store.goldCount < *cheapestPrestige_) {
+    return false;
+  }
+  // The run's rate needs a whole window of samples to be measured.
+  if (goldSampleCount_ < kGoldSamples) return false;
+  const double runSeconds = Ctx().Time().Now() - runSince_;
+  const int windowGold = goldSamples_[kGoldSamples - 1] - goldSamples_[0];
+  const double recentRate = windowGold / kClaimWindowSeconds;
+  const double runRate = store.goldCount / runSeconds;
+  if (recentRate >= runRate) return false;
+  spdlog::debug(
+      "autoplay: claiming at level {}: {} gold ({} spendable held), {} of it in the last {:.0f} s "
+      "({:.3f}/s) against {:.3f}/s over the run's {:.0f} s: the run has slowed down",
+      store.curLevel, store.goldCount, store.canUseGoldCount, windowGold, kClaimWindowSeconds,
+      recentRate, runRate, runSeconds);
+  return true;
 }
 
 void AutoPlayer::StartClaim() {
@@ -40,6 +77,7 @@ void AutoPlayer::StartClaim() {
   panel.claimBtn.Click();
   if (!panel.dialogShown || !panel.confirmBtn.shown) {
     panel.btnClose.Click();  // refused, or nothing to claim after all
+    spdlog::debug("autoplay: the claim dialog did not open; no claim");
     return;
   }
   claimsBefore_ = panel.Claims();
@@ -63,6 +101,8 @@ void AutoPlayer::FinishClaim() {
     if (Ctx().Time().Now() < *claimVideoSince_ + kClaimVideoWaitSeconds) return;
     // No reward came (no ad, skipped, failed, or hung): the plain claim.
     claimVideoSince_.reset();
+    spdlog::debug("autoplay: no reward for the claim's video in {:.0f} s: the plain claim",
+                  kClaimVideoWaitSeconds);
     panel.confirmBtn.Click();
     FinishClaim();
     return;
@@ -78,6 +118,13 @@ void AutoPlayer::FinishClaim() {
   prestigeGoldClaimed += store.canUseGoldCount - goldBefore_;
   claimAtLevel_ = store.curLevel + kClaimLevelsPast;
   cheapestPrestige_.reset();  // there is gold to spend now
+  // A new run: its rate is measured from here.
+  runSince_ = Ctx().Time().Now();
+  goldSampleCount_ = 0;
+  nextGoldSample_ = runSince_;
+  spdlog::debug(
+      "autoplay: claimed{}: {} spendable gold now, level {}; the next claim from level {}",
+      video ? " with the video" : "", store.canUseGoldCount, store.curLevel, claimAtLevel_);
 }
 
 void AutoPlayer::BuyPrestigeUpgrades() {
@@ -103,6 +150,10 @@ void AutoPlayer::BuyPrestigeUpgrades() {
     best->buyBtn.Click();
     if (DataManager::Instance().canUseGoldCount == left) break;  // refused after all
     ++prestigeUpgradesBought;
+    spdlog::debug(
+        "autoplay: bought a level of prestige upgrade {} for {} gold, the cheapest row "
+        "({} gold left)",
+        Name(best->Data()->pType), bestCost, left - bestCost);
   }
   panel.btnClose.Click();
 }

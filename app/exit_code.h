@@ -15,6 +15,7 @@ enum class ExitCode : int {
   SaveNotLoaded = 6,          // --restore-backup or --import-save found nothing it could load
   ExportNotWritten = 7,       // --export-save FILE could not be written
   BuildSettingsUnusable = 8,  // the build settings (--config FILE) are missing or wrong
+  CurveNotWritten = 9,        // --curve FILE.csv or --plot FILE.png could not be written
 };
 
 }  // namespace pellmire

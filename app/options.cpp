@@ -168,6 +168,13 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "After the run, draw the last frame offscreen at the window size and write it "
                  "as a PNG file")
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
+  cli.add_option("--curve", options.curvePath,
+                 "Write a CSV row of the progress (level, money, gold, balls, claims...) for "
+                 "every minute of game clock to FILE.csv");
+  cli.add_option("--plot", options.plotPath,
+                 "At the end, draw the minute-by-minute progress (level and money over game "
+                 "clock) offscreen and write it as a 1280x720 PNG file")
+      ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   std::string adScriptText;
   cli.add_option("--ad-script", adScriptText,
                  "What the stand-in ad network answers to each rewarded request, in order, e.g. "

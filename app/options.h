@@ -50,6 +50,10 @@ struct AppOptions {
   std::string consent;
   // --away: start as if the save had been left this many seconds ago.
   std::optional<std::int64_t> awaySeconds;
+  // --curve: a CSV row of the progress per minute of game clock; --plot: a
+  // picture of those rows at the end. Empty = none.
+  std::string curvePath;
+  std::string plotPath;
 };
 
 // The sides a window may have, in window units.

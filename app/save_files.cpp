@@ -33,6 +33,8 @@ std::optional<std::string> OutputOverSave(const AppOptions& options) {
       {"--report", options.reportPath},
       {"--screenshot", options.screenshotPath},
       {"--export-save", options.exportSavePath},
+      {"--curve", options.curvePath},
+      {"--plot", options.plotPath},
   };
   const auto overSave = [&options](const std::string& what, const std::string& file) {
     return std::optional<std::string>(what + " " + file + " is a file of the save in " +

@@ -15,7 +15,7 @@ struct AppOptions;
 bool IsASaveFile(const std::filesystem::path& file, const std::filesystem::path& dataDir);
 
 // Why the files the command line asks the game to write (--report,
-// --screenshot, --export-save) would overwrite the save, or nothing when none
+// --screenshot, --export-save, --curve, --plot) would overwrite the save, or nothing when none
 // does.
 std::optional<std::string> OutputOverSave(const AppOptions& options);
 

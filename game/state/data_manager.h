@@ -109,6 +109,11 @@ class DataManager : public Singleton<DataManager> {
 
   // When the money event was last pushed, on the game clock.
   float updateMoneyEventTime = 0;
+  // Money earned (hits, summed hits, level rewards, offers, offline pay)
+  // since whoever reads it last cleared it; spending and a claim's reset
+  // leave it alone, so it shows what the play earned even while it is spent.
+  // Not saved. The balance curve clears it every minute.
+  BigNumber moneyEarned;
 
   // Start-up, in eight steps: prestige records, derived prestige values,
   // power-ups, ball catalogue, ball counts, live ball records, player values,

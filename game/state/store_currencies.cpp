@@ -50,6 +50,7 @@ void DataManager::AddMoney(int money) {
 
 void DataManager::AddMoney(const BigNumber& money) {
   moneyCount += money;
+  moneyEarned += money;
   moneyUnsaved_ = true;
   CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
   SaveMoney();

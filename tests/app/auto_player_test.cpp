@@ -9,6 +9,7 @@
 #include "shell/ads/ad_outcome.h"
 #include "shell/ads/ad_settings.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/ad_reward_panel.h"
 #include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
@@ -175,7 +176,11 @@ TEST_F(AutoPlayerTest, ItClaimsAtLevel100WithTheVideoOrPlainAndSpendsTheGold) {
     EXPECT_GE(player.prestigeGoldClaimed, 5);
     EXPECT_GE(player.prestigeUpgradesBought, 1);
     EXPECT_EQ(PrestigeLevels(store), player.prestigeUpgradesBought);
-    EXPECT_EQ(store.canUseGoldCount + 5 * player.prestigeUpgradesBought, player.prestigeGoldClaimed)
+    // The claim waits for the run to slow down, and the gold offers above
+    // level 100 pay spendable gold meanwhile.
+    const int offerGold = other.ctx.FindObjectOfType<AdRewardPanel>()->counts.goldGiven;
+    EXPECT_EQ(store.canUseGoldCount + 5 * player.prestigeUpgradesBought,
+              player.prestigeGoldClaimed + offerGold)
         << "the first level of every row costs 5";
     EXPECT_LT(store.canUseGoldCount, 5) << "gold left for a row it could pay for";
     EXPECT_FALSE(other.ctx.FindObjectOfType<PrestigePanel>()->IsShow());
@@ -185,22 +190,31 @@ TEST_F(AutoPlayerTest, ItClaimsAtLevel100WithTheVideoOrPlainAndSpendsTheGold) {
   }
 }
 
-// Too little gold, or a level not far enough: no claim yet.
+// Too little gold, a level not far enough, gold that buys no prestige level,
+// or a run whose rate is not measured yet: no claim yet.
 TEST_F(AutoPlayerTest, ItLeavesTheClaimUntilItIsWorthIt) {
   struct Case {
     int level;
     int gold;
     int owned;
+    double seconds;
     bool claims;
   };
+  // The field of these saves earns no gold: once a window of samples is
+  // taken, the run has slowed down.
+  constexpr double kWindow = AutoPlayer::kClaimWindowSeconds + 2 * AutoPlayer::kGoldSampleSeconds;
   const Case cases[] = {
-      {60, 9, 0, false},   // below level 100
-      {150, 4, 0, false},  // too little gold
-      {150, 6, 7, false},  // less than the gold it owns, and no row costs 7 or less
-      {150, 5, 0, true},
+      {60, 9, 0, kWindow, false},   // below level 100
+      {150, 4, 0, kWindow, false},  // too little gold
+      {150, 6, 7, kWindow, false},  // less than the gold it owns, and no row costs 7 or less
+      {150, 6, 3, kWindow, false},  // with the 3 it owns, 9 buys no row (each costs 10)
+      {150, 5, 0, 5, false},        // the run's rate is not measured yet
+      {150, 7, 3, kWindow, true},   // 10 buys a row
+      {150, 5, 0, kWindow, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + ", gold " + std::to_string(c.gold));
+    SCOPED_TRACE("level " + std::to_string(c.level) + ", gold " + std::to_string(c.gold) +
+                 ", owned " + std::to_string(c.owned) + ", " + std::to_string(c.seconds) + " s");
     testing_support::TestWorld other;
     LocalizationConfig::Of(other.ctx).commandLineLanguage = LanguageId::English;
     other.prefs->SetInt("gameLevel", c.level);
@@ -213,7 +227,7 @@ TEST_F(AutoPlayerTest, ItLeavesTheClaimUntilItIsWorthIt) {
     other.Advance(0.2);
     AutoPlayer& player =
         other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
-    other.Advance(5);
+    other.Advance(c.seconds);
     EXPECT_EQ(DataManager::Instance().prestigeCount, c.claims ? 1 : 0);
     EXPECT_EQ(player.prestigeClaims, c.claims ? 1 : 0);
   }

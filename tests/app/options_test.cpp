@@ -83,6 +83,7 @@ TEST(Options, EveryValueIsCheckedAndABadOneNamesWhatIsAllowed) {
       {{"--screenshot", "SHOT.PNG"}, true, "SHOT.PNG"},
       {{"--screenshot", "shot.jpg"}, false, "ending in .png"},
       {{"--screenshot", ".png"}, false, "ending in .png"},
+      {{"--plot", "curve.csv"}, false, "ending in .png"},
   };
   for (const Case& c : cases) {
     const std::string line = c.args[0] + " " + c.args[1];

@@ -42,6 +42,8 @@ TEST(OutputOverSave, IsRefusedBeforeAnythingRunsAndTheSaveStaysAsItWas) {
       {"--report", data / "prefs.lock"},
       {"--screenshot", data / "prefs.sqlite3"},
       {"--screenshot", dir / "link" / "prefs.sqlite3-wal"},
+      {"--curve", data / "prefs.sqlite3"},
+      {"--curve", dir / "link" / "prefs.lock"},
   };
   for (const Case& c : refused) {
     EXPECT_EQ(RunProgram({"--headless", "--sim-seconds", "1", "--data-dir", data.string(),
