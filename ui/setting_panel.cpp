@@ -49,9 +49,10 @@ void SettingPanel::BtnEvent() {
       {&yhBtn, &hooks.openUserAgreement},   {&giftBtn, &hooks.showGiftCode},
   };
   for (const auto& [button, service] : links) {
-    button->onClick.AddListener([service] {
+    // A copy of the pointer: clang 14 cannot capture a structured binding.
+    button->onClick.AddListener([hook = service] {
       Click();
-      CallHook(*service);
+      CallHook(*hook);
     });
   }
   supportAdBtn.onClick.AddListener([this] { OnSupportAdBtn(); });

@@ -18,7 +18,8 @@ using testing_support::TempDir;
 using testing_support::WriteFileBytes;
 
 std::string BuildWithLinks(const std::string& channel) {
-  return R"({"sdk":{"TopOn":true},"shell":{"channel":")" + channel + R"(","links":{)"
+  return R"({"sdk":{"TopOn":true},"shell":{"channel":")" + channel +
+         R"(","links":{)"
          R"("privacyChinese":"https://example.com/privacy-zh",)"
          R"("privacyInternational":"https://example.com/privacy-en",)"
          R"("userAgreement":"https://example.com/agreement",)"
