@@ -1,14 +1,16 @@
 // The whole game headless, as `pellmire --headless` plays it: the game scene
 // with its store on a SQLite save, every panel and service, frames of 0.02 s
 // back to back with nothing drawn. Beside it a bare Box2D world holding the
-// same bodies, stepped in the same program. Two saves: mid-game (30 balls of
-// the six kinds, level 150) and crowded (160 scatter balls and their extra
-// balls). Prints frames per wall second, x real time and the ratio.
+// same bodies, stepped in the same program. Three saves: mid-game (30 balls of
+// the six kinds, level 150), crowded (160 scatter balls and their extra
+// balls) and late-game (100 fast balls, level 4180). Prints frames per wall second, x real time and
+// the ratio.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <stdlib.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -70,6 +72,33 @@ const Save kCrowded{"crowded save (160 scatter balls and their extra balls, leve
                      {SaveKey::ExtraBallLevel, ToInt(BallType::SCATTER), 8},
                      {SaveKey::PrestigeLevel, ToInt(PrestigeType::MaxNumberOfBalls), 26}},
                     300};
+
+// The autoplayer's save after 90 minutes from a fresh start: 100 balls with
+// their speed upgrades, so that some 60 of them fly at 30 to 87 units/s, and
+// levels of about a second each. Its Box2D step is the late game's cost.
+// The late-game save's whole numbers: its level, its balls and their upgrades
+// kind by kind (BASIC to POISON), and its prestige rows in their order.
+std::vector<SavedInt> LateGameInts() {
+  std::vector<SavedInt> ints{{SaveKey::GameLevel, -1, 4180},
+                             {SaveKey::ExtraBallLevel, ToInt(BallType::SCATTER), 8},
+                             {SaveKey::RangeLevel, ToInt(BallType::PLASMA), 8}};
+  constexpr std::array kCounts{25, 24, 20, 14, 8, 9};
+  constexpr std::array kSpeedLevels{14, 1, 9, 1, 10, 8};
+  constexpr std::array kPowerLevels{48, 55, 68, 68, 78, 101};
+  for (std::size_t i = 0; i < kShopBallTypes.size(); ++i) {
+    const int kind = ToInt(kShopBallTypes[i]);
+    ints.push_back({SaveKey::BallCount, kind, kCounts[i]});
+    ints.push_back({SaveKey::SpeedLevel, kind, kSpeedLevels[i]});
+    ints.push_back({SaveKey::PowerLevel, kind, kPowerLevels[i]});
+  }
+  constexpr std::array kPrestigeLevels{17, 3, 16, 4, 14};
+  for (std::size_t row = 0; row < kPrestigeLevels.size(); ++row)
+    ints.push_back({SaveKey::PrestigeLevel, static_cast<int>(row), kPrestigeLevels[row]});
+  return ints;
+}
+
+const Save kLateGame{"late-game save (100 balls of the six kinds, fast, level 4180)", "late-game",
+                     LateGameInts(), 500};
 
 // A fresh folder, removed with everything in it at the end.
 struct TempFolder {
@@ -169,6 +198,12 @@ void BM_GameCrowded(benchmark::State& state) {
 void BM_BareBox2DCrowded(benchmark::State& state) {
   RunBare(state, kCrowded);
 }
+void BM_GameLateGame(benchmark::State& state) {
+  RunGame(state, kLateGame);
+}
+void BM_BareBox2DLateGame(benchmark::State& state) {
+  RunBare(state, kLateGame);
+}
 // The console table, then per save: frames per wall second and x real time of
 // the game and of bare Box2D, and the game's cost as a multiple of bare.
 class GameReporter : public bench_runs::MedianConsole {
@@ -177,7 +212,8 @@ class GameReporter : public bench_runs::MedianConsole {
     ConsoleReporter::Finalize();
     for (const auto& [game, bare, save] :
          {std::tuple{"BM_GameMidGame", "BM_BareBox2DMidGame", &kMidGame},
-          std::tuple{"BM_GameCrowded", "BM_BareBox2DCrowded", &kCrowded}}) {
+          std::tuple{"BM_GameCrowded", "BM_BareBox2DCrowded", &kCrowded},
+          std::tuple{"BM_GameLateGame", "BM_BareBox2DLateGame", &kLateGame}}) {
       if (!Has(game) || !Has(bare)) continue;
       // Microseconds per frame.
       const double g = Time(game);
@@ -206,6 +242,10 @@ int main(int argc, char** argv) {
   bench_runs::RegisterFrames("BM_GameCrowded", BM_GameCrowded, kCrowded.measuredFrames,
                              kRepetitions);
   bench_runs::RegisterFrames("BM_BareBox2DCrowded", BM_BareBox2DCrowded, kCrowded.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_GameLateGame", BM_GameLateGame, kLateGame.measuredFrames,
+                             kRepetitions);
+  bench_runs::RegisterFrames("BM_BareBox2DLateGame", BM_BareBox2DLateGame, kLateGame.measuredFrames,
                              kRepetitions);
   GameReporter reporter;
   return bench_runs::Main(argc, argv, "bench_game", reporter);
