@@ -123,17 +123,18 @@ bool PlaceIfChanged(MainView& view, const MainPanel& panel) {
   return true;
 }
 
-void ShowValues(const layout::BuiltPanel& b, MainPanel& panel) {
-  b.ShowText(W::LevelText, 0, panel.levelText);
-  b.ShowText(W::MoneyText, 0, panel.MoneyText());
-  b.ShowText(W::BlackBrickText, 0, panel.blackBrickCountText);
-  b.ShowText(W::BallCountText, 0, panel.totalBallCount);
+// What the game reads back: which parts are shown. Every frame.
+void ShowState(const layout::BuiltPanel& b, const MainPanel& panel) {
+  b.ShowTextState(W::LevelText, 0, panel.levelText);
+  SetActive(b.TextAt(W::MoneyText).GetNode(), panel.MoneyTextShown());
+  b.ShowTextState(W::BlackBrickText, 0, panel.blackBrickCountText);
+  b.ShowTextState(W::BallCountText, 0, panel.totalBallCount);
 
   for (int i = 0; i < b.Copies(W::Badge); ++i) {
     const MainPanelPowerUpItem& badge = panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)];
     b.SetShown(W::Badge, i, badge.shown);
-    b.ShowText(W::BadgeName, i, badge.nameText);
-    b.ShowText(W::BadgeTime, i, badge.cdText);
+    b.ShowTextState(W::BadgeName, i, badge.nameText);
+    b.ShowTextState(W::BadgeTime, i, badge.cdText);
   }
 
   for (int i = 0; i < b.Copies(W::Row); ++i) {
@@ -142,30 +143,69 @@ void ShowValues(const layout::BuiltPanel& b, MainPanel& panel) {
     b.SetShown(W::Row, i, shown);
     if (!shown) continue;
     const MainPanelBallItem& item = *panel.ballItemList[k];
-    b.ImageAt(W::RowIcon, i).color = BallIconColor(item.icon);
-    b.ShowText(W::RowName, i, item.nameText);
-    b.ShowText(W::RowCount, i, item.countText);
-    b.ShowBar(W::RowPriceBack, i, item.priceBg);
-    b.ShowText(W::RowPrice, i, item.priceText);
+    b.ShowTextState(W::RowName, i, item.nameText);
+    b.ShowTextState(W::RowCount, i, item.countText);
+    b.ShowTextState(W::RowPrice, i, item.priceText);
   }
 
   const auto models = SystemButtons(panel);
-  for (int i = 0; i < kSystemButtons; ++i) {
-    b.ShowButton(W::SystemButton, W::SystemButtonLabel, i, *models[static_cast<std::size_t>(i)]);
-  }
-  b.ShowButton(W::ExitBoss, W::ExitBossLabel, 0, panel.exitBossBtn);
+  for (int i = 0; i < kSystemButtons; ++i)
+    b.ShowButtonState(W::SystemButton, i, *models[static_cast<std::size_t>(i)]);
+  b.ShowButtonState(W::ExitBoss, 0, panel.exitBossBtn);
 
   b.SetShown(W::Banner, 0, panel.levelCompleteRewardShown);
-  b.ShowText(W::BannerText, 0, panel.levelCompleteRewardText);
+  b.ShowTextState(W::BannerText, 0, panel.levelCompleteRewardText);
 
   const MainPanelBallInfo& info = *panel.ballInfo;
   b.SetShown(W::Info, 0, info.infoShown);
   if (!info.infoShown) return;
-  b.ShowText(W::InfoName, 0, info.ballName);
-  b.ShowText(W::InfoDesc, 0, info.ballDesc);
-  b.ShowText(W::InfoAtt1, 0, info.att1);
-  b.ShowText(W::InfoAtt2, 0, info.att2);
-  b.ShowText(W::InfoAtt3, 0, info.att3);
+  b.ShowTextState(W::InfoName, 0, info.ballName);
+  b.ShowTextState(W::InfoDesc, 0, info.ballDesc);
+  b.ShowTextState(W::InfoAtt1, 0, info.att1);
+  b.ShowTextState(W::InfoAtt2, 0, info.att2);
+  b.ShowTextState(W::InfoAtt3, 0, info.att3);
+}
+
+// What only a layout or a draw reads: texts (the money's formatted here, on
+// demand), colours and fills, for the parts ShowState left shown.
+void ShowLook(const layout::BuiltPanel& b, MainPanel& panel) {
+  b.ShowTextLook(W::LevelText, 0, panel.levelText);
+  b.ShowTextLook(W::MoneyText, 0, panel.MoneyText());
+  b.ShowTextLook(W::BlackBrickText, 0, panel.blackBrickCountText);
+  b.ShowTextLook(W::BallCountText, 0, panel.totalBallCount);
+
+  for (int i = 0; i < b.Copies(W::Badge); ++i) {
+    const MainPanelPowerUpItem& badge = panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)];
+    b.ShowTextLook(W::BadgeName, i, badge.nameText);
+    b.ShowTextLook(W::BadgeTime, i, badge.cdText);
+  }
+
+  for (int i = 0; i < b.Copies(W::Row); ++i) {
+    if (!b.NodeAt(W::Row, i).ActiveSelf()) continue;
+    const MainPanelBallItem& item = *panel.ballItemList[static_cast<std::size_t>(i)];
+    b.ImageAt(W::RowIcon, i).color = BallIconColor(item.icon);
+    b.ShowTextLook(W::RowName, i, item.nameText);
+    b.ShowTextLook(W::RowCount, i, item.countText);
+    b.ShowBar(W::RowPriceBack, i, item.priceBg);
+    b.ShowTextLook(W::RowPrice, i, item.priceText);
+  }
+
+  const auto models = SystemButtons(panel);
+  for (int i = 0; i < kSystemButtons; ++i) {
+    b.ShowButtonLook(W::SystemButton, W::SystemButtonLabel, i,
+                     *models[static_cast<std::size_t>(i)]);
+  }
+  b.ShowButtonLook(W::ExitBoss, W::ExitBossLabel, 0, panel.exitBossBtn);
+
+  b.ShowTextLook(W::BannerText, 0, panel.levelCompleteRewardText);
+
+  if (!b.NodeAt(W::Info, 0).ActiveSelf()) return;
+  const MainPanelBallInfo& info = *panel.ballInfo;
+  b.ShowTextLook(W::InfoName, 0, info.ballName);
+  b.ShowTextLook(W::InfoDesc, 0, info.ballDesc);
+  b.ShowTextLook(W::InfoAtt1, 0, info.att1);
+  b.ShowTextLook(W::InfoAtt2, 0, info.att2);
+  b.ShowTextLook(W::InfoAtt3, 0, info.att3);
 }
 
 }  // namespace
@@ -194,16 +234,20 @@ void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
   b.ButtonAt(W::ExitBoss).onClick.AddListener([&panel] { panel.exitBossBtn.Click(); });
 
   engine::Context& ctx = engine::Context::Current();
-  sync.Add([&ctx, &panel, &root, view] {
-    engine::WidgetSystem& widgets = engine::WidgetSystem::Of(ctx);
-    panel.OnScreenResize(widgets.ScreenSize());
-    SetActive(root.GetNode(), panel.IsShow());
-    if (!panel.IsShow()) return;
-    const bool measured = MeasureSystemButtonLabels(*view, panel, widgets);
-    // A placing sets the labels' full size again; new widths share another.
-    if (PlaceIfChanged(*view, panel) || measured) ShareSystemButtonLabelSize(*view);
-    ShowValues(view->built, panel);
-  });
+  sync.Add(
+      [&ctx, &panel, &root, view] {
+        panel.OnScreenResize(engine::WidgetSystem::Of(ctx).ScreenSize());
+        SetActive(root.GetNode(), panel.IsShow());
+        if (panel.IsShow()) ShowState(view->built, panel);
+      },
+      [&ctx, &panel, &root, view] {
+        if (!root.GetNode().ActiveSelf()) return;
+        engine::WidgetSystem& widgets = engine::WidgetSystem::Of(ctx);
+        const bool measured = MeasureSystemButtonLabels(*view, panel, widgets);
+        // A placing sets the labels' full size again; new widths share another.
+        if (PlaceIfChanged(*view, panel) || measured) ShareSystemButtonLabelSize(*view);
+        ShowLook(view->built, panel);
+      });
   PanelRegistry::Register(canvas.GetNode(), "MainPanel", root.GetNode(), &panel, &view->built);
 }
 
