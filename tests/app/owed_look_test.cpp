@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/screenshot.h"
+#include "engine/graphics/draw_schedule.h"
 #include "engine/widgets/text.h"
+#include "game/field/view/ball_trail.h"
 #include "tests/app/panel_fixture.h"
 #include "tests/support/temp_dir.h"
 #include "ui/layout/built_panel.h"
@@ -71,8 +74,7 @@ TEST_F(OwedLookTest, AScreenshotAfterHeadlessFramesShowsTheTextsOfItsFrame) {
   }
   const testing_support::TempDir dir;
   std::string error;
-  ASSERT_TRUE(WriteScreenshot(world.ctx, {540, 960}, (dir / "shot.png").string(), &error))
-      << error;
+  ASSERT_TRUE(WriteScreenshot(world.ctx, {540, 960}, (dir / "shot.png").string(), &error)) << error;
   const layout::BuiltPanel& view = MainView();
   const int basic = static_cast<int>(RowIndex(BallType::BASIC));
   const struct {
@@ -91,6 +93,35 @@ TEST_F(OwedLookTest, AScreenshotAfterHeadlessFramesShowsTheTextsOfItsFrame) {
     EXPECT_EQ(c.shown, c.wanted) << c.what;
   }
 }
+
+// Trails shown: a run that will draw records them as the balls fly, one that
+// never draws (headless, no screenshot asked for) records no point.
+class TrailRecordTest : public PanelTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TrailRecordTest, BallTrailsRecordOnlyInARunThatWillDraw) {
+  const bool drawsAhead = GetParam();
+  // As the app does before it makes the scene.
+  engine::DrawSchedule::Of(world.ctx).drawsAhead = drawsAhead;
+  Prefs().SetInt("ballCount1", 3);
+  Prefs().SetInt("showTrail", 1);
+  Start();
+  world.Advance(1.0);
+  std::vector<BallTrail*> trails;
+  for (const auto& root : world.ctx.CurrentScene().Roots())
+    root->GetComponentsInChildren<BallTrail>(trails);
+  ASSERT_GE(trails.size(), 3U);
+  std::size_t points = 0;
+  for (const BallTrail* trail : trails)
+    points += trail->Points().Size();
+  if (drawsAhead) {
+    EXPECT_GT(points, 0U);
+  } else {
+    EXPECT_EQ(points, 0U);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TrailRecordTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Drawn" : "NeverDrawn"; });
 
 }  // namespace
 }  // namespace pellmire
