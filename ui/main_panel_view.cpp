@@ -123,19 +123,45 @@ bool PlaceIfChanged(MainView& view, const MainPanel& panel) {
   return true;
 }
 
-// What the game reads back: which parts are shown. Every frame.
-void ShowState(const layout::BuiltPanel& b, const MainPanel& panel) {
-  b.ShowTextState(W::LevelText, 0, panel.levelText);
-  SetActive(b.TextAt(W::MoneyText).GetNode(), panel.MoneyTextShown());
-  b.ShowTextState(W::BlackBrickText, 0, panel.blackBrickCountText);
-  b.ShowTextState(W::BallCountText, 0, panel.totalBallCount);
+// The texts over the field but the money, which is formatted only for a look.
+template <typename Show>
+void EachTopText(const MainPanel& panel, Show show) {
+  show(W::LevelText, 0, panel.levelText);
+  show(W::BlackBrickText, 0, panel.blackBrickCountText);
+  show(W::BallCountText, 0, panel.totalBallCount);
+}
 
+// The power-up badges' names and times.
+template <typename Show>
+void EachBadgeText(const layout::BuiltPanel& b, const MainPanel& panel, Show show) {
   for (int i = 0; i < b.Copies(W::Badge); ++i) {
     const MainPanelPowerUpItem& badge = panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)];
-    b.SetShown(W::Badge, i, badge.shown);
-    b.ShowTextState(W::BadgeName, i, badge.nameText);
-    b.ShowTextState(W::BadgeTime, i, badge.cdText);
+    show(W::BadgeName, i, badge.nameText);
+    show(W::BadgeTime, i, badge.cdText);
   }
+}
+
+// The ball popup's texts, in their order.
+template <typename Show>
+void EachInfoText(const MainPanelBallInfo& info, Show show) {
+  show(W::InfoName, info.ballName);
+  show(W::InfoDesc, info.ballDesc);
+  show(W::InfoAtt1, info.att1);
+  show(W::InfoAtt2, info.att2);
+  show(W::InfoAtt3, info.att3);
+}
+
+// What the game reads back: which parts are shown. Every frame.
+void ShowState(const layout::BuiltPanel& b, const MainPanel& panel) {
+  const auto state = [&b](int id, int copy, const PanelText& text) {
+    b.ShowTextState(id, copy, text);
+  };
+  EachTopText(panel, state);
+  SetActive(b.TextAt(W::MoneyText).GetNode(), panel.MoneyTextShown());
+  for (int i = 0; i < b.Copies(W::Badge); ++i) {
+    b.SetShown(W::Badge, i, panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)].shown);
+  }
+  EachBadgeText(b, panel, state);
 
   for (int i = 0; i < b.Copies(W::Row); ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -159,26 +185,18 @@ void ShowState(const layout::BuiltPanel& b, const MainPanel& panel) {
   const MainPanelBallInfo& info = *panel.ballInfo;
   b.SetShown(W::Info, 0, info.infoShown);
   if (!info.infoShown) return;
-  b.ShowTextState(W::InfoName, 0, info.ballName);
-  b.ShowTextState(W::InfoDesc, 0, info.ballDesc);
-  b.ShowTextState(W::InfoAtt1, 0, info.att1);
-  b.ShowTextState(W::InfoAtt2, 0, info.att2);
-  b.ShowTextState(W::InfoAtt3, 0, info.att3);
+  EachInfoText(info, [&b](int id, const PanelText& text) { b.ShowTextState(id, 0, text); });
 }
 
 // What only a layout or a draw reads: texts (the money's formatted here, on
 // demand), colours and fills, for the parts ShowState left shown.
 void ShowLook(const layout::BuiltPanel& b, MainPanel& panel) {
-  b.ShowTextLook(W::LevelText, 0, panel.levelText);
+  const auto look = [&b](int id, int copy, const PanelText& text) {
+    b.ShowTextLook(id, copy, text);
+  };
+  EachTopText(panel, look);
   b.ShowTextLook(W::MoneyText, 0, panel.MoneyText());
-  b.ShowTextLook(W::BlackBrickText, 0, panel.blackBrickCountText);
-  b.ShowTextLook(W::BallCountText, 0, panel.totalBallCount);
-
-  for (int i = 0; i < b.Copies(W::Badge); ++i) {
-    const MainPanelPowerUpItem& badge = panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)];
-    b.ShowTextLook(W::BadgeName, i, badge.nameText);
-    b.ShowTextLook(W::BadgeTime, i, badge.cdText);
-  }
+  EachBadgeText(b, panel, look);
 
   for (int i = 0; i < b.Copies(W::Row); ++i) {
     if (!b.NodeAt(W::Row, i).ActiveSelf()) continue;
@@ -201,11 +219,7 @@ void ShowLook(const layout::BuiltPanel& b, MainPanel& panel) {
 
   if (!b.NodeAt(W::Info, 0).ActiveSelf()) return;
   const MainPanelBallInfo& info = *panel.ballInfo;
-  b.ShowTextLook(W::InfoName, 0, info.ballName);
-  b.ShowTextLook(W::InfoDesc, 0, info.ballDesc);
-  b.ShowTextLook(W::InfoAtt1, 0, info.att1);
-  b.ShowTextLook(W::InfoAtt2, 0, info.att2);
-  b.ShowTextLook(W::InfoAtt3, 0, info.att3);
+  EachInfoText(info, [&b](int id, const PanelText& text) { b.ShowTextLook(id, 0, text); });
 }
 
 }  // namespace
