@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -46,6 +47,7 @@
 #include "engine/core/log.h"
 #include "engine/device/outside_actions.h"
 #include "engine/device/screen_awake.h"
+#include "engine/graphics/draw_schedule.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/window.h"
 #include "engine/prefs/sqlite_prefs.h"
@@ -455,6 +457,13 @@ ExitCode ExportSaveTo(const engine::SqlitePrefs& save, const AppOptions& options
   return ExitCode::ExportNotWritten;
 }
 
+// A headless run draws only the screenshots it is asked for.
+bool DrawsAhead(const AppOptions& options) {
+  return !options.screenshotPath.empty() ||
+         std::any_of(options.script.begin(), options.script.end(),
+                     [](const ScriptLine& line) { return line.verb == ScriptVerb::Screenshot; });
+}
+
 bool SaveScreenshot(engine::Context& ctx, const AppOptions& options, const std::string& path) {
   std::string error;
   if (WriteScreenshot(ctx, options.window, path, &error)) return true;
@@ -513,6 +522,7 @@ int RunApp(int argc, char** argv) {
   }
   const std::unique_ptr<WindowRunner> window = OpenScreen(ctx, options);
   AdSettings::Of(ctx).sponsorScreen = window != nullptr;
+  engine::DrawSchedule::Of(ctx).drawsAhead = window != nullptr || DrawsAhead(options);
   Players players;
   StartGame(ctx, options, window != nullptr, players);
   if (!OpenCurve(options, players)) return ToInt(ExitCode::CurveNotWritten);

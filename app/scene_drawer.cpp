@@ -7,6 +7,11 @@
 
 namespace pellmire {
 
+void SceneDrawer::SetRenderer(engine::Renderer* renderer) {
+  renderer_ = renderer;
+  engine::WidgetSystem::Of(*ctx_).drawsEveryFrame = renderer != nullptr;
+}
+
 void SceneDrawer::Draw() {
   if (renderer_ != nullptr) DrawFrame(*renderer_);
 }

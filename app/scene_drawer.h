@@ -17,7 +17,8 @@ class SceneDrawer : public engine::Service {
  public:
   explicit SceneDrawer(engine::Context& ctx) : ctx_(&ctx) {}
 
-  void SetRenderer(engine::Renderer* renderer) { renderer_ = renderer; }
+  // The widgets hear that every frame is drawn while it has one.
+  void SetRenderer(engine::Renderer* renderer);
   engine::Renderer* GetRenderer() const { return renderer_; }
 
   void Draw() override;

@@ -44,27 +44,40 @@ void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
   }
   engine::Context& ctx = engine::Context::Current();
   auto placed = std::make_shared<std::optional<engine::PixelSize>>();
-  canvas.sync->Add([&ctx, built, placed, buttons] {
-    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
-    if (*placed != screen) {
-      *placed = screen;
-      const MainPanelLayout main = MainPanelLayout::For(screen);
-      built->Place(
-          AdRewardBtnNodes(),
-          [&main](int slot, int /*copy*/) { return AdRewardBtnRect(main, slot); }, screen,
-          main.canvasScale);
-    }
-    for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
-      const AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
-      const int first = AdRewardBtnWidget::First(slot);
-      if (offer == nullptr) {
-        built->SetShown(first + P::Button, 0, false);
-        continue;
-      }
-      built->ShowButton(first + P::Button, first + P::Label, 0, offer->adBtn);
-      if (offer->adBtn.shown) built->ShowText(first + P::Time, 0, offer->cdText);
-    }
-  });
+  canvas.sync->Add(
+      [built, buttons] {
+        for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
+          const AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
+          const int first = AdRewardBtnWidget::First(slot);
+          if (offer == nullptr) {
+            built->SetShown(first + P::Button, 0, false);
+            continue;
+          }
+          built->ShowButtonState(first + P::Button, 0, offer->adBtn);
+          if (offer->adBtn.shown) built->ShowTextState(first + P::Time, 0, offer->cdText);
+        }
+      },
+      [&ctx, built, placed, buttons] {
+        const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
+        if (*placed != screen) {
+          *placed = screen;
+          const MainPanelLayout main = MainPanelLayout::For(screen);
+          built->Place(
+              AdRewardBtnNodes(),
+              [&main](int slot, int /*copy*/) { return AdRewardBtnRect(main, slot); }, screen,
+              main.canvasScale);
+        }
+        for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
+          const AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
+          if (offer == nullptr) continue;
+          const int first = AdRewardBtnWidget::First(slot);
+          built->ShowButtonLook(first + P::Button, first + P::Label, 0, offer->adBtn);
+          // The countdown of an offer the state step left shown.
+          if (built->NodeAt(first + P::Button).ActiveSelf()) {
+            built->ShowTextLook(first + P::Time, 0, offer->cdText);
+          }
+        }
+      });
   PanelRegistry::Register(*canvas.canvas, "AdRewardBtns", canvas.root->GetNode(), nullptr,
                           built.get());
 }

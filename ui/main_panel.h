@@ -40,6 +40,8 @@ class MainPanel : public BasePanelUI {
   // "$:{0}". Money changes on every ball hit, so the text is formatted only
   // when it is read (once a drawn frame), never by the hit itself.
   const PanelText& MoneyText();
+  // Whether the money shows, without formatting it.
+  bool MoneyTextShown() const { return moneyText_.shown; }
   PanelText blackBrickCountText;
   PanelText totalBallCount;
   PanelButton settingBtn, upgradesBtn, powerUpsBtn, achievementBtn, prestigeBtn, bossBtn,

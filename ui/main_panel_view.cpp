@@ -123,18 +123,45 @@ bool PlaceIfChanged(MainView& view, const MainPanel& panel) {
   return true;
 }
 
-void ShowValues(const layout::BuiltPanel& b, MainPanel& panel) {
-  b.ShowText(W::LevelText, 0, panel.levelText);
-  b.ShowText(W::MoneyText, 0, panel.MoneyText());
-  b.ShowText(W::BlackBrickText, 0, panel.blackBrickCountText);
-  b.ShowText(W::BallCountText, 0, panel.totalBallCount);
+// The texts over the field but the money, which is formatted only for a look.
+template <typename Show>
+void EachTopText(const MainPanel& panel, Show show) {
+  show(W::LevelText, 0, panel.levelText);
+  show(W::BlackBrickText, 0, panel.blackBrickCountText);
+  show(W::BallCountText, 0, panel.totalBallCount);
+}
 
+// The power-up badges' names and times.
+template <typename Show>
+void EachBadgeText(const layout::BuiltPanel& b, const MainPanel& panel, Show show) {
   for (int i = 0; i < b.Copies(W::Badge); ++i) {
     const MainPanelPowerUpItem& badge = panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)];
-    b.SetShown(W::Badge, i, badge.shown);
-    b.ShowText(W::BadgeName, i, badge.nameText);
-    b.ShowText(W::BadgeTime, i, badge.cdText);
+    show(W::BadgeName, i, badge.nameText);
+    show(W::BadgeTime, i, badge.cdText);
   }
+}
+
+// The ball popup's texts, in their order.
+template <typename Show>
+void EachInfoText(const MainPanelBallInfo& info, Show show) {
+  show(W::InfoName, info.ballName);
+  show(W::InfoDesc, info.ballDesc);
+  show(W::InfoAtt1, info.att1);
+  show(W::InfoAtt2, info.att2);
+  show(W::InfoAtt3, info.att3);
+}
+
+// What the game reads back: which parts are shown. Every frame.
+void ShowState(const layout::BuiltPanel& b, const MainPanel& panel) {
+  const auto state = [&b](int id, int copy, const PanelText& text) {
+    b.ShowTextState(id, copy, text);
+  };
+  EachTopText(panel, state);
+  SetActive(b.TextAt(W::MoneyText).GetNode(), panel.MoneyTextShown());
+  for (int i = 0; i < b.Copies(W::Badge); ++i) {
+    b.SetShown(W::Badge, i, panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)].shown);
+  }
+  EachBadgeText(b, panel, state);
 
   for (int i = 0; i < b.Copies(W::Row); ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -142,30 +169,57 @@ void ShowValues(const layout::BuiltPanel& b, MainPanel& panel) {
     b.SetShown(W::Row, i, shown);
     if (!shown) continue;
     const MainPanelBallItem& item = *panel.ballItemList[k];
-    b.ImageAt(W::RowIcon, i).color = BallIconColor(item.icon);
-    b.ShowText(W::RowName, i, item.nameText);
-    b.ShowText(W::RowCount, i, item.countText);
-    b.ShowBar(W::RowPriceBack, i, item.priceBg);
-    b.ShowText(W::RowPrice, i, item.priceText);
+    b.ShowTextState(W::RowName, i, item.nameText);
+    b.ShowTextState(W::RowCount, i, item.countText);
+    b.ShowTextState(W::RowPrice, i, item.priceText);
   }
 
   const auto models = SystemButtons(panel);
-  for (int i = 0; i < kSystemButtons; ++i) {
-    b.ShowButton(W::SystemButton, W::SystemButtonLabel, i, *models[static_cast<std::size_t>(i)]);
-  }
-  b.ShowButton(W::ExitBoss, W::ExitBossLabel, 0, panel.exitBossBtn);
+  for (int i = 0; i < kSystemButtons; ++i)
+    b.ShowButtonState(W::SystemButton, i, *models[static_cast<std::size_t>(i)]);
+  b.ShowButtonState(W::ExitBoss, 0, panel.exitBossBtn);
 
   b.SetShown(W::Banner, 0, panel.levelCompleteRewardShown);
-  b.ShowText(W::BannerText, 0, panel.levelCompleteRewardText);
+  b.ShowTextState(W::BannerText, 0, panel.levelCompleteRewardText);
 
   const MainPanelBallInfo& info = *panel.ballInfo;
   b.SetShown(W::Info, 0, info.infoShown);
   if (!info.infoShown) return;
-  b.ShowText(W::InfoName, 0, info.ballName);
-  b.ShowText(W::InfoDesc, 0, info.ballDesc);
-  b.ShowText(W::InfoAtt1, 0, info.att1);
-  b.ShowText(W::InfoAtt2, 0, info.att2);
-  b.ShowText(W::InfoAtt3, 0, info.att3);
+  EachInfoText(info, [&b](int id, const PanelText& text) { b.ShowTextState(id, 0, text); });
+}
+
+// What only a layout or a draw reads: texts (the money's formatted here, on
+// demand), colours and fills, for the parts ShowState left shown.
+void ShowLook(const layout::BuiltPanel& b, MainPanel& panel) {
+  const auto look = [&b](int id, int copy, const PanelText& text) {
+    b.ShowTextLook(id, copy, text);
+  };
+  EachTopText(panel, look);
+  b.ShowTextLook(W::MoneyText, 0, panel.MoneyText());
+  EachBadgeText(b, panel, look);
+
+  for (int i = 0; i < b.Copies(W::Row); ++i) {
+    if (!b.NodeAt(W::Row, i).ActiveSelf()) continue;
+    const MainPanelBallItem& item = *panel.ballItemList[static_cast<std::size_t>(i)];
+    b.ImageAt(W::RowIcon, i).color = BallIconColor(item.icon);
+    b.ShowTextLook(W::RowName, i, item.nameText);
+    b.ShowTextLook(W::RowCount, i, item.countText);
+    b.ShowBar(W::RowPriceBack, i, item.priceBg);
+    b.ShowTextLook(W::RowPrice, i, item.priceText);
+  }
+
+  const auto models = SystemButtons(panel);
+  for (int i = 0; i < kSystemButtons; ++i) {
+    b.ShowButtonLook(W::SystemButton, W::SystemButtonLabel, i,
+                     *models[static_cast<std::size_t>(i)]);
+  }
+  b.ShowButtonLook(W::ExitBoss, W::ExitBossLabel, 0, panel.exitBossBtn);
+
+  b.ShowTextLook(W::BannerText, 0, panel.levelCompleteRewardText);
+
+  if (!b.NodeAt(W::Info, 0).ActiveSelf()) return;
+  const MainPanelBallInfo& info = *panel.ballInfo;
+  EachInfoText(info, [&b](int id, const PanelText& text) { b.ShowTextLook(id, 0, text); });
 }
 
 }  // namespace
@@ -194,16 +248,20 @@ void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
   b.ButtonAt(W::ExitBoss).onClick.AddListener([&panel] { panel.exitBossBtn.Click(); });
 
   engine::Context& ctx = engine::Context::Current();
-  sync.Add([&ctx, &panel, &root, view] {
-    engine::WidgetSystem& widgets = engine::WidgetSystem::Of(ctx);
-    panel.OnScreenResize(widgets.ScreenSize());
-    SetActive(root.GetNode(), panel.IsShow());
-    if (!panel.IsShow()) return;
-    const bool measured = MeasureSystemButtonLabels(*view, panel, widgets);
-    // A placing sets the labels' full size again; new widths share another.
-    if (PlaceIfChanged(*view, panel) || measured) ShareSystemButtonLabelSize(*view);
-    ShowValues(view->built, panel);
-  });
+  sync.Add(
+      [&ctx, &panel, &root, view] {
+        panel.OnScreenResize(engine::WidgetSystem::Of(ctx).ScreenSize());
+        SetActive(root.GetNode(), panel.IsShow());
+        if (panel.IsShow()) ShowState(view->built, panel);
+      },
+      [&ctx, &panel, &root, view] {
+        if (!root.GetNode().ActiveSelf()) return;
+        engine::WidgetSystem& widgets = engine::WidgetSystem::Of(ctx);
+        const bool measured = MeasureSystemButtonLabels(*view, panel, widgets);
+        // A placing sets the labels' full size again; new widths share another.
+        if (PlaceIfChanged(*view, panel) || measured) ShareSystemButtonLabelSize(*view);
+        ShowLook(view->built, panel);
+      });
   PanelRegistry::Register(canvas.GetNode(), "MainPanel", root.GetNode(), &panel, &view->built);
 }
 

@@ -22,16 +22,49 @@ class PanelViews : public engine::Service {
 void PanelViewSync::Awake() {
   WantUpdates();
   Ctx().GetService<PanelViews>().views.push_back(this);
+  widgets_ = &engine::WidgetSystem::Of(Ctx());
+  widgets_->AddLookSource(*this);
 }
 
 void PanelViewSync::OnDestroy() {
   auto& views = Ctx().GetService<PanelViews>().views;
   std::erase(views, this);
+  widgets_->RemoveLookSource(*this);
+}
+
+void PanelViewSync::Add(Step state, Step look) {
+  steps_.push_back({std::move(state), std::move(look)});
+}
+
+void PanelViewSync::RunState() {
+  for (const Steps& step : steps_)
+    step.state();
+}
+
+void PanelViewSync::RunLook() {
+  // Cleared first: a look that reads a rectangle lays out, and comes here.
+  lookOwed_ = false;
+  for (const Steps& step : steps_) {
+    if (step.look) step.look();
+  }
+}
+
+void PanelViewSync::LateUpdate(float /*dt*/) {
+  RunState();
+  if (widgets_->LooksReadEveryFrame()) {
+    RunLook();
+  } else {
+    lookOwed_ = true;
+  }
+}
+
+void PanelViewSync::CatchUpLook() {
+  if (lookOwed_) RunLook();
 }
 
 void PanelViewSync::SyncNow() {
-  for (const Step& step : steps_)
-    step();
+  RunState();
+  RunLook();
 }
 
 void PanelViewSync::SyncAll(engine::Context& ctx) {

@@ -117,8 +117,20 @@ void WidgetSystem::Forget(UIBehaviour& widget) {
 
 // ---- layout ---------------------------------------------------------------
 
+void WidgetSystem::RemoveLookSource(LookSource& source) {
+  std::erase(lookSources_, &source);
+}
+
+void WidgetSystem::CatchUpLooks() {
+  // By index: a look read during the catch-up may lay out (and come here) again.
+  for (std::size_t i = 0; i < lookSources_.size(); ++i)
+    lookSources_[i]->CatchUpLook();
+}
+
 void WidgetSystem::UpdateLayout() {
-  // First: the rectangles read during the pass are the pass's own.
+  // The looks first: a layout lays out the values a draw would show.
+  CatchUpLooks();
+  // Then: the rectangles read during the pass are the pass's own.
   layoutOwed_ = false;
   for (Canvas* canvas : SortedCanvases())
     LayoutCanvas(*canvas);
@@ -177,6 +189,7 @@ void WidgetSystem::LayoutNode(Node& node, const Rect& parentRect, const Affine2&
 }
 
 void WidgetSystem::LayoutSubtree(Node& node) {
+  CatchUpLooks();
   if (Canvas* canvas = EnabledComponent<Canvas>(node)) {
     LayoutCanvas(*canvas);
     return;

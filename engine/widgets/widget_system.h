@@ -56,10 +56,24 @@ struct TextInputPlatform {
 // leaves the layout owed, and the next reader lays out first: a hit test, a
 // draw, or a rectangle's result read (RectTransform's laid-out getters). A
 // headless run that draws nothing and takes no pointer lays nothing out.
+// What only a layout or a draw reads of the widgets (texts, colours, places)
+// may be owed the same way by its source (see LookSource): every layout pays
+// the owed looks first.
 //
 // Text is measured with the attached renderer's fonts, or, without one,
 // with a NullRenderer of its own (the real font, nothing drawn), so layouts
 // in headless runs are the same as on screen.
+// Carries values into widgets that only a layout or a draw reads, and may
+// owe them until then (a panel's view: texts, colours, places).
+class LookSource {
+ public:
+  // Carries the owed values over now; nothing when none are owed.
+  virtual void CatchUpLook() = 0;
+
+ protected:
+  ~LookSource() = default;
+};
+
 class WidgetSystem : public Service {
  public:
   explicit WidgetSystem(Context& ctx);
@@ -94,6 +108,18 @@ class WidgetSystem : public Service {
   void ReleaseLayoutAtInput() {
     if (inputLayoutHolds_ > 0) --inputLayoutHolds_;
   }
+  // Every frame is drawn (a window): the app says so when it gives the
+  // scene a renderer of its own.
+  bool drawsEveryFrame = false;
+  // True when the widgets are read in every frame (a renderer that draws
+  // each frame, or a held input layout): what only a draw reads is then
+  // carried over in the frame, as it always was, instead of being owed.
+  bool LooksReadEveryFrame() const {
+    return drawsEveryFrame || (renderer_ != nullptr && autoDraw) || inputLayoutHolds_ > 0;
+  }
+  // Sources whose owed looks a layout pays first, in the order added.
+  void AddLookSource(LookSource& source) { lookSources_.push_back(&source); }
+  void RemoveLookSource(LookSource& source);
   // Lays out one node and everything below it again, in its parent's
   // current rectangle (a scroll view moving its content).
   void LayoutSubtree(Node& node);
@@ -155,6 +181,7 @@ class WidgetSystem : public Service {
   void LayoutNode(Node& node, const Rect& parentRect, const Affine2& parentToScreen,
                   float canvasScale);
   void DrawNode(Node& node, Renderer& renderer, float alpha, double time);
+  void CatchUpLooks();
   void CollectHits(Node& node, Vec2 screen, const std::optional<Rect>& clip,
                    std::vector<Node*>& out) const;
 
@@ -175,6 +202,7 @@ class WidgetSystem : public Service {
   unsigned long long canvasOrder_ = 0;
   bool layoutOwed_ = false;
   int inputLayoutHolds_ = 0;
+  std::vector<LookSource*> lookSources_;
 
   std::vector<UIBehaviour*> hovered_;
   UIBehaviour* pressed_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/screen_fit.h"
+#include "engine/graphics/null_renderer.h"
 #include "engine/graphics/pointer_input.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/widget_system.h"
@@ -102,8 +103,11 @@ TEST_F(PanelViewTest, APressOnAnOpenPanelNeverTapsTheBrickUnderIt) {
 
 // Money changing on every frame, balls bought: the panels' values follow,
 // their places are kept. A new screen, or a row that comes, places them again.
+// The frames are drawn, as in a window (a headless frame places nothing
+// until something reads the places: see owed_look_test.cpp).
 TEST_F(PanelViewTest, ThePanelsArePlacedOnlyWhenTheScreenOrTheRoomOfTheirPartsChanges) {
   Prefs().SetInt("ballCount1", 1);
+  engine::WidgetSystem::Of(world.ctx).drawsEveryFrame = true;
   Start();
   const int mainAtStart = Placings("MainPanel");
   EXPECT_GE(mainAtStart, 1);
@@ -141,6 +145,9 @@ TEST_F(PanelViewTest, TheMoneyTextReachesItsWidget) {
   SetMoney(1234);
   Store().UseMoney(BigNumber(0));
   world.Advance(0.02);
+  // A draw reads the texts (a headless frame leaves them to it).
+  engine::NullRenderer renderer({540, 960});
+  engine::WidgetSystem::Of(world.ctx).DrawTo(renderer);
   bool found = false;
   std::vector<engine::Text*> texts;
   for (const auto& root : world.ctx.CurrentScene().Roots())

@@ -227,14 +227,30 @@ const engine::Rect& BuiltPanel::Bounds(int id, int copy) const {
 }
 
 void BuiltPanel::ShowText(int id, int copy, const PanelText& shown) const {
+  ShowTextLook(id, copy, shown);
+  ShowTextState(id, copy, shown);
+}
+
+void BuiltPanel::ShowTextState(int id, int copy, const PanelText& shown) const {
+  SetActive(TextAt(id, copy).GetNode(), shown.shown);
+}
+
+void BuiltPanel::ShowTextLook(int id, int copy, const PanelText& shown) const {
   engine::Text& text = TextAt(id, copy);
   if (text.text != shown.text) text.text = shown.text;
   if (nodes_[static_cast<std::size_t>(id)].color == ColorToken::None) text.color = shown.color;
-  SetActive(text.GetNode(), shown.shown);
 }
 
 void BuiltPanel::ShowButton(int id, int labelId, int copy, const PanelButton& shown) const {
+  ShowButtonState(id, copy, shown);
+  ShowButtonLook(id, labelId, copy, shown);
+}
+
+void BuiltPanel::ShowButtonState(int id, int copy, const PanelButton& shown) const {
   SetActive(NodeAt(id, copy), shown.shown);
+}
+
+void BuiltPanel::ShowButtonLook(int id, int labelId, int copy, const PanelButton& shown) const {
   if (nodes_[static_cast<std::size_t>(id)].color == ColorToken::None) {
     ImageAt(id, copy).color = shown.color;
   }

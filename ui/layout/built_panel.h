@@ -80,9 +80,15 @@ class BuiltPanel {
 
   // Values of the panel's rules. A text or a picture whose table colour is
   // None takes the rules' colour; one with a colour of its own keeps it.
+  // Each is its state (shown or not) and then its look (text, colour); a
+  // view whose look may be owed (PanelViewSync) sets the two apart.
   void ShowText(int id, int copy, const PanelText& shown) const;
+  void ShowTextState(int id, int copy, const PanelText& shown) const;
+  void ShowTextLook(int id, int copy, const PanelText& shown) const;
   // A button and its label (labelId -1: none); an empty label keeps the last.
   void ShowButton(int id, int labelId, int copy, const PanelButton& shown) const;
+  void ShowButtonState(int id, int copy, const PanelButton& shown) const;
+  void ShowButtonLook(int id, int labelId, int copy, const PanelButton& shown) const;
   void ShowBar(int id, int copy, const PanelBar& bar) const;
   void SetShown(int id, int copy, bool shown) const;
   // A text drawn at most `size` units until the next placing (never below

@@ -1,6 +1,7 @@
 #include "game/field/view/ball_trail.h"
 
 #include "engine/core/node.h"
+#include "engine/graphics/draw_schedule.h"
 #include "game/field/base_ball.h"
 
 namespace pellmire {
@@ -14,7 +15,8 @@ constexpr float kJumpSlack = 0.3f;
 
 void BallTrail::Awake() {
   ball_ = GetNode().GetComponent<BaseBall>();
-  WantUpdates();
+  // A run that will never draw keeps no trail: nothing would ever show it.
+  if (engine::DrawSchedule::Of(Ctx()).drawsAhead) WantUpdates();
 }
 
 void BallTrail::LateUpdate(float dt) {

@@ -40,7 +40,8 @@ class TrailRing {
 };
 
 // Records where its ball has been, late in every frame while the ball's trail
-// is shown, for the field's drawing. A ball moved by code (placed on a new
+// is shown, for the field's drawing; in a run that will never draw (see
+// engine::DrawSchedule) it records nothing. A ball moved by code (placed on a new
 // level, or taken from the pool) starts a fresh trail instead of drawing a
 // streak across the field.
 class BallTrail : public engine::Component {
