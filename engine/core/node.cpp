@@ -108,6 +108,15 @@ WorldPlace PlaceOf(const Node& node) {
   return place;
 }
 
+// The local position that puts a child of a parent at this world place; an
+// axis the parent scales to zero gives 0.
+Vec3 LocalPositionIn(const WorldPlace& parent, Vec3 world) {
+  const auto divide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
+  return {divide(world.x - parent.position.x, parent.scale.x),
+          divide(world.y - parent.position.y, parent.scale.y),
+          divide(world.z - parent.position.z, parent.scale.z)};
+}
+
 }  // namespace
 
 Vec3 Node::LossyScale() const {
@@ -123,12 +132,7 @@ void Node::SetPosition(Vec3 world) {
     localPosition = world;
     return;
   }
-  const WorldPlace parent = PlaceOf(*parent_);
-  const Vec3 origin = parent.position;
-  const Vec3 scale = parent.scale;
-  const auto divide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
-  localPosition = {divide(world.x - origin.x, scale.x), divide(world.y - origin.y, scale.y),
-                   divide(world.z - origin.z, scale.z)};
+  localPosition = LocalPositionIn(PlaceOf(*parent_), world);
 }
 
 bool Node::SetPositionXY(Vec2 world) {
@@ -140,10 +144,7 @@ bool Node::SetPositionXY(Vec2 world) {
   const WorldPlace parent = PlaceOf(*parent_);
   const Vec3 now = parent.position + Scale(parent.scale, localPosition);
   if (now.x == world.x && now.y == world.y) return false;
-  const auto divide = [](float v, float s) { return s != 0 ? v / s : 0.0f; };
-  localPosition = {divide(world.x - parent.position.x, parent.scale.x),
-                   divide(world.y - parent.position.y, parent.scale.y),
-                   divide(now.z - parent.position.z, parent.scale.z)};
+  localPosition = LocalPositionIn(parent, {world.x, world.y, now.z});
   return true;
 }
 

@@ -174,8 +174,8 @@ int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballDa
 void Brick::RestoresHp(float rate) {
   if (brickType != BrickType::Boss) return;
   const BigNumber& full = GamePlayManager::Instance().bossFight.data.hp;
-  const BigNumber heal = full * static_cast<double>(rate);
-  bossHp = bossHp + heal >= full ? full : bossHp + heal;
+  const BigNumber healed = bossHp + full * static_cast<double>(rate);
+  bossHp = healed >= full ? full : healed;
   UpdateHpText();
 }
 
