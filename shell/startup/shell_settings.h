@@ -60,7 +60,8 @@ class ShellSettings : public engine::Service, public ShellBuild {
 
   // The scene the start-up scene leads into.
   std::string mainScene = "Game";
-  // A refusal on a phone ends the app through this; empty: nothing.
+  // A refusal on a phone ends the app through this; empty: the engine's
+  // quit request (the runner ends at the next frame and quits as usual).
   std::function<void()> quitApplication;
 
   ConsentMode consent = ConsentMode::Ask;

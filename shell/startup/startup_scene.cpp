@@ -1,5 +1,6 @@
 #include "shell/startup/startup_scene.h"
 
+#include "engine/core/application_quit.h"
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
@@ -126,7 +127,11 @@ void AssembleStartupScene(engine::Scene& scene) {
     privacy.ShowPrivacyUI(ok, cancel, std::move(okCallBack), std::move(cancelCallBack));
     return true;
   };
-  gate.hooks.quitApplication = settings.quitApplication;
+  // A refusal on a phone quits the way every quit of the game does (saved,
+  // reported), unless the build gives its own.
+  gate.hooks.quitApplication = settings.quitApplication ? settings.quitApplication : [&ctx] {
+    ctx.GetService<engine::ApplicationQuit>().Request();
+  };
 
   // The name of the game as the logo shows it, before the list is built.
   const std::string title = settings.gameType == EGameType::Pellmire ? "Pellmire" : "";

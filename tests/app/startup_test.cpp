@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/application_quit.h"
+
 #include <memory>
 #include <optional>
 #include <string>
@@ -64,7 +66,7 @@ class StartupTest : public ::testing::Test {
     settings.consent = consent;
     settings.lead = lead;
     settings.mainScene = kGameSceneName;
-    settings.quitApplication = [this] { ++quits; };
+    if (countQuits) settings.quitApplication = [this] { ++quits; };
     settings.links.privacyChinese = "https://docs.example/privacy-zh";
     settings.links.userAgreement = "https://docs.example/agreement";
     ctx.RegisterScene(kGameSceneName, AssembleGameScene);
@@ -97,6 +99,8 @@ class StartupTest : public ::testing::Test {
 
   std::unique_ptr<testing_support::TestWorld> world;
   int quits = 0;
+  // False: the build gives no quit of its own, and the engine's is used.
+  bool countQuits = true;
 };
 
 struct GateCase {
@@ -189,6 +193,16 @@ TEST_F(StartupTest, RefusingOnTheDesktopKeepsTheDialogAndStartsNothing) {
   EXPECT_EQ(SDKManager::Instance().Refusals(), 2);
   EXPECT_EQ(quits, 0);
   EXPECT_FALSE(world->prefs->HasKey(shell_keys::kShowPrivacy));
+}
+
+TEST_F(StartupTest, RefusingOnAPhoneWithoutABuildQuitAsksTheEngineToQuit) {
+  countQuits = false;
+  Launch(EChannelType::None, ConsentMode::Ask, StartupLead::Logo, "TapTap");
+  world->Advance(3);
+  EXPECT_FALSE(engine::QuitRequested(world->ctx));
+  Press(Dialog().cancelButton);
+  EXPECT_TRUE(engine::QuitRequested(world->ctx));
+  EXPECT_FALSE(InGame());
 }
 
 TEST_F(StartupTest, RefusingOnAPhoneQuitsAndAsksAgainNextStart) {
