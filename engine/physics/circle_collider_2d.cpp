@@ -15,11 +15,15 @@ void CircleCollider2D::SetRadius(float radius) {
   ShapeChanged();
 }
 
-void CircleCollider2D::FillShape(b2CircleShape& shape, Vec2 center, Vec3 scale) const {
-  shape.m_p.Set(center.x, center.y);
+float CircleCollider2D::WorldRadius(Vec3 scale) const {
   const float worldRadius = std::abs(radius_) * std::max(std::abs(scale.x), std::abs(scale.y));
   // A splash grows from scale 0: keep the shape valid until it has a size.
-  shape.m_radius = std::max(worldRadius, PhysicsWorld::kMinShapeExtent);
+  return std::max(worldRadius, PhysicsWorld::kMinShapeExtent);
+}
+
+void CircleCollider2D::FillShape(b2CircleShape& shape, Vec2 center, Vec3 scale) const {
+  shape.m_p.Set(center.x, center.y);
+  shape.m_radius = WorldRadius(scale);
 }
 
 b2Fixture* CircleCollider2D::BuildFixture(b2Body& body, const b2FixtureDef& def, Vec2 center,

@@ -15,6 +15,8 @@ class CircleCollider2D : public Collider2D {
 
   float Radius() const { return radius_; }
   void SetRadius(float radius);
+  // The radius in the world for a node of the given world scale.
+  float WorldRadius(Vec3 scale) const;
 
  private:
   b2Fixture* BuildFixture(b2Body& body, const b2FixtureDef& def, Vec2 center,

@@ -44,7 +44,8 @@ class Collider2D : public Component {
 
   // The rigidbody this collider is a fixture of, if any.
   Rigidbody2D* AttachedRigidbody() const { return attached_; }
-  bool HasFixture() const { return fixture_ != nullptr; }
+  // In the world: a Box2D fixture, or the circle a swept-bounce body sweeps.
+  bool HasFixture() const { return fixture_ != nullptr || swept_; }
 
  protected:
   Collider2D() = default;
@@ -93,6 +94,7 @@ class Collider2D : public Component {
   bool materialDirty_ = false;  // friction, restitution, density: set in place
   bool rebuildDirty_ = false;   // trigger flag: a new fixture
   bool refreshQueued_ = false;
+  bool swept_ = false;  // the swept circle of its attached body, no fixture
 };
 
 }  // namespace engine

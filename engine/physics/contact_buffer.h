@@ -30,6 +30,9 @@ class ContactBuffer final : public b2ContactListener {
                         a->IsSensor() || b->IsSensor()});
   }
 
+  // A touch found outside Box2D (a swept circle's bounce).
+  void Add(const ContactRecord& record) { records_.push_back(record); }
+
   const std::vector<ContactRecord>& Records() const { return records_; }
   void Clear() { records_.clear(); }
 

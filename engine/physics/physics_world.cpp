@@ -12,6 +12,8 @@
 #include "engine/core/node.h"
 #include "engine/physics/box2d_step.h"
 #include "engine/physics/box2d_types.h"
+#include "engine/physics/circle_collider_2d.h"
+#include "engine/physics/circle_sweep.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_buffer.h"
 #include "engine/physics/rigidbody_2d.h"
@@ -71,11 +73,13 @@ PhysicsWorld::~PhysicsWorld() {
   for (Rigidbody2D* body : rigidbodies_) {
     body->world_ = nullptr;
     body->body_ = nullptr;
+    body->sweptCircle_ = nullptr;
   }
   for (Collider2D* collider : colliderSlots_) {
     if (collider == nullptr) continue;
     collider->world_ = nullptr;
     collider->fixture_ = nullptr;
+    collider->swept_ = false;
     collider->ownBody_ = nullptr;
     collider->attached_ = nullptr;
   }
@@ -92,6 +96,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
 }
 
 void PhysicsWorld::Refilter(Collider2D& collider) {
+  if (collider.fixture_ == nullptr) return;  // a swept circle reads its layer at each sweep
   b2Filter filter;
   filter.categoryBits = layers_.CategoryBits(collider.builtLayer_);
   filter.maskBits = layers_.MaskBits(collider.builtLayer_);
@@ -161,6 +166,11 @@ void PhysicsWorld::Refresh(Collider2D& collider) {
   }
 }
 
+void PhysicsWorld::Rebuild(Rigidbody2D& body) {
+  body.rebuildQueued_ = true;
+  Refresh(body);
+}
+
 void PhysicsWorld::Forget(Rigidbody2D& body) {
   if (body.refreshQueued_) {
     std::erase(queuedBodies_, &body);
@@ -217,12 +227,19 @@ void PhysicsWorld::ApplyRefresh(Rigidbody2D& body) {
   body.refreshQueued_ = false;
   const bool teleport = body.teleportQueued_;
   body.teleportQueued_ = false;
+  const bool rebuild = body.rebuildQueued_;
+  body.rebuildQueued_ = false;
   const bool onlyBodyOfNode = body.GetNode().GetComponent<Rigidbody2D>() == &body;
   if (!onlyBodyOfNode) {
     spdlog::error("node '{}' has a second Rigidbody2D; only the first one gets a body",
                   body.GetNode().Name());
   }
   const bool want = body.IsActiveAndEnabled() && onlyBodyOfNode;
+  if (want && body.body_ != nullptr && rebuild) {
+    // Its colliders come back as they find the new body: through their own
+    // refresh while the old one goes, or here.
+    DestroyBody(body);
+  }
   if (want && body.body_ == nullptr) {
     CreateBody(body);
     AttachColliders(body.GetNode(), body);
@@ -258,6 +275,12 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
   // Colliders that were fixtures of it find a new home once it is gone. The
   // list is a shared scratch vector: nested calls append past our range.
   const std::size_t begin = rehome_.size();
+  if (Collider2D* circle = body.sweptCircle_) {
+    circle->swept_ = false;
+    circle->attached_ = nullptr;
+    body.sweptCircle_ = nullptr;
+    rehome_.push_back(circle);
+  }
   for (b2Fixture* f = b2->GetFixtureList(); f != nullptr; f = f->GetNext()) {
     Collider2D* collider = ColliderOf(static_cast<std::uint32_t>(f->GetUserData().pointer));
     if (collider == nullptr) continue;
@@ -282,7 +305,7 @@ void PhysicsWorld::AttachColliders(Node& node, Rigidbody2D& body) {
     auto* collider = dynamic_cast<Collider2D*>(component.get());
     if (collider == nullptr || !collider->IsActiveAndEnabled()) continue;
     if (collider->world_ == nullptr) Register(*collider);
-    if (collider->fixture_ != nullptr && collider->attached_ == &body) continue;
+    if (collider->HasFixture() && collider->attached_ == &body) continue;
     if (AttachTarget(node) != &body) continue;
     RemoveFixture(*collider);
     BuildCollider(*collider, &body);
@@ -296,6 +319,7 @@ void PhysicsWorld::Teleport(Rigidbody2D& body) {
   Node& node = body.GetNode();
   const Vec3 position = node.Position();
   body.body_->SetTransform(b2Vec2(position.x, position.y), body.body_->GetAngle());
+  if (body.body_->GetType() == b2_staticBody) StaticShapesChanged();
   body.syncedLocal_ = node.localPosition;
 }
 
@@ -327,7 +351,7 @@ void PhysicsWorld::ApplyRefresh(Collider2D& collider) {
   }
   // The same body and the same kind of touch: the fixture stays, and with it
   // every contact it has.
-  if (collider.fixture_ != nullptr && collider.attached_ == target && !collider.rebuildDirty_) {
+  if (collider.HasFixture() && collider.attached_ == target && !collider.rebuildDirty_) {
     SyncCollider(collider);
     return;
   }
@@ -357,6 +381,11 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
     spdlog::error("node '{}' is on physics layer {}, outside 0..{}; it collides as Default",
                   node.Name(), node.Layer(), PhysicsLayers::kCount - 1);
   }
+  if (target != nullptr && target->sweptBounce_ && target->sweptCircle_ == nullptr &&
+      !collider.isTrigger_ && dynamic_cast<const CircleCollider2D*>(&collider) != nullptr) {
+    AttachSwept(collider, *target, center, scale);
+    return;
+  }
   b2FixtureDef def;
   def.friction = collider.friction_;
   def.restitution = collider.restitution_;
@@ -367,6 +396,7 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
   def.filter.maskBits = layers_.MaskBits(layer);
   def.userData.pointer = collider.id_;
   collider.fixture_ = collider.BuildFixture(*body, def, center, scale);
+  if (body->GetType() == b2_staticBody) StaticShapesChanged();
   collider.attached_ = target;
   collider.builtLayer_ = node.Layer();
   collider.builtLocal_ = node.localPosition;
@@ -378,7 +408,35 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
   collider.rebuildDirty_ = false;
 }
 
+void PhysicsWorld::AttachSwept(Collider2D& collider, Rigidbody2D& target, Vec2 center, Vec3 scale) {
+  const Node& node = collider.GetNode();
+  target.sweptCircle_ = &collider;
+  collider.swept_ = true;
+  collider.attached_ = &target;
+  collider.builtLayer_ = node.Layer();
+  collider.builtLocal_ = node.localPosition;
+  collider.builtLocalScale_ = node.localScale;
+  collider.materialDirty_ = false;
+  collider.rebuildDirty_ = false;
+  ResizeSwept(collider, center, scale);
+}
+
+void PhysicsWorld::ResizeSwept(Collider2D& collider, Vec2 center, Vec3 scale) {
+  Rigidbody2D& target = *collider.attached_;
+  target.sweptCenter_ = center;
+  target.sweptRadius_ = static_cast<const CircleCollider2D&>(collider).WorldRadius(scale);
+  collider.builtScale_ = scale;
+  collider.builtCenter_ = center;
+  collider.shapeDirty_ = false;
+}
+
 void PhysicsWorld::RemoveFixture(Collider2D& collider) {
+  if (collider.swept_) {
+    if (collider.attached_ != nullptr) collider.attached_->sweptCircle_ = nullptr;
+    collider.swept_ = false;
+    collider.attached_ = nullptr;
+    return;
+  }
   if (collider.ownBody_ != nullptr) {
     world_->DestroyBody(collider.ownBody_);  // takes the fixture with it
     collider.ownBody_ = nullptr;
@@ -395,6 +453,19 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
   if (node.Layer() != collider.builtLayer_) {
     collider.builtLayer_ = node.Layer();
     Refilter(collider);
+  }
+  if (collider.swept_) {
+    // Its material is read at each bounce, its layer at each sweep.
+    collider.materialDirty_ = false;
+    const Vec3 scale = node.LossyScale();
+    const Vec2 center = CenterOf(collider, scale, collider.attached_);
+    if (collider.shapeDirty_ || !(scale == collider.builtScale_) ||
+        !(center == collider.builtCenter_)) {
+      ResizeSwept(collider, center, scale);
+    }
+    collider.builtLocal_ = node.localPosition;
+    collider.builtLocalScale_ = node.localScale;
+    return;
   }
   if (collider.materialDirty_) SetMaterial(collider);
   const Vec3 scale = node.LossyScale();
@@ -415,6 +486,7 @@ void PhysicsWorld::SyncCollider(Collider2D& collider) {
   // without it a grown shape would meet what it reached late or not at all.
   if (reshape || target.x != current.x || target.y != current.y) {
     body.SetTransform(target, body.GetAngle());
+    if (body.GetType() == b2_staticBody) StaticShapesChanged();
   }
   collider.builtLocal_ = node.localPosition;
   collider.builtLocalScale_ = node.localScale;
@@ -502,8 +574,11 @@ void PhysicsWorld::FixedStep(double dt) {
   }
   const int subSteps = PickUpChanges(dt);
   const float h = static_cast<float>(dt / subSteps);
-  for (int i = 0; i < subSteps; ++i)
+  for (int i = 0; i < subSteps; ++i) {
+    SweepBodies(h);
     StepBox2D(*world_, h);
+    PlaceSweptBodies();
+  }
   lastSubSteps_ = subSteps;
   FollowBodies();
   Dispatch();
@@ -515,12 +590,15 @@ int PhysicsWorld::PickUpChanges(double dt) {
     b2Body* const b2 = body->body_;
     if (b2 == nullptr) continue;
     if (!(body->GetNode().localPosition == body->syncedLocal_)) Teleport(*body);
-    if (b2->GetType() != b2_staticBody) {
+    // A swept body has no travel cap; one that carries fixtures still needs
+    // Box2D to look for their touches often enough.
+    const bool boxed = body->sweptCircle_ == nullptr || b2->GetFixtureList() != nullptr;
+    if (b2->GetType() != b2_staticBody && boxed) {
       fastestSquared = std::max(fastestSquared, b2->GetLinearVelocity().LengthSquared());
     }
   }
   for (Collider2D* collider : colliderSlots_) {
-    if (collider == nullptr || collider->fixture_ == nullptr) continue;
+    if (collider == nullptr || !collider->HasFixture()) continue;
     const Node& node = collider->GetNode();
     if (node.Layer() != collider->builtLayer_) {
       collider->builtLayer_ = node.Layer();
@@ -538,6 +616,124 @@ int PhysicsWorld::PickUpChanges(double dt) {
   const double travel = std::sqrt(static_cast<double>(fastestSquared)) * dt;
   const int needed = static_cast<int>(std::ceil(travel / kMaxTravelPerSubStep));
   return std::clamp(needed, 1, kMaxSubSteps);
+}
+
+// ---- swept bodies ----------------------------------------------------------
+
+namespace {
+
+// Boxes are never turned (nodes carry no rotation), so a polygon is its
+// bounds, rounded by its skin.
+bool ObstacleOf(const b2Fixture& fixture, SweepObstacle& obstacle) {
+  const b2Transform& xf = fixture.GetBody()->GetTransform();
+  const b2Shape& shape = *fixture.GetShape();
+  if (shape.GetType() == b2Shape::e_circle) {
+    const auto& circle = static_cast<const b2CircleShape&>(shape);
+    const b2Vec2 c = b2Mul(xf, circle.m_p);
+    obstacle = {SweepObstacle::Kind::Circle, {c.x, c.y}, {}, circle.m_radius};
+    return true;
+  }
+  if (shape.GetType() != b2Shape::e_polygon) return false;
+  const auto& polygon = static_cast<const b2PolygonShape&>(shape);
+  b2Vec2 lower = b2Mul(xf, polygon.m_vertices[0]);
+  b2Vec2 upper = lower;
+  for (int i = 1; i < polygon.m_count; ++i) {
+    const b2Vec2 v = b2Mul(xf, polygon.m_vertices[i]);
+    lower = b2Min(lower, v);
+    upper = b2Max(upper, v);
+  }
+  obstacle = {SweepObstacle::Kind::Box,
+              {(lower.x + upper.x) * 0.5f, (lower.y + upper.y) * 0.5f},
+              {(upper.x - lower.x) * 0.5f, (upper.y - lower.y) * 0.5f},
+              polygon.m_radius};
+  return true;
+}
+
+}  // namespace
+
+void PhysicsWorld::RefileStaticShapes() {
+  staticShapes_.Clear();
+  for (Collider2D* collider : colliderSlots_) {
+    if (collider == nullptr || collider->fixture_ == nullptr || collider->isTrigger_) continue;
+    b2Fixture* fixture = collider->fixture_;
+    if (fixture->GetBody()->GetType() != b2_staticBody) continue;
+    StaticShapeGrid::Entry entry;
+    if (!ObstacleOf(*fixture, entry.obstacle)) continue;
+    entry.fixture = fixture;
+    entry.colliderId = collider->id_;
+    staticShapes_.Add(entry);
+  }
+  staticShapes_.Build();
+  staticShapesDirty_ = false;
+}
+
+void PhysicsWorld::SweepBodies(float seconds) {
+  for (Rigidbody2D* body : rigidbodies_) {
+    if (body->sweptCircle_ == nullptr || body->body_ == nullptr) continue;
+    if (body->body_->GetType() != b2_dynamicBody) continue;
+    if (staticShapesDirty_) RefileStaticShapes();
+    SweepBody(*body, seconds);
+    sweptNow_.push_back(body);
+  }
+}
+
+void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
+  b2Body& b2 = *body.body_;
+  const Collider2D& circle = *body.sweptCircle_;
+  const float r = body.sweptRadius_;
+  const int layer = PhysicsLayers::Clamp(circle.builtLayer_);
+  const std::uint16_t category = layers_.CategoryBits(layer);
+  const std::uint16_t mask = layers_.MaskBits(layer);
+  const b2Vec2 start = b2.GetPosition();
+  Vec2 center{start.x + body.sweptCenter_.x, start.y + body.sweptCenter_.y};
+  const b2Vec2 startVelocity = b2.GetLinearVelocity();
+  Vec2 v{startVelocity.x, startVelocity.y};
+  float left = seconds;
+  for (int bounce = 0; bounce <= kMaxSweepBounces && left > 0.0f; ++bounce) {
+    const Vec2 d = v * left;
+    // Every shape the circle could reach on this leg, skins included.
+    const Vec2 reach{r, r};
+    const Vec2 lower{std::min(center.x, center.x + d.x), std::min(center.y, center.y + d.y)};
+    const Vec2 upper{std::max(center.x, center.x + d.x), std::max(center.y, center.y + d.y)};
+    std::optional<SweepTouch> first;
+    b2Fixture* touched = nullptr;
+    staticShapes_.Query(lower - reach, upper + reach, [&](const StaticShapeGrid::Entry& entry) {
+      // Gone since the grid was filed, or filtered out by the layers now.
+      const Collider2D* owner = ColliderOf(entry.colliderId);
+      if (owner == nullptr || owner->fixture_ != entry.fixture) return;
+      const b2Filter& filter = entry.fixture->GetFilterData();
+      if ((filter.maskBits & category) == 0 || (filter.categoryBits & mask) == 0) return;
+      const std::optional<SweepTouch> touch = FirstTouch(entry.obstacle, center, d, r);
+      if (touch && (!first || touch->fraction < first->fraction)) {
+        first = touch;
+        touched = entry.fixture;
+      }
+    });
+    if (!first) {
+      center += d;
+      break;
+    }
+    center += d * first->fraction;
+    left -= left * first->fraction;
+    if (bounce == kMaxSweepBounces) break;  // squeezed: the rest of the sub-step is spent
+    v = Bounce(v, first->normal, std::max(circle.restitution_, touched->GetRestitution()));
+    // The shape first, as Box2D orders a box or an older circle against a
+    // ball: its side hears of the touch before the ball's.
+    contacts_->Add({static_cast<std::uint32_t>(touched->GetUserData().pointer), circle.id_, false});
+  }
+  body.sweptTo_ = center - body.sweptCenter_;
+  body.sweptVelocity_ = v;
+  // Box2D keeps it where it is for its step; it still sees its triggers there.
+  b2.SetLinearVelocity(b2Vec2_zero);
+}
+
+void PhysicsWorld::PlaceSweptBodies() {
+  for (Rigidbody2D* body : sweptNow_) {
+    b2Body& b2 = *body->body_;
+    b2.SetTransform(b2Vec2(body->sweptTo_.x, body->sweptTo_.y), b2.GetAngle());
+    b2.SetLinearVelocity(b2Vec2(body->sweptVelocity_.x, body->sweptVelocity_.y));
+  }
+  sweptNow_.clear();
 }
 
 void PhysicsWorld::FollowBodies() {

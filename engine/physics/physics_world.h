@@ -10,7 +10,9 @@
 #include "engine/core/frame_system.h"
 #include "engine/core/math.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/physics/static_shape_grid.h"
 
+class b2Fixture;
 class b2World;
 
 namespace engine {
@@ -26,7 +28,9 @@ class Rigidbody2D;
 //
 //  1. picks up nodes changed by code (own position, scale, layer),
 //  2. steps Box2D, split into equal sub-steps when a body is fast enough to
-//     hit Box2D's cap of 2 units per step (so no speed is ever clipped),
+//     hit Box2D's cap of 2 units per step (so no speed is ever clipped); in
+//     each, the swept-bounce bodies (see Rigidbody2D) move by their own sweep,
+//     which has no such cap,
 //  3. moves the nodes of moving bodies to their bodies,
 //  4. dispatches the begin-touch contacts of the step: once per pair of nodes
 //     and kind (solid or trigger), to every enabled component of both nodes,
@@ -53,6 +57,9 @@ class PhysicsWorld final : public Service {
   // cutting its velocity; sub-steps keep every body below this.
   static constexpr float kMaxTravelPerSubStep = 1.8f;
   static constexpr int kMaxSubSteps = 8;
+  // Bounces a swept circle makes in one sub-step at most; squeezed between two
+  // shapes it stops at the last one for the rest of the sub-step.
+  static constexpr int kMaxSweepBounces = 8;
   // The smallest half-extent of a shape (Box2D's linear slop).
   static constexpr float kMinShapeExtent = 0.005f;
 
@@ -99,6 +106,11 @@ class PhysicsWorld final : public Service {
   void Refresh(Collider2D& collider);
   void Forget(Rigidbody2D& body);
   void Forget(Collider2D& collider);
+  // A body whose swept-bounce mode changed is made anew.
+  void Rebuild(Rigidbody2D& body);
+  // A static shape appeared, moved or changed size: the sweeps' grid is filed
+  // anew before the next sweep. (One that goes away needs nothing.)
+  void StaticShapesChanged() { staticShapesDirty_ = true; }
 
   void ApplyRefresh(Rigidbody2D& body);
   void ApplyRefresh(Collider2D& collider);
@@ -106,6 +118,8 @@ class PhysicsWorld final : public Service {
   void DestroyBody(Rigidbody2D& body);
   void AttachColliders(Node& node, Rigidbody2D& body);
   void BuildCollider(Collider2D& collider, Rigidbody2D* target);
+  void AttachSwept(Collider2D& collider, Rigidbody2D& target, Vec2 center, Vec3 scale);
+  void ResizeSwept(Collider2D& collider, Vec2 center, Vec3 scale);
   void RemoveFixture(Collider2D& collider);
   void SyncCollider(Collider2D& collider);
   void Reshape(Collider2D& collider, Vec2 center, Vec3 scale);
@@ -117,6 +131,10 @@ class PhysicsWorld final : public Service {
 
   // The parts of a fixed step.
   int PickUpChanges(double dt);
+  void SweepBodies(float seconds);
+  void RefileStaticShapes();
+  void SweepBody(Rigidbody2D& body, float seconds);
+  void PlaceSweptBodies();
   void FollowBodies();
   void Dispatch();
   bool Deliver(std::uint32_t selfId, std::uint32_t otherId, bool trigger);
@@ -151,6 +169,9 @@ class PhysicsWorld final : public Service {
   std::vector<PairKey> pairKeys_;
   std::vector<std::uint8_t> duplicate_;
   std::vector<Collider2D*> rehome_;
+  std::vector<Rigidbody2D*> sweptNow_;
+  StaticShapeGrid staticShapes_;
+  bool staticShapesDirty_ = true;
 
   bool dispatching_ = false;
   int lastSubSteps_ = 0;

@@ -40,7 +40,10 @@ void Rigidbody2D::OnDisable() {
 void Rigidbody2D::SetType(BodyType type) {
   if (type == type_) return;
   type_ = type;
-  if (body_ != nullptr && !frozen_) body_->SetType(ToBox2D(type));
+  if (body_ != nullptr && !frozen_) {
+    body_->SetType(ToBox2D(type));
+    world_->StaticShapesChanged();
+  }
 }
 
 Vec2 Rigidbody2D::Velocity() const {
@@ -78,6 +81,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
   node.SetPosition({position.x, position.y, node.Position().z});
   if (body_ == nullptr) return;
   body_->SetTransform(b2Vec2(position.x, position.y), body_->GetAngle());
+  if (body_->GetType() == b2_staticBody) world_->StaticShapesChanged();
   syncedLocal_ = node.localPosition;
 }
 
@@ -91,12 +95,20 @@ void Rigidbody2D::SetBullet(bool bullet) {
   if (body_ != nullptr) body_->SetBullet(bullet);
 }
 
+void Rigidbody2D::SetSweptBounce(bool swept) {
+  if (swept == sweptBounce_) return;
+  sweptBounce_ = swept;
+  // The circle changes from a fixture to a swept shape or back: a new body.
+  if (world_ != nullptr && body_ != nullptr) world_->Rebuild(*this);
+}
+
 void Rigidbody2D::Freeze() {
   if (frozen_) return;
   if (body_ != nullptr) {
     const b2Vec2 v = body_->GetLinearVelocity();
     velocity_ = {v.x, v.y};
     body_->SetType(b2_staticBody);
+    world_->StaticShapesChanged();
   }
   frozen_ = true;
 }
@@ -106,6 +118,7 @@ void Rigidbody2D::Thaw() {
   frozen_ = false;
   if (body_ == nullptr) return;
   body_->SetType(ToBox2D(type_));
+  world_->StaticShapesChanged();
   if (type_ != BodyType::Static) {
     body_->SetLinearVelocity(b2Vec2(velocity_.x, velocity_.y));
     body_->SetAwake(true);

@@ -9,6 +9,7 @@ class b2Body;
 
 namespace engine {
 
+class Collider2D;
 class PhysicsWorld;
 
 enum class BodyType { Dynamic, Static, Kinematic };
@@ -50,6 +51,16 @@ class Rigidbody2D : public Component {
   bool IsBullet() const { return bullet_; }
   void SetBullet(bool bullet);
 
+  // A swept-bounce body is a dynamic body whose one solid circle bounces off
+  // static shapes only (it passes through moving bodies): the world moves it
+  // by an exact sweep of its own, not by Box2D's solver, which for a fast
+  // circle pays a broad-phase update and a time-of-impact search for every
+  // shape near its path on every step. The circle's restitution mixes with the
+  // shape's by the larger, as Box2D's does; friction plays no part. Its other
+  // colliders (triggers) stay Box2D fixtures on the body.
+  bool IsSweptBounce() const { return sweptBounce_; }
+  void SetSweptBounce(bool swept);
+
   // Freeze makes the body static where it stands; Thaw makes it what it was
   // and gives back the velocity it had. Freezing twice keeps the first velocity.
   void Freeze();
@@ -70,6 +81,7 @@ class Rigidbody2D : public Component {
   BodyType type_;
   bool fixedRotation_ = true;
   bool bullet_ = false;
+  bool sweptBounce_ = false;
   bool frozen_ = false;
   // The velocity to give the body when it is made or thawed.
   Vec2 velocity_{};
@@ -82,6 +94,14 @@ class Rigidbody2D : public Component {
   Vec3 syncedLocal_{};
   bool refreshQueued_ = false;
   bool teleportQueued_ = false;
+  bool rebuildQueued_ = false;
+  // The circle the world sweeps, its centre in body coordinates and its
+  // radius, and where the sweep of the current step leaves the body.
+  Collider2D* sweptCircle_ = nullptr;
+  Vec2 sweptCenter_{};
+  float sweptRadius_ = 0.0f;
+  Vec2 sweptTo_{};
+  Vec2 sweptVelocity_{};
 };
 
 }  // namespace engine

@@ -205,6 +205,9 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
     node.SetLayer(ballLayer);
     auto& body = node.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
     body.SetFixedRotation(true);
+    // Balls meet only the static bricks, walls and bumps: the world's own
+    // sweep moves them, at a fraction of Box2D's cost for a fast circle.
+    body.SetSweptBounce(true);
     auto& circle = node.AddComponent<engine::CircleCollider2D>(radius);
     circle.SetRestitution(1);
     circle.SetFriction(0);
@@ -259,6 +262,7 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
   target.SetLayer(physics.LayerIndex(kLayerFreezesTarget));
   auto& targetBody = target.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
   targetBody.SetFixedRotation(true);
+  targetBody.SetSweptBounce(true);
   auto& targetCircle = target.AddComponent<engine::CircleCollider2D>(0.1f);
   targetCircle.SetRestitution(1);
   targetCircle.SetFriction(0);

@@ -31,13 +31,14 @@ TEST(AutoplayClaim, AnHourFromAFreshSaveClaimsAndBuysPrestigeLevels) {
   EXPECT_EQ(autoplay["prestigeClaims"], state["prestigeCount"]);
   EXPECT_GE(autoplay["prestigeGoldClaimed"], 5);
   EXPECT_GE(autoplay["prestigeUpgradesBought"], 1);
-  // The levels bought are the upgrades' levels, and the gold they cost is
-  // what the claims paid less what is left.
+  // The levels bought are the upgrades' levels, and the gold left is at most
+  // what the claims and the gold offers paid.
   int levels = 0;
   for (const nlohmann::json& row : state["prestigeDataList"])
     levels += row["curLevel"].get<int>();
   EXPECT_EQ(levels, autoplay["prestigeUpgradesBought"]);
-  EXPECT_LE(state["canUseGoldCount"], autoplay["prestigeGoldClaimed"]);
+  EXPECT_LE(state["canUseGoldCount"].get<int>(), autoplay["prestigeGoldClaimed"].get<int>() +
+                                                     end["offers"]["amounts"]["gold"].get<int>());
 }
 
 }  // namespace

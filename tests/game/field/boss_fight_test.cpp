@@ -208,6 +208,11 @@ TEST_F(BossFightTest, TheFreezeTargetHoldsTheBallsWithinItsRadiusForItsDuration)
   FreezesTarget& target = *field->freezesTarget;
   ASSERT_TRUE(target.GetNode().ActiveInHierarchy());
   const double start = Now();
+  // A moment before the hold, one ball is put on the target so that the
+  // hold has a ball to take whatever paths the others fly.
+  ASSERT_TRUE(FramesUntil([&] { return Now() - start >= 9.95; }, 20));
+  ASSERT_FALSE(target.isRed);
+  field->ballList.front()->rb->SetPosition(target.GetNode().Position().XY());
   ASSERT_TRUE(FramesUntil([&] { return target.isRed; }, 20));
   EXPECT_NEAR(Now() - start, 10.0, 0.021);
   const engine::Vec2 centre = target.GetNode().Position().XY();
