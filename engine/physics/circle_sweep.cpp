@@ -116,6 +116,15 @@ std::optional<SweepTouch> TouchCircle(const SweepObstacle& circle, Vec2 p, Vec2 
 
 }  // namespace
 
+bool Overlaps(const SweepObstacle& obstacle, Vec2 p, float r) {
+  const Vec2 q = p - obstacle.center;
+  const float R = r + obstacle.radius;
+  if (obstacle.kind == SweepObstacle::Kind::Circle) return q.SqrLength() < R * R;
+  const Vec2 e = obstacle.halfExtents;
+  const Vec2 gap = q - Vec2{std::clamp(q.x, -e.x, e.x), std::clamp(q.y, -e.y, e.y)};
+  return gap.SqrLength() < R * R;
+}
+
 std::optional<SweepTouch> FirstTouch(const SweepObstacle& obstacle, Vec2 p, Vec2 d, float r) {
   return obstacle.kind == SweepObstacle::Kind::Box ? TouchBox(obstacle, p, d, r)
                                                    : TouchCircle(obstacle, p, d, r);

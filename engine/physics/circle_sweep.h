@@ -27,6 +27,9 @@ struct SweepTouch {
 // it moves out: a bounce leaves the circle on the surface, moving away.
 std::optional<SweepTouch> FirstTouch(const SweepObstacle& obstacle, Vec2 p, Vec2 d, float r);
 
+// Whether a circle of radius r at p overlaps the obstacle.
+bool Overlaps(const SweepObstacle& obstacle, Vec2 p, float r);
+
 // The velocity after a bounce off a surface with the given unit normal:
 // the part along the normal is reversed and scaled by the restitution, the
 // part along the surface kept (no friction).

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -94,7 +96,20 @@ class Collider2D : public Component {
   bool materialDirty_ = false;  // friction, restitution, density: set in place
   bool rebuildDirty_ = false;   // trigger flag: a new fixture
   bool refreshQueued_ = false;
-  bool swept_ = false;  // the swept circle of its attached body, no fixture
+  // A circle of a swept-bounce body: the world's, no fixture. Its centre in
+  // body coordinates, its radius, and (a trigger) the static shapes it
+  // overlapped at the last test, each with the build it met.
+  bool swept_ = false;
+  Vec2 sweptCenter_{};
+  float sweptRadius_ = 0.0f;
+  struct Touch {
+    std::uint32_t collider;
+    std::uint32_t build;
+    bool operator==(const Touch&) const = default;
+  };
+  std::vector<Touch> sweptTouching_;
+  // Fixtures built for it so far: a shape built again is a new touch.
+  std::uint32_t builds_ = 0;
 };
 
 }  // namespace engine

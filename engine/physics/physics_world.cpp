@@ -74,6 +74,7 @@ PhysicsWorld::~PhysicsWorld() {
     body->world_ = nullptr;
     body->body_ = nullptr;
     body->sweptCircle_ = nullptr;
+    body->sweptTriggers_.clear();
   }
   for (Collider2D* collider : colliderSlots_) {
     if (collider == nullptr) continue;
@@ -281,6 +282,13 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
     body.sweptCircle_ = nullptr;
     rehome_.push_back(circle);
   }
+  for (Collider2D* trigger : body.sweptTriggers_) {
+    trigger->swept_ = false;
+    trigger->attached_ = nullptr;
+    trigger->sweptTouching_.clear();
+    rehome_.push_back(trigger);
+  }
+  body.sweptTriggers_.clear();
   for (b2Fixture* f = b2->GetFixtureList(); f != nullptr; f = f->GetNext()) {
     Collider2D* collider = ColliderOf(static_cast<std::uint32_t>(f->GetUserData().pointer));
     if (collider == nullptr) continue;
@@ -381,8 +389,9 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
     spdlog::error("node '{}' is on physics layer {}, outside 0..{}; it collides as Default",
                   node.Name(), node.Layer(), PhysicsLayers::kCount - 1);
   }
-  if (target != nullptr && target->sweptBounce_ && target->sweptCircle_ == nullptr &&
-      !collider.isTrigger_ && dynamic_cast<const CircleCollider2D*>(&collider) != nullptr) {
+  if (target != nullptr && target->sweptBounce_ &&
+      (collider.isTrigger_ || target->sweptCircle_ == nullptr) &&
+      dynamic_cast<const CircleCollider2D*>(&collider) != nullptr) {
     AttachSwept(collider, *target, center, scale);
     return;
   }
@@ -396,6 +405,7 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
   def.filter.maskBits = layers_.MaskBits(layer);
   def.userData.pointer = collider.id_;
   collider.fixture_ = collider.BuildFixture(*body, def, center, scale);
+  ++collider.builds_;
   if (body->GetType() == b2_staticBody) StaticShapesChanged();
   collider.attached_ = target;
   collider.builtLayer_ = node.Layer();
@@ -410,7 +420,12 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
 
 void PhysicsWorld::AttachSwept(Collider2D& collider, Rigidbody2D& target, Vec2 center, Vec3 scale) {
   const Node& node = collider.GetNode();
-  target.sweptCircle_ = &collider;
+  if (collider.isTrigger_) {
+    target.sweptTriggers_.push_back(&collider);
+    collider.sweptTouching_.clear();  // a new shape: every overlap is a new touch
+  } else {
+    target.sweptCircle_ = &collider;
+  }
   collider.swept_ = true;
   collider.attached_ = &target;
   collider.builtLayer_ = node.Layer();
@@ -422,9 +437,8 @@ void PhysicsWorld::AttachSwept(Collider2D& collider, Rigidbody2D& target, Vec2 c
 }
 
 void PhysicsWorld::ResizeSwept(Collider2D& collider, Vec2 center, Vec3 scale) {
-  Rigidbody2D& target = *collider.attached_;
-  target.sweptCenter_ = center;
-  target.sweptRadius_ = static_cast<const CircleCollider2D&>(collider).WorldRadius(scale);
+  collider.sweptCenter_ = center;
+  collider.sweptRadius_ = static_cast<const CircleCollider2D&>(collider).WorldRadius(scale);
   collider.builtScale_ = scale;
   collider.builtCenter_ = center;
   collider.shapeDirty_ = false;
@@ -432,7 +446,11 @@ void PhysicsWorld::ResizeSwept(Collider2D& collider, Vec2 center, Vec3 scale) {
 
 void PhysicsWorld::RemoveFixture(Collider2D& collider) {
   if (collider.swept_) {
-    if (collider.attached_ != nullptr) collider.attached_->sweptCircle_ = nullptr;
+    if (Rigidbody2D* target = collider.attached_) {
+      if (target->sweptCircle_ == &collider) target->sweptCircle_ = nullptr;
+      std::erase(target->sweptTriggers_, &collider);
+    }
+    collider.sweptTouching_.clear();
     collider.swept_ = false;
     collider.attached_ = nullptr;
     return;
@@ -592,7 +610,8 @@ int PhysicsWorld::PickUpChanges(double dt) {
     if (!(body->GetNode().localPosition == body->syncedLocal_)) Teleport(*body);
     // A swept body has no travel cap; one that carries fixtures still needs
     // Box2D to look for their touches often enough.
-    const bool boxed = body->sweptCircle_ == nullptr || b2->GetFixtureList() != nullptr;
+    const bool boxed = body->sweptCircle_ == nullptr || b2->GetFixtureList() != nullptr ||
+                       !body->sweptTriggers_.empty();
     if (b2->GetType() != b2_staticBody && boxed) {
       fastestSquared = std::max(fastestSquared, b2->GetLinearVelocity().LengthSquared());
     }
@@ -669,23 +688,55 @@ void PhysicsWorld::RefileStaticShapes() {
 
 void PhysicsWorld::SweepBodies(float seconds) {
   for (Rigidbody2D* body : rigidbodies_) {
-    if (body->sweptCircle_ == nullptr || body->body_ == nullptr) continue;
-    if (body->body_->GetType() != b2_dynamicBody) continue;
+    if (body->body_ == nullptr || body->body_->GetType() != b2_dynamicBody) continue;
+    if (body->sweptCircle_ == nullptr && body->sweptTriggers_.empty()) continue;
     if (staticShapesDirty_) RefileStaticShapes();
+    const b2Vec2 at = body->body_->GetPosition();
+    for (Collider2D* trigger : body->sweptTriggers_)
+      TestSweptTrigger(*trigger, {at.x, at.y});
+    if (body->sweptCircle_ == nullptr) continue;
     SweepBody(*body, seconds);
     sweptNow_.push_back(body);
   }
 }
 
+void PhysicsWorld::TestSweptTrigger(Collider2D& trigger, Vec2 bodyAt) {
+  const Vec2 center = bodyAt + trigger.sweptCenter_;
+  const float r = trigger.sweptRadius_;
+  const int layer = PhysicsLayers::Clamp(trigger.builtLayer_);
+  const std::uint16_t category = layers_.CategoryBits(layer);
+  const std::uint16_t mask = layers_.MaskBits(layer);
+  touchScratch_.clear();
+  staticShapes_.Query(center - Vec2{r, r}, center + Vec2{r, r},
+                      [&](const StaticShapeGrid::Entry& entry) {
+                        const Collider2D* owner = ColliderOf(entry.colliderId);
+                        if (owner == nullptr || owner->fixture_ != entry.fixture) return;
+                        const b2Filter& filter = entry.fixture->GetFilterData();
+                        if ((filter.maskBits & category) == 0 || (filter.categoryBits & mask) == 0)
+                          return;
+                        if (!Overlaps(entry.obstacle, center, r)) return;
+                        touchScratch_.push_back({entry.colliderId, owner->builds_});
+                      });
+  // A touch begins where the trigger did not overlap that build of the shape
+  // at the last test; the shape first, as a sensor's contact with it would be.
+  for (const Collider2D::Touch& touch : touchScratch_) {
+    if (std::find(trigger.sweptTouching_.begin(), trigger.sweptTouching_.end(), touch) ==
+        trigger.sweptTouching_.end()) {
+      contacts_->Add({touch.collider, trigger.id_, true});
+    }
+  }
+  trigger.sweptTouching_.swap(touchScratch_);
+}
+
 void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
   b2Body& b2 = *body.body_;
   const Collider2D& circle = *body.sweptCircle_;
-  const float r = body.sweptRadius_;
+  const float r = circle.sweptRadius_;
   const int layer = PhysicsLayers::Clamp(circle.builtLayer_);
   const std::uint16_t category = layers_.CategoryBits(layer);
   const std::uint16_t mask = layers_.MaskBits(layer);
   const b2Vec2 start = b2.GetPosition();
-  Vec2 center{start.x + body.sweptCenter_.x, start.y + body.sweptCenter_.y};
+  Vec2 center{start.x + circle.sweptCenter_.x, start.y + circle.sweptCenter_.y};
   const b2Vec2 startVelocity = b2.GetLinearVelocity();
   Vec2 v{startVelocity.x, startVelocity.y};
   float left = seconds;
@@ -721,7 +772,7 @@ void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
     // ball: its side hears of the touch before the ball's.
     contacts_->Add({static_cast<std::uint32_t>(touched->GetUserData().pointer), circle.id_, false});
   }
-  body.sweptTo_ = center - body.sweptCenter_;
+  body.sweptTo_ = center - circle.sweptCenter_;
   body.sweptVelocity_ = v;
   // Box2D keeps it where it is for its step; it still sees its triggers there.
   b2.SetLinearVelocity(b2Vec2_zero);

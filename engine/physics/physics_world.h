@@ -9,6 +9,7 @@
 
 #include "engine/core/frame_system.h"
 #include "engine/core/math.h"
+#include "engine/physics/collider_2d.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/static_shape_grid.h"
 
@@ -134,6 +135,7 @@ class PhysicsWorld final : public Service {
   void SweepBodies(float seconds);
   void RefileStaticShapes();
   void SweepBody(Rigidbody2D& body, float seconds);
+  void TestSweptTrigger(Collider2D& trigger, Vec2 bodyAt);
   void PlaceSweptBodies();
   void FollowBodies();
   void Dispatch();
@@ -170,6 +172,7 @@ class PhysicsWorld final : public Service {
   std::vector<std::uint8_t> duplicate_;
   std::vector<Collider2D*> rehome_;
   std::vector<Rigidbody2D*> sweptNow_;
+  std::vector<Collider2D::Touch> touchScratch_;
   StaticShapeGrid staticShapes_;
   bool staticShapesDirty_ = true;
 

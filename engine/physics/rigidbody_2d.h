@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include <cstddef>
 
 #include "engine/core/component.h"
@@ -56,8 +58,10 @@ class Rigidbody2D : public Component {
   // by an exact sweep of its own, not by Box2D's solver, which for a fast
   // circle pays a broad-phase update and a time-of-impact search for every
   // shape near its path on every step. The circle's restitution mixes with the
-  // shape's by the larger, as Box2D's does; friction plays no part. Its other
-  // colliders (triggers) stay Box2D fixtures on the body.
+  // shape's by the larger, as Box2D's does; friction plays no part. Its
+  // trigger circles (on its node or children) meet static solid shapes only
+  // too, tested by the world where the body stands at the start of each
+  // sub-step, as Box2D tests a sensor; other shapes stay Box2D fixtures.
   bool IsSweptBounce() const { return sweptBounce_; }
   void SetSweptBounce(bool swept);
 
@@ -98,8 +102,7 @@ class Rigidbody2D : public Component {
   // The circle the world sweeps, its centre in body coordinates and its
   // radius, and where the sweep of the current step leaves the body.
   Collider2D* sweptCircle_ = nullptr;
-  Vec2 sweptCenter_{};
-  float sweptRadius_ = 0.0f;
+  std::vector<Collider2D*> sweptTriggers_;
   Vec2 sweptTo_{};
   Vec2 sweptVelocity_{};
 };

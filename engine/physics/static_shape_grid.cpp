@@ -60,7 +60,8 @@ void StaticShapeGrid::Build() {
   rows_ = std::clamp(static_cast<int>(std::ceil(height * inverseCell_)), 1, kMaxCellsPerSide);
 
   // Two passes: count the entries of each cell, then file them.
-  const std::size_t cellCount = static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
+  const std::size_t cellCount =
+      static_cast<std::size_t>(columns_) * static_cast<std::size_t>(rows_);
   cellStart_.assign(cellCount + 1, 0u);
   const auto forEachCell = [&](const Bounds& b, auto&& act) {
     const int x0 = CellX(b.lower.x);

@@ -226,8 +226,9 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
     engine::Node& node = parent.CreateChild("PlasmaSplash");
     node.SetTag(std::string(kTagPlasmaRange));
     node.SetLayer(splashLayer);
-    // A dynamic body: a sensor on a static body would never meet the static bricks.
-    node.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic);
+    // A dynamic body (a sensor on a static body would never meet the static
+    // bricks), standing still; the world tests its circle against the bricks.
+    node.AddComponent<engine::Rigidbody2D>(engine::BodyType::Dynamic).SetSweptBounce(true);
     node.AddComponent<engine::CircleCollider2D>(0.5f).SetTrigger(true);
     node.AddComponent<PlasmaBall>();
     return node;
