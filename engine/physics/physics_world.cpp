@@ -747,17 +747,19 @@ void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
     const Vec2 lower{std::min(center.x, center.x + d.x), std::min(center.y, center.y + d.y)};
     const Vec2 upper{std::max(center.x, center.x + d.x), std::max(center.y, center.y + d.y)};
     std::optional<SweepTouch> first;
-    b2Fixture* touched = nullptr;
+    const StaticShapeGrid::Entry* touched = nullptr;
+    sweepCandidates_.clear();
     staticShapes_.Query(lower - reach, upper + reach, [&](const StaticShapeGrid::Entry& entry) {
       // Gone since the grid was filed, or filtered out by the layers now.
       const Collider2D* owner = ColliderOf(entry.colliderId);
       if (owner == nullptr || owner->fixture_ != entry.fixture) return;
       const b2Filter& filter = entry.fixture->GetFilterData();
       if ((filter.maskBits & category) == 0 || (filter.categoryBits & mask) == 0) return;
+      sweepCandidates_.push_back(&entry);
       const std::optional<SweepTouch> touch = FirstTouch(entry.obstacle, center, d, r);
       if (touch && (!first || touch->fraction < first->fraction)) {
         first = touch;
-        touched = entry.fixture;
+        touched = &entry;
       }
     });
     if (!first) {
@@ -767,10 +769,16 @@ void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
     center += d * first->fraction;
     left -= left * first->fraction;
     if (bounce == kMaxSweepBounces) break;  // squeezed: the rest of the sub-step is spent
-    v = Bounce(v, first->normal, std::max(circle.restitution_, touched->GetRestitution()));
+    v = Bounce(v, first->normal, std::max(circle.restitution_, touched->fixture->GetRestitution()));
     // The shape first, as Box2D orders a box or an older circle against a
     // ball: its side hears of the touch before the ball's.
-    contacts_->Add({static_cast<std::uint32_t>(touched->GetUserData().pointer), circle.id_, false});
+    contacts_->Add({touched->colliderId, circle.id_, false});
+    const Vec2 deepest = center - first->normal * kSweepContactDepth;
+    for (const StaticShapeGrid::Entry* other : sweepCandidates_) {
+      if (other != touched && Overlaps(other->obstacle, deepest, r)) {
+        contacts_->Add({other->colliderId, circle.id_, false});
+      }
+    }
   }
   body.sweptTo_ = center - circle.sweptCenter_;
   body.sweptVelocity_ = v;

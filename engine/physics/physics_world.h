@@ -61,6 +61,11 @@ class PhysicsWorld final : public Service {
   // Bounces a swept circle makes in one sub-step at most; squeezed between two
   // shapes it stops at the last one for the rest of the sub-step.
   static constexpr int kMaxSweepBounces = 8;
+  // Box2D's time of impact leaves a circle this deep in a shape's skin (three
+  // linear slops), and a neighbouring shape the circle reaches there is
+  // touched too: a hit on the seam of two bricks hurts both. A swept circle
+  // touches what it would reach at that depth, for the same game.
+  static constexpr float kSweepContactDepth = 0.015f;
   // The smallest half-extent of a shape (Box2D's linear slop).
   static constexpr float kMinShapeExtent = 0.005f;
 
@@ -173,6 +178,7 @@ class PhysicsWorld final : public Service {
   std::vector<Collider2D*> rehome_;
   std::vector<Rigidbody2D*> sweptNow_;
   std::vector<Collider2D::Touch> touchScratch_;
+  std::vector<const StaticShapeGrid::Entry*> sweepCandidates_;
   StaticShapeGrid staticShapes_;
   bool staticShapesDirty_ = true;
 
