@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <typeindex>
 
 #include "engine/core/component.h"
 #include "engine/core/context.h"
@@ -38,9 +37,9 @@ class Singleton : public engine::Component {
   static std::string ObjectName() { return "Singleton of " + std::string(engine::TypeName<T>()); }
 
  private:
-  static engine::Component*& Slot() {
-    return engine::Context::Current().SingletonSlot(std::type_index(typeid(T)));
-  }
+  static constexpr char kClassKey = 0;  // its address stands for T
+
+  static engine::Component*& Slot() { return engine::Context::Current().SingletonSlot(&kClassKey); }
 };
 
 }  // namespace pellmire

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -19,6 +18,12 @@
 #include "engine/core/scheduler.h"
 
 namespace engine {
+
+namespace detail {
+// One address per service class: the key of a context's services.
+template <class T>
+inline constexpr char kServiceKey = 0;
+}  // namespace detail
 
 // One running game world: clock, delayed calls, random source, preferences,
 // scenes and services. Nothing of the game lives in process-wide statics; a
@@ -90,7 +95,7 @@ class Context {
   // Services: made on first use with T(Context&), destroyed after the scenes.
   template <class T>
   T& GetService() {
-    const auto key = std::type_index(typeid(T));
+    const void* const key = &detail::kServiceKey<T>;
     if (auto found = serviceIndex_.find(key); found != serviceIndex_.end()) {
       return static_cast<T&>(*services_[found->second]);
     }
@@ -102,12 +107,14 @@ class Context {
   }
   template <class T>
   T* FindService() const {
-    const auto found = serviceIndex_.find(std::type_index(typeid(T)));
+    const auto found = serviceIndex_.find(&detail::kServiceKey<T>);
     return found == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[found->second].get());
   }
 
-  // The instance slots that Singleton<T> keeps, one per class.
-  Component*& SingletonSlot(std::type_index type) { return singletons_[type]; }
+  // The instance slots that Singleton<T> keeps, one per class, by an address
+  // that stands for the class (hashed as a plain pointer: the look-up runs
+  // several times for every ball hit).
+  Component*& SingletonSlot(const void* classKey) { return singletons_[classKey]; }
 
  private:
   friend class Component;
@@ -141,8 +148,8 @@ class Context {
   std::unique_ptr<PrefsStore> prefs_;
 
   std::vector<std::unique_ptr<Service>> services_;
-  std::unordered_map<std::type_index, std::size_t> serviceIndex_;
-  std::unordered_map<std::type_index, Component*> singletons_;
+  std::unordered_map<const void*, std::size_t> serviceIndex_;
+  std::unordered_map<const void*, Component*> singletons_;
 
   std::unordered_map<std::string, std::function<void(Scene&)>> sceneBuilders_;
   std::unique_ptr<Scene> persistent_;

@@ -94,8 +94,16 @@ std::optional<SweepTouch> TouchBox(const SweepObstacle& box, Vec2 p, Vec2 d, flo
     const Vec2 out = throughX < throughY ? Vec2{SignOf(q.x), 0.0f} : Vec2{0.0f, SignOf(q.y)};
     return TouchFromInside(out, d);
   }
-  // The rounded box is two boxes (grown across and along) and four corner
-  // circles; the first of them the centre enters is the touch.
+  // Most moves near a box pass it: a move that misses the box grown by the
+  // reach all round misses the rounded box inside it. One that enters it
+  // through a face's own stretch touches that face there.
+  const std::optional<SweepTouch> outer = EnterBox(q, d, {e.x + R, e.y + R});
+  if (!outer) return std::nullopt;
+  const Vec2 at = q + d * outer->fraction;
+  if (std::abs(at.x) <= e.x || std::abs(at.y) <= e.y) return outer;
+  // Entered at a corner: the rounded box is two boxes (grown across and
+  // along) and four corner circles; the first of them the centre enters is
+  // the touch.
   std::optional<SweepTouch> best = EnterBox(q, d, {e.x + R, e.y});
   KeepEarlier(best, EnterBox(q, d, {e.x, e.y + R}));
   for (const Vec2 corner : {Vec2{e.x, e.y}, Vec2{-e.x, e.y}, Vec2{e.x, -e.y}, Vec2{-e.x, -e.y}})

@@ -694,7 +694,14 @@ void PhysicsWorld::SweepBodies(float seconds) {
     const b2Vec2 at = body->body_->GetPosition();
     for (Collider2D* trigger : body->sweptTriggers_)
       TestSweptTrigger(*trigger, {at.x, at.y});
-    if (body->sweptCircle_ == nullptr) continue;
+    if (body->sweptCircle_ == nullptr) {
+      // A still trigger-only body (a splash) has nothing for Box2D to do.
+      if (body->body_->GetFixtureList() == nullptr &&
+          body->body_->GetLinearVelocity().LengthSquared() == 0.0f) {
+        body->body_->SetAwake(false);
+      }
+      continue;
+    }
     SweepBody(*body, seconds);
     sweptNow_.push_back(body);
   }
@@ -782,8 +789,14 @@ void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
   }
   body.sweptTo_ = center - circle.sweptCenter_;
   body.sweptVelocity_ = v;
-  // Box2D keeps it where it is for its step; it still sees its triggers there.
-  b2.SetLinearVelocity(b2Vec2_zero);
+  // Box2D keeps it where it is for its step. With no fixture of its own it
+  // sleeps through the step too (an island of one body less for every
+  // ball); PlaceSweptBodies wakes it with its velocity.
+  if (b2.GetFixtureList() == nullptr) {
+    b2.SetAwake(false);
+  } else {
+    b2.SetLinearVelocity(b2Vec2_zero);
+  }
 }
 
 void PhysicsWorld::PlaceSweptBodies() {

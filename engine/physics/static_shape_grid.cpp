@@ -26,14 +26,13 @@ StaticShapeGrid::Bounds StaticShapeGrid::BoundsOf(const SweepObstacle& obstacle)
   return {obstacle.center - reach, obstacle.center + reach};
 }
 
+// Clamped first, so the cast of a value at or above 0 is its floor.
 int StaticShapeGrid::CellX(float x) const {
-  const float cell = std::floor((x - origin_.x) * inverseCell_);
-  return static_cast<int>(std::clamp(cell, 0.0f, static_cast<float>(columns_ - 1)));
+  return static_cast<int>(std::clamp((x - origin_.x) * inverseCell_, 0.0f, lastColumn_));
 }
 
 int StaticShapeGrid::CellY(float y) const {
-  const float cell = std::floor((y - origin_.y) * inverseCell_);
-  return static_cast<int>(std::clamp(cell, 0.0f, static_cast<float>(rows_ - 1)));
+  return static_cast<int>(std::clamp((y - origin_.y) * inverseCell_, 0.0f, lastRow_));
 }
 
 void StaticShapeGrid::Build() {
@@ -58,6 +57,8 @@ void StaticShapeGrid::Build() {
   inverseCell_ = 1.0f / cell;
   columns_ = std::clamp(static_cast<int>(std::ceil(width * inverseCell_)), 1, kMaxCellsPerSide);
   rows_ = std::clamp(static_cast<int>(std::ceil(height * inverseCell_)), 1, kMaxCellsPerSide);
+  lastColumn_ = static_cast<float>(columns_ - 1);
+  lastRow_ = static_cast<float>(rows_ - 1);
 
   // Two passes: count the entries of each cell, then file them.
   const std::size_t cellCount =

@@ -53,6 +53,8 @@ class StaticShapeGrid {
   float inverseCell_ = 1.0f;
   int columns_ = 0;
   int rows_ = 0;
+  float lastColumn_ = 0.0f;
+  float lastRow_ = 0.0f;
 };
 
 template <typename Visit>
