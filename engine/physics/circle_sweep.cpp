@@ -97,10 +97,15 @@ std::optional<SweepTouch> TouchBox(const SweepObstacle& box, Vec2 p, Vec2 d, flo
   // Most moves near a box pass it: a move that misses the box grown by the
   // reach all round misses the rounded box inside it. One that enters it
   // through a face's own stretch touches that face there.
-  const std::optional<SweepTouch> outer = EnterBox(q, d, {e.x + R, e.y + R});
-  if (!outer) return std::nullopt;
-  const Vec2 at = q + d * outer->fraction;
-  if (std::abs(at.x) <= e.x || std::abs(at.y) <= e.y) return outer;
+  // (A centre already inside that box, off a rounded corner, takes the
+  // whole test.)
+  const bool insideOuter = std::abs(q.x) < e.x + R && std::abs(q.y) < e.y + R;
+  if (!insideOuter) {
+    const std::optional<SweepTouch> outer = EnterBox(q, d, {e.x + R, e.y + R});
+    if (!outer) return std::nullopt;
+    const Vec2 at = q + d * outer->fraction;
+    if (std::abs(at.x) <= e.x || std::abs(at.y) <= e.y) return outer;
+  }
   // Entered at a corner: the rounded box is two boxes (grown across and
   // along) and four corner circles; the first of them the centre enters is
   // the touch.
