@@ -119,7 +119,7 @@ void PhysicsWorld::SyncSubtree(Node& node) {
         Teleport(*body);
       }
     } else if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
-      if (collider->world_ == this && collider->fixture_ != nullptr) Refresh(*collider);
+      if (collider->world_ == this && collider->HasFixture()) Refresh(*collider);
     }
   }
   for (const auto& child : node.Children()) {
