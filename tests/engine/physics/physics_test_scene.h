@@ -84,6 +84,13 @@ inline engine::PhysicsWorld& World(testing_support::TestWorld& tw) {
   return tw.ctx.GetService<engine::PhysicsWorld>();
 }
 
+// A test world with its current scene and its physics world at hand.
+struct PhysicsScene {
+  testing_support::TestWorld tw;
+  engine::Scene& scene = tw.ctx.CurrentScene();
+  engine::PhysicsWorld& world = World(tw);
+};
+
 inline engine::Rigidbody2D& Body(engine::Node& node) {
   return *node.GetComponent<engine::Rigidbody2D>();
 }

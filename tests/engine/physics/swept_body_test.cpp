@@ -19,11 +19,7 @@ using physics_test::ContactLog;
 constexpr bool kSwept = true;
 constexpr float kSkin = 0.01f;  // Box2D's rounding of a polygon
 
-struct BodyScene {
-  testing_support::TestWorld tw;
-  engine::Scene& scene = tw.ctx.CurrentScene();
-  engine::PhysicsWorld& world = physics_test::World(tw);
-};
+using physics_test::PhysicsScene;
 
 // A dynamic box at rest: a Box2D-moved ball bounces off it, a swept one flies
 // through it.
@@ -34,7 +30,7 @@ Node& MakeCrate(engine::Scene& scene, Vec2 center) {
 }
 
 TEST(SweptBody, ReadsAndSetsVelocityAndPositionLikeAnyBody) {
-  BodyScene s;
+  PhysicsScene s;
   Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {}, 0.1f, 0, kSwept);
   engine::Rigidbody2D& body = Body(ball);
   s.tw.Advance(0.02);
@@ -62,7 +58,7 @@ TEST(SweptBody, ReadsAndSetsVelocityAndPositionLikeAnyBody) {
 // Frozen, the ball stands still and reads no velocity; thawed, it flies on
 // with the velocity it had, bouncing off what it meets.
 TEST(SweptBody, FreezeStopsItAndThawGivesBackItsVelocity) {
-  BodyScene s;
+  PhysicsScene s;
   Node& wall = physics_test::MakeBox(s.scene, "Wall", {3, 0}, {1, 4});
   Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {4, 0}, 0.1f, 0, kSwept);
   engine::Rigidbody2D& body = Body(ball);
@@ -100,7 +96,7 @@ class SweptBodyPause : public ::testing::TestWithParam<PauseCase> {};
 // bounce gave it), and is swept again: it flies through a dynamic body and
 // bounces off a wall.
 TEST_P(SweptBodyPause, ComesBackWithItsVelocityAndStillSwept) {
-  BodyScene s;
+  PhysicsScene s;
   Node& right = physics_test::MakeBox(s.scene, "Right", {2, 0}, {1, 4});  // face at 1.5
   Node& crate = MakeCrate(s.scene, {-1, 0});
   Node& left = physics_test::MakeBox(s.scene, "Left", {-3, 0}, {1, 4});  // face at -2.5
@@ -135,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 // swept from the next step: through the crate, off the wall. Switched off, it
 // is a Box2D ball again, which bounces off the crate.
 TEST(SweptBody, TheModeSwitchesOnAndOffOnABallThatExists) {
-  BodyScene s;
+  PhysicsScene s;
   Node& crate = MakeCrate(s.scene, {2, 0});
   Node& wall = physics_test::MakeBox(s.scene, "Wall", {4, 0}, {1, 4});
   Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0});
@@ -162,7 +158,7 @@ TEST(SweptBody, TheModeSwitchesOnAndOffOnABallThatExists) {
 // trigger child on one that does. Every brick it passes hears of the trigger
 // once, nobody of a collision, and the ball flies on unchanged.
 TEST(SweptBody, ATriggerChildStillReportsTheBricksItPasses) {
-  BodyScene s;
+  PhysicsScene s;
   const int brickLayer = s.world.LayerIndex("Brick");
   const int cannonLayer = s.world.LayerIndex("Cannon");
   const int splashLayer = s.world.LayerIndex("Splash");
@@ -211,7 +207,7 @@ class SweptRestitution : public ::testing::TestWithParam<MixCase> {};
 // The circle's restitution and the shape's mix by the larger, as in Box2D.
 TEST_P(SweptRestitution, TheBounceTakesTheLargerOfTheTwo) {
   const MixCase& c = GetParam();
-  BodyScene s;
+  PhysicsScene s;
   Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
   brick.GetComponent<engine::BoxCollider2D>()->SetRestitution(c.brick);
   Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0}, 0.1f, 0, kSwept);
@@ -234,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Materials, SweptRestitution,
 
 struct RadiusCase {
   std::string name;
-  std::function<void(BodyScene&, Node& parent, Node& ball)> change;
+  std::function<void(PhysicsScene&, Node& parent, Node& ball)> change;
   float radius;  // the circle's world radius after the change
 };
 
@@ -249,7 +245,7 @@ class SweptRadius : public ::testing::TestWithParam<std::tuple<RadiusCase, bool>
 // ball as for a Box2D one.
 TEST_P(SweptRadius, FollowsTheRadiusAndTheScale) {
   const auto& [c, swept] = GetParam();
-  BodyScene s;
+  PhysicsScene s;
   physics_test::MakeBox(s.scene, "Wall", {1.5f, 0}, {1, 4});  // its face at x = 1
   Node& parent = s.scene.CreateNode("Balls");
   Node& ball = parent.CreateChild("Ball");
@@ -277,21 +273,21 @@ TEST_P(SweptRadius, FollowsTheRadiusAndTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SweptRadius,
-    ::testing::Combine(::testing::Values(RadiusCase{"Unchanged", [](BodyScene&, Node&, Node&) {},
+    ::testing::Combine(::testing::Values(RadiusCase{"Unchanged", [](PhysicsScene&, Node&, Node&) {},
                                                     0.1f},
                                          RadiusCase{"SetRadius",
-                                                    [](BodyScene&, Node&, Node& ball) {
+                                                    [](PhysicsScene&, Node&, Node& ball) {
                                                       ball.GetComponent<engine::CircleCollider2D>()
                                                           ->SetRadius(0.4f);
                                                     },
                                                     0.4f},
                                          RadiusCase{"NodeScale",
-                                                    [](BodyScene&, Node&, Node& ball) {
+                                                    [](PhysicsScene&, Node&, Node& ball) {
                                                       ball.localScale = {3, 2, 1};
                                                     },
                                                     0.3f},
                                          RadiusCase{"ParentScale",
-                                                    [](BodyScene& s, Node& parent, Node&) {
+                                                    [](PhysicsScene& s, Node& parent, Node&) {
                                                       parent.localScale = {2, 2, 1};
                                                       s.world.SyncTransform(parent);
                                                     },

@@ -16,16 +16,12 @@ using physics_test::ContactLog;
 
 constexpr bool kSwept = true;
 
-struct SweptScene {
-  testing_support::TestWorld tw;
-  engine::Scene& scene = tw.ctx.CurrentScene();
-  engine::PhysicsWorld& world = physics_test::World(tw);
-};
+using physics_test::PhysicsScene;
 
 // A swept ball meeting a brick is reported once to each side, the brick's
 // side first (as Box2D orders a box against a circle), in the same step.
 TEST(SweptContact, AHitReachesBothSidesOnceTheShapeFirst) {
-  SweptScene s;
+  PhysicsScene s;
   Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
   Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0}, 0.1f, 0, kSwept);
   auto& brickLog = brick.AddComponent<ContactLog>();
@@ -66,7 +62,7 @@ class SweptDoubleBounce : public ::testing::TestWithParam<DoubleBounceCase> {};
 // (3 units of travel): off one brick it is one call to each side, in one
 // sub-step or two; off two bricks one call for each pair.
 TEST_P(SweptDoubleBounce, BouncesInOneStepAreOneCallPerPair) {
-  SweptScene s;
+  PhysicsScene s;
   Node& right = s.scene.CreateNode("Right");
   right.AddComponent<engine::BoxCollider2D>(Vec2{0.2f, 2}, Vec2{1.1f, 0});
   Node& left = GetParam().oneNode ? right : s.scene.CreateNode("Left");
@@ -104,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Walls, SweptDoubleBounce,
 
 struct PassCase {
   std::string name;
-  std::function<Node&(SweptScene&)> make;  // a shape on the ball's path, 1.5 .. 2.5
+  std::function<Node&(PhysicsScene&)> make;  // a shape on the ball's path, 1.5 .. 2.5
 };
 
 void PrintTo(const PassCase& c, std::ostream* os) {
@@ -116,7 +112,7 @@ class SweptPassesThrough : public ::testing::TestWithParam<PassCase> {};
 // A swept ball bounces off static solid shapes only: it flies on through a
 // moving body, a body at rest, and a static shape on a layer it does not meet.
 TEST_P(SweptPassesThrough, ShapesItDoesNotBounceOff) {
-  SweptScene s;
+  PhysicsScene s;
   Node& shape = GetParam().make(s);
   Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0}, 0.1f, 0, kSwept);
   auto& ballLog = ball.AddComponent<ContactLog>();
@@ -130,7 +126,7 @@ TEST_P(SweptPassesThrough, ShapesItDoesNotBounceOff) {
   EXPECT_TRUE(shapeLog.hits.empty());
 }
 
-Node& MovingBody(SweptScene& s, engine::Vec2 velocity) {
+Node& MovingBody(PhysicsScene& s, engine::Vec2 velocity) {
   Node& node = physics_test::MakeBox(s.scene, "Crate", {2, 0}, {1, 1});
   node.AddComponent<engine::Rigidbody2D>().SetVelocity(velocity);
   return node;
@@ -139,19 +135,19 @@ Node& MovingBody(SweptScene& s, engine::Vec2 velocity) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SweptPassesThrough,
     ::testing::Values(
-        PassCase{"ADynamicBodyAtRest", [](SweptScene& s) -> Node& { return MovingBody(s, {}); }},
+        PassCase{"ADynamicBodyAtRest", [](PhysicsScene& s) -> Node& { return MovingBody(s, {}); }},
         PassCase{"AMovingDynamicBody",
-                 [](SweptScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    return MovingBody(s, {-1, 0});
                  }},
         PassCase{"AKinematicBody",
-                 [](SweptScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    Node& node = physics_test::MakeBox(s.scene, "Platform", {2, 0}, {1, 1});
                    node.AddComponent<engine::Rigidbody2D>(engine::BodyType::Kinematic);
                    return node;
                  }},
         PassCase{"AStaticShapeOnALayerItDoesNotMeet",
-                 [](SweptScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    const int ghost = s.world.LayerIndex("Ghost");
                    s.world.SetLayerCollision(ghost, 0, false);
                    Node& node = physics_test::MakeBox(s.scene, "Ghost", {2, 0}, {1, 1});
@@ -163,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The field's cannon ball switches its node to a layer that does not meet
 // bricks and flies through them; switched back, it bounces off them again.
 TEST(SweptContact, ALayerSwitchLetsTheBallThroughBricksAndBack) {
-  SweptScene s;
+  PhysicsScene s;
   const int ballLayer = s.world.LayerIndex("Ball");
   const int brickLayer = s.world.LayerIndex("Brick");
   const int cannonLayer = s.world.LayerIndex("Cannon");

@@ -19,18 +19,14 @@ constexpr Vec2 kOnPath{0.7f, 0};  // a thin brick here is met within the step fr
 constexpr Vec2 kOffPath{0.7f, 3};
 constexpr Vec2 kBrickSize{0.2f, 1};
 
-struct GridScene {
-  testing_support::TestWorld tw;
-  engine::Scene& scene = tw.ctx.CurrentScene();
-  engine::PhysicsWorld& world = physics_test::World(tw);
-};
+using physics_test::PhysicsScene;
 
 struct GridCase {
   std::string name;
   // Makes the brick before the ball's first step (from -1 to 0).
-  std::function<Node&(GridScene&)> make;
+  std::function<Node&(PhysicsScene&)> make;
   // Changes it after that step.
-  std::function<void(GridScene&, Node&)> change;
+  std::function<void(PhysicsScene&, Node&)> change;
   bool met;
   int steps = 1;  // after the change, until the ball is past where the brick was met
 };
@@ -45,7 +41,7 @@ class SweptGrid : public ::testing::TestWithParam<GridCase> {};
 // shapes: every change to them since the last step is met by the next.
 TEST_P(SweptGrid, FollowsTheStaticShapes) {
   const GridCase& c = GetParam();
-  GridScene s;
+  PhysicsScene s;
   // Static shapes far off, so that the grid is filed and in use from the start.
   physics_test::MakeBox(s.scene, "FarWall", {40, 0}, {1, 40});
   Node& brick = c.make(s);
@@ -69,11 +65,11 @@ TEST_P(SweptGrid, FollowsTheStaticShapes) {
   }
 }
 
-Node& BrickAt(GridScene& s, Vec2 center) {
+Node& BrickAt(PhysicsScene& s, Vec2 center) {
   return physics_test::MakeBox(s.scene, "Brick", center, kBrickSize);
 }
 
-Node& BodyBrick(GridScene& s, Vec2 center, engine::BodyType type) {
+Node& BodyBrick(PhysicsScene& s, Vec2 center, engine::BodyType type) {
   Node& node = BrickAt(s, center);
   node.AddComponent<engine::Rigidbody2D>(type);
   return node;
@@ -86,33 +82,34 @@ engine::BoxCollider2D& BoxOf(Node& node) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, SweptGrid,
     ::testing::Values(
-        GridCase{"AnUnchangedBrickIsMet", [](GridScene& s) -> Node& { return BrickAt(s, kOnPath); },
-                 [](GridScene&, Node&) {}, true},
+        GridCase{"AnUnchangedBrickIsMet",
+                 [](PhysicsScene& s) -> Node& { return BrickAt(s, kOnPath); },
+                 [](PhysicsScene&, Node&) {}, true},
         GridCase{"AnEnabledBrickIsMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    Node& brick = BrickAt(s, kOnPath);
                    BoxOf(brick).SetEnabled(false);
                    return brick;
                  },
-                 [](GridScene&, Node& brick) { BoxOf(brick).SetEnabled(true); }, true},
+                 [](PhysicsScene&, Node& brick) { BoxOf(brick).SetEnabled(true); }, true},
         GridCase{"AnActivatedBrickIsMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    Node& brick = BrickAt(s, kOnPath);
                    brick.SetActive(false);
                    return brick;
                  },
-                 [](GridScene&, Node& brick) { brick.SetActive(true); }, true},
+                 [](PhysicsScene&, Node& brick) { brick.SetActive(true); }, true},
         GridCase{"ACreatedBrickIsMet",
-                 [](GridScene& s) -> Node& { return s.scene.CreateNode("Empty"); },
-                 [](GridScene& s, Node&) { BrickAt(s, kOnPath); }, true},
+                 [](PhysicsScene& s) -> Node& { return s.scene.CreateNode("Empty"); },
+                 [](PhysicsScene& s, Node&) { BrickAt(s, kOnPath); }, true},
         GridCase{"ABrickMovedByItsNodePositionIsMet",
-                 [](GridScene& s) -> Node& { return BrickAt(s, kOffPath); },
-                 [](GridScene&, Node& brick) {
+                 [](PhysicsScene& s) -> Node& { return BrickAt(s, kOffPath); },
+                 [](PhysicsScene&, Node& brick) {
                    brick.localPosition = {kOnPath.x, kOnPath.y, 0};
                  },
                  true},
         GridCase{"ABrickMovedWithItsParentIsMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    Node& parent = s.scene.CreateNode("Row");
                    parent.localPosition = {0, kOffPath.y, 0};
                    Node& brick = parent.CreateChild("Brick");
@@ -120,67 +117,69 @@ INSTANTIATE_TEST_SUITE_P(
                    brick.AddComponent<engine::BoxCollider2D>(kBrickSize);
                    return parent;
                  },
-                 [](GridScene& s, Node& parent) {
+                 [](PhysicsScene& s, Node& parent) {
                    parent.localPosition = {0, 0, 0};
                    s.world.SyncTransform(parent);
                  },
                  true},
         GridCase{"AResizedBrickIsMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    return BrickAt(s, {0.7f, 1.5f});
                  },
-                 [](GridScene&, Node& brick) {
+                 [](PhysicsScene&, Node& brick) {
                    BoxOf(brick).SetSize({0.2f, 3.2f});
                  },
                  true},
         GridCase{"ABrickScaledByItsNodeIsMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    return BrickAt(s, {0.7f, 1.5f});
                  },
-                 [](GridScene&, Node& brick) {
+                 [](PhysicsScene&, Node& brick) {
                    brick.localScale = {1, 3.2f, 1};
                  },
                  true},
-        GridCase{
-            "AStaticBodyMovedBySetPositionIsMet",
-            [](GridScene& s) -> Node& { return BodyBrick(s, kOffPath, engine::BodyType::Static); },
-            [](GridScene&, Node& brick) { Body(brick).SetPosition(kOnPath); }, true},
-        GridCase{
-            "AFrozenBodyIsMet",
-            [](GridScene& s) -> Node& { return BodyBrick(s, kOnPath, engine::BodyType::Dynamic); },
-            [](GridScene&, Node& brick) { Body(brick).Freeze(); }, true},
+        GridCase{"AStaticBodyMovedBySetPositionIsMet",
+                 [](PhysicsScene& s) -> Node& {
+                   return BodyBrick(s, kOffPath, engine::BodyType::Static);
+                 },
+                 [](PhysicsScene&, Node& brick) { Body(brick).SetPosition(kOnPath); }, true},
+        GridCase{"AFrozenBodyIsMet",
+                 [](PhysicsScene& s) -> Node& {
+                   return BodyBrick(s, kOnPath, engine::BodyType::Dynamic);
+                 },
+                 [](PhysicsScene&, Node& brick) { Body(brick).Freeze(); }, true},
         GridCase{"ABodyMadeStaticIsMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    return BodyBrick(s, kOnPath, engine::BodyType::Kinematic);
                  },
-                 [](GridScene&, Node& brick) { Body(brick).SetType(engine::BodyType::Static); },
+                 [](PhysicsScene&, Node& brick) { Body(brick).SetType(engine::BodyType::Static); },
                  true},
         GridCase{"AThawedBodyIsNotMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    Node& brick = BodyBrick(s, kOnPath, engine::BodyType::Dynamic);
                    Body(brick).Freeze();
                    return brick;
                  },
-                 [](GridScene&, Node& brick) { Body(brick).Thaw(); }, false},
+                 [](PhysicsScene&, Node& brick) { Body(brick).Thaw(); }, false},
         GridCase{"ABrickMovedAwayIsNotMet",
-                 [](GridScene& s) -> Node& { return BrickAt(s, kOnPath); },
-                 [](GridScene&, Node& brick) {
+                 [](PhysicsScene& s) -> Node& { return BrickAt(s, kOnPath); },
+                 [](PhysicsScene&, Node& brick) {
                    brick.localPosition = {kOffPath.x, kOffPath.y, 0};
                  },
                  false},
         GridCase{"ADisabledBrickIsNotMet",
-                 [](GridScene& s) -> Node& { return BrickAt(s, kOnPath); },
-                 [](GridScene&, Node& brick) { BoxOf(brick).SetEnabled(false); }, false},
+                 [](PhysicsScene& s) -> Node& { return BrickAt(s, kOnPath); },
+                 [](PhysicsScene&, Node& brick) { BoxOf(brick).SetEnabled(false); }, false},
         GridCase{"ADeactivatedBrickIsNotMet",
-                 [](GridScene& s) -> Node& { return BrickAt(s, kOnPath); },
-                 [](GridScene&, Node& brick) { brick.SetActive(false); }, false},
+                 [](PhysicsScene& s) -> Node& { return BrickAt(s, kOnPath); },
+                 [](PhysicsScene&, Node& brick) { brick.SetActive(false); }, false},
         // Destroyed at the end of the frame of the next step, which it still
         // stands in: it stands one unit further on, met in the step after.
         GridCase{"ADestroyedBrickIsNotMet",
-                 [](GridScene& s) -> Node& {
+                 [](PhysicsScene& s) -> Node& {
                    return BrickAt(s, {1.7f, 0});
                  },
-                 [](GridScene&, Node& brick) { brick.Destroy(); }, false, 2}),
+                 [](PhysicsScene&, Node& brick) { brick.Destroy(); }, false, 2}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return info.param.name; });
 
 }  // namespace
