@@ -56,14 +56,17 @@ TEST(SweptBody, ReadsAndSetsVelocityAndPositionLikeAnyBody) {
 }
 
 // Frozen, the ball stands still and reads no velocity; thawed, it flies on
-// with the velocity it had, bouncing off what it meets.
+// with the velocity it had (the one its bounce gave it), bouncing off what it
+// meets.
 TEST(SweptBody, FreezeStopsItAndThawGivesBackItsVelocity) {
   PhysicsScene s;
-  Node& wall = physics_test::MakeBox(s.scene, "Wall", {3, 0}, {1, 4});
+  Node& right = physics_test::MakeBox(s.scene, "Right", {1, 0}, {1, 4});  // face at 0.5
+  Node& left = physics_test::MakeBox(s.scene, "Left", {-2, 0}, {1, 4});   // face at -1.5
   Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {4, 0}, 0.1f, 0, kSwept);
   engine::Rigidbody2D& body = Body(ball);
   auto& log = ball.AddComponent<ContactLog>();
-  s.tw.Advance(0.2);
+  s.tw.Advance(0.2);  // off the right wall at 0.39, back to -0.02
+  ASSERT_EQ(log.CountWith(right, false), 1);
   const Vec3 stoppedAt = ball.Position();
 
   body.Freeze();
@@ -72,13 +75,13 @@ TEST(SweptBody, FreezeStopsItAndThawGivesBackItsVelocity) {
   EXPECT_EQ(ball.Position(), stoppedAt);
 
   body.Thaw();
-  EXPECT_EQ(body.Velocity(), (Vec2{4, 0}));
-  s.tw.Advance(0.2);
-  EXPECT_EQ(body.Velocity(), (Vec2{4, 0}));
-  EXPECT_NEAR(ball.Position().x, stoppedAt.x + 0.8f, 1e-4f);
-  s.tw.Advance(0.5);
-  EXPECT_EQ(log.CountWith(wall, false), 1);
   EXPECT_EQ(body.Velocity(), (Vec2{-4, 0}));
+  s.tw.Advance(0.2);
+  EXPECT_EQ(body.Velocity(), (Vec2{-4, 0}));
+  EXPECT_NEAR(ball.Position().x, stoppedAt.x - 0.8f, 1e-4f);
+  s.tw.Advance(0.5);  // off the left wall at -1.39
+  EXPECT_EQ(log.CountWith(left, false), 1);
+  EXPECT_EQ(body.Velocity(), (Vec2{4, 0}));
 }
 
 struct PauseCase {
