@@ -161,6 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
                    return brick;
                  },
                  [](PhysicsScene&, Node& brick) { Body(brick).Thaw(); }, false},
+        GridCase{"ABrickGivenADynamicBodyIsNotMet",
+                 [](PhysicsScene& s) -> Node& { return BrickAt(s, kOnPath); },
+                 [](PhysicsScene&, Node& brick) { brick.AddComponent<engine::Rigidbody2D>(); },
+                 false},
+        GridCase{"ABrickWhoseDynamicBodyComesBackIsNotMet",
+                 [](PhysicsScene& s) -> Node& {
+                   Node& brick = BodyBrick(s, kOnPath, engine::BodyType::Dynamic);
+                   Body(brick).SetEnabled(false);  // its box stands on its own meanwhile
+                   return brick;
+                 },
+                 [](PhysicsScene&, Node& brick) { Body(brick).SetEnabled(true); }, false},
         GridCase{"ABrickMovedAwayIsNotMet",
                  [](PhysicsScene& s) -> Node& { return BrickAt(s, kOnPath); },
                  [](PhysicsScene&, Node& brick) {
