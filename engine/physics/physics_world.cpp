@@ -120,7 +120,7 @@ void PhysicsWorld::SyncSubtree(Node& node) {
         Teleport(*body);
       }
     } else if (auto* collider = dynamic_cast<Collider2D*>(component.get())) {
-      if (collider->world_ == this && collider->fixture_ != nullptr) Refresh(*collider);
+      if (collider->world_ == this && collider->HasFixture()) Refresh(*collider);
     }
   }
   for (const auto& child : node.Children()) {
@@ -757,9 +757,12 @@ void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
     const StaticShapeGrid::Entry* touched = nullptr;
     sweepCandidates_.clear();
     staticShapes_.Query(lower - reach, upper + reach, [&](const StaticShapeGrid::Entry& entry) {
-      // Gone since the grid was filed, or filtered out by the layers now.
+      // Gone since the grid was filed, or filtered out by the layers now. A
+      // shape moved onto a moving body may get its new fixture where Box2D
+      // freed the old one: its body tells it apart.
       const Collider2D* owner = ColliderOf(entry.colliderId);
       if (owner == nullptr || owner->fixture_ != entry.fixture) return;
+      if (entry.fixture->GetBody()->GetType() != b2_staticBody) return;
       const b2Filter& filter = entry.fixture->GetFilterData();
       if ((filter.maskBits & category) == 0 || (filter.categoryBits & mask) == 0) return;
       sweepCandidates_.push_back(&entry);

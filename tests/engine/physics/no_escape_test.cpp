@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <string>
 
 #include <cmath>
 #include <vector>
@@ -22,10 +23,12 @@ struct SoakCase {
   float speed;
   int balls;
   double seconds;
+  bool swept = false;  // moved by the world's own sweep instead of Box2D's solver
 };
 
 void PrintTo(const SoakCase& c, std::ostream* os) {
-  *os << c.balls << " balls at " << c.speed << " for " << c.seconds << " s";
+  *os << c.balls << (c.swept ? " swept" : "") << " balls at " << c.speed << " for " << c.seconds
+      << " s";
 }
 
 class NoEscape : public ::testing::TestWithParam<SoakCase> {};
@@ -65,7 +68,7 @@ TEST_P(NoEscape, BallsNeverLeaveAClosedBox) {
     const Vec2 start{-4.0f + 0.25f * static_cast<float>(i % 32), 7.5f - 0.3f * (i / 32)};
     balls.push_back(&physics_test::MakeBall(scene, "Ball", start,
                                             Vec2{std::cos(angle), std::sin(angle)} * c.speed,
-                                            kRadius, ballLayer));
+                                            kRadius, ballLayer, c.swept));
   }
 
   int escapes = 0;
@@ -93,15 +96,29 @@ TEST_P(NoEscape, BallsNeverLeaveAClosedBox) {
     slowest = std::min(slowest, Body(*ball).Velocity().Length());
     fastest = std::max(fastest, Body(*ball).Velocity().Length());
   }
-  EXPECT_GT(slowest, c.speed * 0.99f);
-  EXPECT_LT(fastest, c.speed * 1.01f);
+  // A swept bounce reverses the normal part of the velocity exactly; only the
+  // rounding of thousands of bounces is left.
+  const float drift = c.swept ? 1e-4f : 0.01f;
+  EXPECT_GT(slowest, c.speed * (1 - drift));
+  EXPECT_LT(fastest, c.speed * (1 + drift));
+}
+
+std::string CaseName(const ::testing::TestParamInfo<SoakCase>& info) {
+  return (info.param.swept ? "SweptSpeed" : "Speed") +
+         std::to_string(static_cast<int>(info.param.speed));
 }
 
 INSTANTIATE_TEST_SUITE_P(FastBalls, NoEscape,
                          ::testing::Values(SoakCase{60, 64, 120}, SoakCase{84, 64, 120},
                                            SoakCase{150, 64, 60}, SoakCase{400, 32, 30}),
-                         [](const ::testing::TestParamInfo<SoakCase>& info) {
-                           return "Speed" + std::to_string(static_cast<int>(info.param.speed));
-                         });
+                         CaseName);
+
+// The same box with swept balls, also far above the 2 units a step that
+// Box2D's solver lets a body travel (1000 units/s is 20 units a step).
+INSTANTIATE_TEST_SUITE_P(SweptBalls, NoEscape,
+                         ::testing::Values(SoakCase{60, 64, 120, true}, SoakCase{84, 64, 120, true},
+                                           SoakCase{150, 64, 60, true}, SoakCase{400, 64, 30, true},
+                                           SoakCase{1000, 64, 30, true}),
+                         CaseName);
 
 }  // namespace

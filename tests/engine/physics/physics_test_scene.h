@@ -53,13 +53,16 @@ inline engine::Node& MakeBox(engine::Scene& scene, std::string name, engine::Vec
   return node;
 }
 
-// A ball as the field makes it: a dynamic circle, restitution 1, friction 0.
+// A ball as the field makes it: a dynamic circle, restitution 1, friction 0;
+// swept, it is moved by the world's own sweep (as the field's balls are).
 inline engine::Node& MakeBall(engine::Scene& scene, std::string name, engine::Vec2 position,
-                              engine::Vec2 velocity, float radius = 0.1f, int layer = 0) {
+                              engine::Vec2 velocity, float radius = 0.1f, int layer = 0,
+                              bool swept = false) {
   engine::Node& node = scene.CreateNode(std::move(name));
   node.localPosition = {position.x, position.y, 0};
   node.SetLayer(layer);
   auto& body = node.AddComponent<engine::Rigidbody2D>();
+  body.SetSweptBounce(swept);
   auto& circle = node.AddComponent<engine::CircleCollider2D>(radius);
   circle.SetRestitution(1.0f);
   circle.SetFriction(0.0f);
@@ -80,6 +83,13 @@ inline void MakeClosedBox(engine::Scene& scene, float halfWidth, float halfHeigh
 inline engine::PhysicsWorld& World(testing_support::TestWorld& tw) {
   return tw.ctx.GetService<engine::PhysicsWorld>();
 }
+
+// A test world with its current scene and its physics world at hand.
+struct PhysicsScene {
+  testing_support::TestWorld tw;
+  engine::Scene& scene = tw.ctx.CurrentScene();
+  engine::PhysicsWorld& world = World(tw);
+};
 
 inline engine::Rigidbody2D& Body(engine::Node& node) {
   return *node.GetComponent<engine::Rigidbody2D>();
