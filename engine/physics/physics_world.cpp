@@ -707,6 +707,19 @@ void PhysicsWorld::SweepBodies(float seconds) {
   }
 }
 
+const Collider2D* PhysicsWorld::MetShape(const StaticShapeGrid::Entry& entry,
+                                         std::uint16_t category, std::uint16_t mask) const {
+  // Gone since the grid was filed, or filtered out by the layers now. A
+  // shape moved onto a moving body may get its new fixture where Box2D freed
+  // the old one: its body tells it apart.
+  const Collider2D* owner = ColliderOf(entry.colliderId);
+  if (owner == nullptr || owner->fixture_ != entry.fixture) return nullptr;
+  if (entry.fixture->GetBody()->GetType() != b2_staticBody) return nullptr;
+  const b2Filter& filter = entry.fixture->GetFilterData();
+  if ((filter.maskBits & category) == 0 || (filter.categoryBits & mask) == 0) return nullptr;
+  return owner;
+}
+
 void PhysicsWorld::TestSweptTrigger(Collider2D& trigger, Vec2 bodyAt) {
   const Vec2 center = bodyAt + trigger.sweptCenter_;
   const float r = trigger.sweptRadius_;
@@ -716,12 +729,8 @@ void PhysicsWorld::TestSweptTrigger(Collider2D& trigger, Vec2 bodyAt) {
   touchScratch_.clear();
   staticShapes_.Query(center - Vec2{r, r}, center + Vec2{r, r},
                       [&](const StaticShapeGrid::Entry& entry) {
-                        const Collider2D* owner = ColliderOf(entry.colliderId);
-                        if (owner == nullptr || owner->fixture_ != entry.fixture) return;
-                        const b2Filter& filter = entry.fixture->GetFilterData();
-                        if ((filter.maskBits & category) == 0 || (filter.categoryBits & mask) == 0)
-                          return;
-                        if (!Overlaps(entry.obstacle, center, r)) return;
+                        const Collider2D* owner = MetShape(entry, category, mask);
+                        if (owner == nullptr || !Overlaps(entry.obstacle, center, r)) return;
                         touchScratch_.push_back({entry.colliderId, owner->builds_});
                       });
   // A touch begins where the trigger did not overlap that build of the shape
@@ -757,14 +766,7 @@ void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
     const StaticShapeGrid::Entry* touched = nullptr;
     sweepCandidates_.clear();
     staticShapes_.Query(lower - reach, upper + reach, [&](const StaticShapeGrid::Entry& entry) {
-      // Gone since the grid was filed, or filtered out by the layers now. A
-      // shape moved onto a moving body may get its new fixture where Box2D
-      // freed the old one: its body tells it apart.
-      const Collider2D* owner = ColliderOf(entry.colliderId);
-      if (owner == nullptr || owner->fixture_ != entry.fixture) return;
-      if (entry.fixture->GetBody()->GetType() != b2_staticBody) return;
-      const b2Filter& filter = entry.fixture->GetFilterData();
-      if ((filter.maskBits & category) == 0 || (filter.categoryBits & mask) == 0) return;
+      if (MetShape(entry, category, mask) == nullptr) return;
       sweepCandidates_.push_back(&entry);
       const std::optional<SweepTouch> touch = FirstTouch(entry.obstacle, center, d, r);
       if (touch && (!first || touch->fraction < first->fraction)) {

@@ -141,6 +141,10 @@ class PhysicsWorld final : public Service {
   void RefileStaticShapes();
   void SweepBody(Rigidbody2D& body, float seconds);
   void TestSweptTrigger(Collider2D& trigger, Vec2 bodyAt);
+  // The collider of a filed static shape if it is still that shape and the
+  // given layer bits meet it; null otherwise.
+  const Collider2D* MetShape(const StaticShapeGrid::Entry& entry, std::uint16_t category,
+                             std::uint16_t mask) const;
   void PlaceSweptBodies();
   void FollowBodies();
   void Dispatch();

@@ -71,6 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {0, -4},
                   0.25f,
                   SweepTouch{0.8125f, {0, 1}}},
+        // Starting inside the box grown by the reach all round, but off its
+        // rounded corner: the corner is still met (x = 1 + sqrt(0.25 - 0.45^2)).
+        TouchCase{"FromInsideTheOuterBoundsOffTheCorner",
+                  kSquare,
+                  {1.45f, 1.45f},
+                  {-2, 0},
+                  0.5f,
+                  SweepTouch{0.1160275f, {0.4358899f, 0.9f}}},
         // Passing 0.3 above the top face, the circle meets the rounded corner
         // at x = 1.4 (a square corner would stop it at 1.5, facing right).
         TouchCase{"AtACornerTheCornerIsRound",
