@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/component.h"
@@ -57,13 +58,15 @@ class AutoPlayer : public engine::Component {
   int offersGivenUp = 0;   // dialogs cancelled when no reward came
   int lettersClosed = 0;   // thank-you letters closed by their button
   // A claim pays the run's gold and takes the levels, balls and black bricks
-  // back. It is worth it once the run's gold is at least kClaimGold and at
-  // least the spendable gold already owned (the claim doubles it or more),
-  // that gold would buy a prestige level, the level is kFirstClaimLevel (or
-  // kClaimLevelsPast above where the last claim started), and the run has
-  // slowed down: its gold of the last kClaimWindowSeconds came slower than
-  // its gold per second since it began, so that going on earns gold slower
-  // than starting again would. Not during a boss fight.
+  // back. It may be worth it once the run's gold is at least kClaimGold and
+  // at least the spendable gold already owned, that gold would buy a prestige
+  // level, and the level is kFirstClaimLevel (or kClaimLevelsPast above where
+  // the last claim started); not during a boss fight. Then it is worth it for
+  // either of two reasons: the claim at least doubles the gold held in
+  // prestige (ClaimDoublesPrestigeGold), or the run has slowed down: its gold
+  // of the last kClaimWindowSeconds came slower than its gold per second
+  // since it began, so that going on earns gold slower than starting again
+  // would.
   static constexpr int kClaimGold = 5;
   static constexpr int kFirstClaimLevel = 100;
   static constexpr int kClaimLevelsPast = 90;
@@ -116,6 +119,13 @@ class AutoPlayer : public engine::Component {
   // when nothing else may be pressed.
   bool Prestige();
   bool ClaimIsWorthIt() const;
+  // The gold the player has in prestige: what its prestige levels cost, at
+  // the rows' prices, and the spendable gold.
+  static std::int64_t PrestigeGoldHeld();
+  // A run whose gold grows steadily never slows down, yet its gold comes to
+  // outweigh what the player has in prestige: a claim that pays at least
+  // that much doubles it, and a fresh run climbs faster with it spent.
+  bool ClaimDoublesPrestigeGold() const;
   // The run's gold every kGoldSampleSeconds, for its rate over the window.
   void SampleRunGold();
   void StartClaim();

@@ -1,6 +1,7 @@
 // The autoplayer's claims and prestige purchases, through the prestige
 // panel's buttons as a player presses them.
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "app/auto_player.h"
@@ -55,6 +56,7 @@ bool AutoPlayer::ClaimIsWorthIt() const {
   if (cheapestPrestige_ && store.canUseGoldCount + store.goldCount < *cheapestPrestige_) {
     return false;
   }
+  if (ClaimDoublesPrestigeGold()) return true;
   // The run's rate needs a whole window of samples to be measured.
   if (goldSampleCount_ < kGoldSamples) return false;
   const double runSeconds = Ctx().Time().Now() - runSince_;
@@ -67,6 +69,25 @@ bool AutoPlayer::ClaimIsWorthIt() const {
       "({:.3f}/s) against {:.3f}/s over the run's {:.0f} s: the run has slowed down",
       store.curLevel, store.goldCount, store.canUseGoldCount, windowGold, kClaimWindowSeconds,
       recentRate, runRate, runSeconds);
+  return true;
+}
+
+std::int64_t AutoPlayer::PrestigeGoldHeld() {
+  const DataManager& store = DataManager::Instance();
+  std::int64_t gold = store.canUseGoldCount;
+  for (const PrestigeData& row : store.prestigeDataList)
+    gold += row.GoldOfLevels();
+  return gold;
+}
+
+bool AutoPlayer::ClaimDoublesPrestigeGold() const {
+  const DataManager& store = DataManager::Instance();
+  const std::int64_t held = PrestigeGoldHeld();
+  if (store.goldCount < held) return false;
+  spdlog::debug(
+      "autoplay: claiming at level {}: {} gold against {} held in prestige ({} spendable): the "
+      "claim doubles it",
+      store.curLevel, store.goldCount, held, store.canUseGoldCount);
   return true;
 }
 

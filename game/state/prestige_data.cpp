@@ -69,6 +69,13 @@ int PrestigeData::GetUpgradeCost(int level) const {
   return 0;
 }
 
+std::int64_t PrestigeData::GoldOfLevels() const {
+  std::int64_t gold = 0;
+  for (int level = 0; level < curLevel; ++level)
+    gold += GetUpgradeCost(level);
+  return gold;
+}
+
 void PrestigeData::UpdateValue() {
   curValue = GetLevelValue(curLevel);
   nextValue = GetLevelValue(curLevel < std::numeric_limits<int>::max() ? curLevel + 1 : curLevel);

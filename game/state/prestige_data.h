@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/state/game_types.h"
@@ -32,6 +33,8 @@ class PrestigeData {
 
   int GetLevelValue(int level) const;
   int GetUpgradeCost(int level) const;
+  // The gold its levels cost, each at the price the row asked for it.
+  std::int64_t GoldOfLevels() const;
   // One level more: saved, the store's derived values and the balls follow.
   void LevelUp();
   void UpdateValue();

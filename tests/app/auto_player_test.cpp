@@ -1,6 +1,7 @@
 // The autoplayer travels through the early game by pressing the panels' buttons.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -176,8 +177,7 @@ TEST_F(AutoPlayerTest, ItClaimsAtLevel100WithTheVideoOrPlainAndSpendsTheGold) {
     EXPECT_GE(player.prestigeGoldClaimed, 5);
     EXPECT_GE(player.prestigeUpgradesBought, 1);
     EXPECT_EQ(PrestigeLevels(store), player.prestigeUpgradesBought);
-    // The claim waits for the run to slow down, and the gold offers above
-    // level 100 pay spendable gold meanwhile.
+    // The gold offers above level 100 pay spendable gold besides the claim.
     const int offerGold = other.ctx.FindObjectOfType<AdRewardPanel>()->counts.goldGiven;
     EXPECT_EQ(store.canUseGoldCount + 5 * player.prestigeUpgradesBought,
               player.prestigeGoldClaimed + offerGold)
@@ -228,6 +228,52 @@ TEST_F(AutoPlayerTest, ItLeavesTheClaimUntilItIsWorthIt) {
     AutoPlayer& player =
         other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
     other.Advance(c.seconds);
+    EXPECT_EQ(DataManager::Instance().prestigeCount, c.claims ? 1 : 0);
+    EXPECT_EQ(player.prestigeClaims, c.claims ? 1 : 0);
+  }
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// Before a window of samples is taken the slow-down cannot be measured: a
+// claim then comes only because it at least doubles the gold held in
+// prestige, the levels' prices (the speed row's double each time) and the
+// spendable gold together.
+TEST_F(AutoPlayerTest, ItClaimsWhenTheClaimAtLeastDoublesTheGoldHeldInPrestige) {
+  struct Case {
+    const char* name;
+    std::array<int, 5> levels;  // the prestige rows' levels, by type
+    int gold;
+    int owned;
+    bool claims;
+  };
+  const Case cases[] = {
+      {"a level of each row (30 gold), as much", {1, 1, 1, 1, 1}, 30, 0, true},
+      {"a level of each row (30 gold), one less", {1, 1, 1, 1, 1}, 29, 0, false},
+      {"30 gold of levels and 10 spendable, one less", {1, 1, 1, 1, 1}, 39, 10, false},
+      {"30 gold of levels and 10 spendable, as much", {1, 1, 1, 1, 1}, 40, 10, true},
+      {"three speed levels (5 + 10 + 20), as much", {0, 3, 0, 0, 0}, 35, 0, true},
+      {"three speed levels (5 + 10 + 20), one less", {0, 3, 0, 0, 0}, 34, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testing_support::TestWorld other;
+    LocalizationConfig::Of(other.ctx).commandLineLanguage = LanguageId::English;
+    other.prefs->SetInt("gameLevel", 150);
+    other.prefs->SetInt("goldCount", c.gold);
+    other.prefs->SetInt("cuGoldCount", c.owned);
+    for (int type = 0; type < 5; ++type)
+      other.prefs->SetInt("prestigeLevel" + std::to_string(type), c.levels[type]);
+    other.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    other.ctx.LoadScene(kGameSceneName);
+    other.Advance(0.2);
+    AutoPlayer& player =
+        other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+    other.Advance(AutoPlayer::kGoldSampleSeconds);
     EXPECT_EQ(DataManager::Instance().prestigeCount, c.claims ? 1 : 0);
     EXPECT_EQ(player.prestigeClaims, c.claims ? 1 : 0);
   }

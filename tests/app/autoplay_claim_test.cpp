@@ -17,13 +17,19 @@ using testing_support::ReadReport;
 using testing_support::RunProgram;
 using testing_support::TempDir;
 
-TEST(AutoplayClaim, AnHourFromAFreshSaveClaimsAndBuysPrestigeLevels) {
+// The report at the end of an autoplayed fresh save (null when the run failed).
+nlohmann::json Autoplay(const std::string& seconds, const std::string& seed) {
   const TempDir dir;
-  ASSERT_EQ(
-      RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", "3600", "--seed", "1",
-                  "--data-dir", (dir / "save").string(), "--report", (dir / "end.json").string()}),
-      0);
-  const nlohmann::json end = ReadReport(dir / "end.json");
+  if (RunProgram({"--headless", "--quiet", "--autoplay", "--sim-seconds", seconds, "--seed", seed,
+                  "--data-dir", (dir / "save").string(), "--report",
+                  (dir / "end.json").string()}) != 0) {
+    return nullptr;
+  }
+  return ReadReport(dir / "end.json");
+}
+
+TEST(AutoplayClaim, AnHourFromAFreshSaveClaimsAndBuysPrestigeLevels) {
+  const nlohmann::json end = Autoplay("3600", "1");
   ASSERT_TRUE(end.is_object());
   const nlohmann::json& autoplay = end["autoplay"];
   const nlohmann::json& state = end["state"];
@@ -39,6 +45,16 @@ TEST(AutoplayClaim, AnHourFromAFreshSaveClaimsAndBuysPrestigeLevels) {
   EXPECT_EQ(levels, autoplay["prestigeUpgradesBought"]);
   EXPECT_LE(state["canUseGoldCount"].get<int>(), autoplay["prestigeGoldClaimed"].get<int>() +
                                                      end["offers"]["amounts"]["gold"].get<int>());
+}
+
+// Seed 4's runs gain gold steadily: with the slow-down alone it claims once
+// in four hours. It claims again at level 100 of its second run, where the
+// claim at least doubles the gold it holds in prestige.
+TEST(AutoplayClaim, ASteadyRunClaimsAgainOnceTheClaimDoublesItsPrestigeGold) {
+  const nlohmann::json end = Autoplay("1800", "4");
+  ASSERT_TRUE(end.is_object());
+  EXPECT_GE(end["state"]["prestigeCount"], 2);
+  EXPECT_EQ(end["autoplay"]["prestigeClaims"], end["state"]["prestigeCount"]);
 }
 
 }  // namespace
