@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -34,7 +35,7 @@ std::string CurveCsvHeader() {
     header += ",balls";
     header += Name(type);
   }
-  header += ",prestigeCount,bossLevel,powerUpsUsed,moneyEarned,log10MoneyEarned";
+  header += ",prestigeCount,bossLevel,powerUpsUsed,moneyEarned,log10MoneyEarned,highestLevel";
   return header;
 }
 
@@ -44,8 +45,9 @@ std::string CurveCsvLine(const CurveRow& row) {
                                  row.gold, row.spendableGold, row.skillPoints);
   for (const int count : row.balls)
     line += fmt::format(",{}", count);
-  line += fmt::format(",{},{},{},{},{:.3f}", row.prestigeCount, row.bossLevel, row.powerUpsUsed,
-                      row.moneyEarned.ToString(), Log10(row.moneyEarned));
+  line += fmt::format(",{},{},{},{},{:.3f},{}", row.prestigeCount, row.bossLevel,
+                      row.powerUpsUsed, row.moneyEarned.ToString(), Log10(row.moneyEarned),
+                      row.highestLevel);
   return line;
 }
 
@@ -67,7 +69,11 @@ bool BalanceCurve::OpenCsv(const std::string& path, std::string* error) {
 
 void BalanceCurve::Start() {
   // The first minute counts from here: what came before belongs to no row.
-  if (DataManager::HasInstance()) DataManager::Instance().moneyEarned = BigNumber();
+  if (DataManager::HasInstance()) {
+    DataManager& store = DataManager::Instance();
+    store.moneyEarned = BigNumber();
+    store.highestLevel = store.curLevel;
+  }
   ScheduleNextRow();
 }
 
@@ -101,6 +107,8 @@ void BalanceCurve::TakeRow() {
   }
   row.moneyEarned = store.moneyEarned;
   store.moneyEarned = BigNumber();
+  row.highestLevel = std::max(store.highestLevel, store.curLevel);
+  store.highestLevel = store.curLevel;
   rows_.push_back(row);
   if (csv_ != nullptr && csvOk_) {
     const std::string line = CurveCsvLine(row) + "\n";

@@ -25,6 +25,7 @@ struct CurveRow {
   int bossLevel = 0;
   int powerUpsUsed = 0;  // power-ups started since the program started
   BigNumber moneyEarned;
+  int highestLevel = 0;  // the highest level of the minute (a claim sets `level` back)
 };
 
 // log10 of a money value, 0 for anything below 1 (a curve drawn on a log

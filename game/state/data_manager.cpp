@@ -1,5 +1,6 @@
 #include "game/state/data_manager.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "engine/core/context.h"
@@ -68,6 +69,7 @@ void DataManager::InitPlayerValues() {
 
 void DataManager::UpdateCurLevel(int level) {
   curLevel = level;
+  highestLevel = std::max(highestLevel, level);
   SaveKeys::Write<SaveKey::GameLevel>(Prefs(), curLevel);
   CallHook(hooks.achievementUpdateReachLevel);
 

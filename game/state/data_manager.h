@@ -114,6 +114,10 @@ class DataManager : public Singleton<DataManager> {
   // leave it alone, so it shows what the play earned even while it is spent.
   // Not saved. The balance curve clears it every minute.
   BigNumber moneyEarned;
+  // The highest level reached since whoever reads it last set it back to the
+  // current level: a claim sets the level back to 1, and a reader that looks
+  // once a minute would miss the level it was claimed at. Not saved.
+  int highestLevel = 0;
 
   // Start-up, in eight steps: prestige records, derived prestige values,
   // power-ups, ball catalogue, ball counts, live ball records, player values,

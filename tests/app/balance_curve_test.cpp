@@ -58,10 +58,10 @@ TEST(BalanceCurve, FiveMinutesWriteTheNamedColumnsAndARowAMinute) {
   ASSERT_EQ(RunCurve(dir, "run", "300", "4"), 0);
   const auto lines = Lines(ReadFileBytes(dir / "run.csv"));
   const std::vector<std::string> header = {
-      "gameSeconds", "level",         "money",       "log10Money",      "blackBricks",
-      "gold",        "spendableGold", "skillPoints", "ballsBASIC",      "ballsPLASMA",
-      "ballsSNIPER", "ballsSCATTER",  "ballsCANNON", "ballsPOISON",     "prestigeCount",
-      "bossLevel",   "powerUpsUsed",  "moneyEarned", "log10MoneyEarned"};
+      "gameSeconds", "level",         "money",       "log10Money",       "blackBricks",
+      "gold",        "spendableGold", "skillPoints", "ballsBASIC",       "ballsPLASMA",
+      "ballsSNIPER", "ballsSCATTER",  "ballsCANNON", "ballsPOISON",      "prestigeCount",
+      "bossLevel",   "powerUpsUsed",  "moneyEarned", "log10MoneyEarned", "highestLevel"};
   ASSERT_EQ(lines.size(), 6u) << "a header and a row for each of the five minutes";
   EXPECT_EQ(lines[0], header);
   bool spentSome = false;
@@ -91,6 +91,32 @@ TEST(BalanceCurve, FiveMinutesWriteTheNamedColumnsAndARowAMinute) {
   for (std::size_t k = 8; k < 14; ++k)
     balls += std::stoi(lines.back()[k]);
   EXPECT_GT(balls, 0);
+}
+
+// A claim sets the level back to 1 within its minute; the minute's row still
+// shows the level the run reached before it, which a claim needs to be 100 or
+// more (the balance summary's times to a level read it).
+TEST(BalanceCurve, TheMinuteOfAClaimKeepsTheLevelItWasClaimedAt) {
+  const TempDir dir;
+  ASSERT_EQ(RunCurve(dir, "claim", "900", "4"), 0);
+  const auto lines = Lines(ReadFileBytes(dir / "claim.csv"));
+  ASSERT_EQ(lines.size(), 16u);
+  const std::size_t level = 1;
+  const std::size_t claims = 14;
+  const std::size_t highest = lines[0].size() - 1;
+  ASSERT_EQ(lines[0][highest], "highestLevel");
+  bool sawClaim = false;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string>& row = lines[i];
+    EXPECT_GE(std::stoi(row[highest]), std::stoi(row[level])) << "row " << i;
+    const int claimsBefore = i == 1 ? 0 : std::stoi(lines[i - 1][claims]);
+    if (!sawClaim && std::stoi(row[claims]) > claimsBefore) {
+      sawClaim = true;
+      EXPECT_GE(std::stoi(row[highest]), 100) << "the claim's minute, row " << i;
+      EXPECT_LT(std::stoi(row[level]), 100) << "the claim's minute, row " << i;
+    }
+  }
+  EXPECT_TRUE(sawClaim) << "seed 4 claims within 15 minutes of a fresh save";
 }
 
 TEST(BalanceCurve, TheSameSeedGivesTheSameCurve) {
