@@ -276,19 +276,17 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
   // Colliders that were fixtures of it find a new home once it is gone. The
   // list is a shared scratch vector: nested calls append past our range.
   const std::size_t begin = rehome_.size();
+  // Its swept circles leave it as any swept shape does (RemoveFixture takes
+  // each off the body's lists), in the order they joined.
   if (Collider2D* circle = body.sweptCircle_) {
-    circle->swept_ = false;
-    circle->attached_ = nullptr;
-    body.sweptCircle_ = nullptr;
+    RemoveFixture(*circle);
     rehome_.push_back(circle);
   }
-  for (Collider2D* trigger : body.sweptTriggers_) {
-    trigger->swept_ = false;
-    trigger->attached_ = nullptr;
-    trigger->sweptTouching_.clear();
+  while (!body.sweptTriggers_.empty()) {
+    Collider2D* trigger = body.sweptTriggers_.front();
+    RemoveFixture(*trigger);
     rehome_.push_back(trigger);
   }
-  body.sweptTriggers_.clear();
   for (b2Fixture* f = b2->GetFixtureList(); f != nullptr; f = f->GetNext()) {
     Collider2D* collider = ColliderOf(static_cast<std::uint32_t>(f->GetUserData().pointer));
     if (collider == nullptr) continue;
@@ -393,8 +391,19 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
       (collider.isTrigger_ || target->sweptCircle_ == nullptr) &&
       dynamic_cast<const CircleCollider2D*>(&collider) != nullptr) {
     AttachSwept(collider, *target, center, scale);
-    return;
+  } else {
+    BuildFixture(collider, *body, target, center, scale);
   }
+  collider.builtLayer_ = node.Layer();
+  collider.builtLocal_ = node.localPosition;
+  collider.builtLocalScale_ = node.localScale;
+  collider.materialDirty_ = false;
+  collider.rebuildDirty_ = false;
+}
+
+void PhysicsWorld::BuildFixture(Collider2D& collider, b2Body& body, Rigidbody2D* target,
+                                Vec2 center, Vec3 scale) {
+  const int layer = PhysicsLayers::Clamp(collider.GetNode().Layer());
   b2FixtureDef def;
   def.friction = collider.friction_;
   def.restitution = collider.restitution_;
@@ -404,22 +413,16 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
   def.filter.categoryBits = layers_.CategoryBits(layer);
   def.filter.maskBits = layers_.MaskBits(layer);
   def.userData.pointer = collider.id_;
-  collider.fixture_ = collider.BuildFixture(*body, def, center, scale);
+  collider.fixture_ = collider.BuildFixture(body, def, center, scale);
   ++collider.builds_;
-  if (body->GetType() == b2_staticBody) StaticShapesChanged();
+  if (body.GetType() == b2_staticBody) StaticShapesChanged();
   collider.attached_ = target;
-  collider.builtLayer_ = node.Layer();
-  collider.builtLocal_ = node.localPosition;
-  collider.builtLocalScale_ = node.localScale;
   collider.builtScale_ = scale;
   collider.builtCenter_ = center;
   collider.shapeDirty_ = false;
-  collider.materialDirty_ = false;
-  collider.rebuildDirty_ = false;
 }
 
 void PhysicsWorld::AttachSwept(Collider2D& collider, Rigidbody2D& target, Vec2 center, Vec3 scale) {
-  const Node& node = collider.GetNode();
   if (collider.isTrigger_) {
     target.sweptTriggers_.push_back(&collider);
     collider.sweptTouching_.clear();  // a new shape: every overlap is a new touch
@@ -428,11 +431,6 @@ void PhysicsWorld::AttachSwept(Collider2D& collider, Rigidbody2D& target, Vec2 c
   }
   collider.swept_ = true;
   collider.attached_ = &target;
-  collider.builtLayer_ = node.Layer();
-  collider.builtLocal_ = node.localPosition;
-  collider.builtLocalScale_ = node.localScale;
-  collider.materialDirty_ = false;
-  collider.rebuildDirty_ = false;
   ResizeSwept(collider, center, scale);
 }
 

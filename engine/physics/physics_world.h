@@ -13,6 +13,7 @@
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/static_shape_grid.h"
 
+class b2Body;
 class b2Fixture;
 class b2World;
 
@@ -124,6 +125,10 @@ class PhysicsWorld final : public Service {
   void DestroyBody(Rigidbody2D& body);
   void AttachColliders(Node& node, Rigidbody2D& body);
   void BuildCollider(Collider2D& collider, Rigidbody2D* target);
+  // BuildCollider makes the shape one of these two ways, then notes what it
+  // was built from.
+  void BuildFixture(Collider2D& collider, b2Body& body, Rigidbody2D* target, Vec2 center,
+                    Vec3 scale);
   void AttachSwept(Collider2D& collider, Rigidbody2D& target, Vec2 center, Vec3 scale);
   void ResizeSwept(Collider2D& collider, Vec2 center, Vec3 scale);
   void RemoveFixture(Collider2D& collider);
