@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/context.h"
 #include "engine/core/node.h"
+#include "engine/core/type_key.h"
 #include "engine/core/type_name.h"
 
 namespace pellmire {
@@ -37,9 +38,9 @@ class Singleton : public engine::Component {
   static std::string ObjectName() { return "Singleton of " + std::string(engine::TypeName<T>()); }
 
  private:
-  static constexpr char kClassKey = 0;  // its address stands for T
-
-  static engine::Component*& Slot() { return engine::Context::Current().SingletonSlot(&kClassKey); }
+  static engine::Component*& Slot() {
+    return engine::Context::Current().SingletonSlot(&engine::kTypeKey<T>);
+  }
 };
 
 }  // namespace pellmire

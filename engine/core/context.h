@@ -16,15 +16,9 @@
 #include "engine/core/random.h"
 #include "engine/core/scene.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/type_key.h"
 
 namespace engine {
-
-namespace detail {
-// One address per service class: the key of a context's services.
-template <class T>
-inline constexpr char kServiceKey = 0;
-}  // namespace detail
-
 // One running game world: clock, delayed calls, random source, preferences,
 // scenes and services. Nothing of the game lives in process-wide statics; a
 // test makes its own Context and starts from a clean world. The most recently
@@ -95,7 +89,7 @@ class Context {
   // Services: made on first use with T(Context&), destroyed after the scenes.
   template <class T>
   T& GetService() {
-    const void* const key = &detail::kServiceKey<T>;
+    const void* const key = &kTypeKey<T>;
     if (auto found = serviceIndex_.find(key); found != serviceIndex_.end()) {
       return static_cast<T&>(*services_[found->second]);
     }
@@ -107,7 +101,7 @@ class Context {
   }
   template <class T>
   T* FindService() const {
-    const auto found = serviceIndex_.find(&detail::kServiceKey<T>);
+    const auto found = serviceIndex_.find(&kTypeKey<T>);
     return found == serviceIndex_.end() ? nullptr : static_cast<T*>(services_[found->second].get());
   }
 

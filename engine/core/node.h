@@ -11,17 +11,12 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/type_key.h"
 
 namespace engine {
 
 class Context;
 class Scene;
-
-namespace detail {
-// One address per component type: the key of a node's kept look-ups.
-template <class T>
-inline constexpr char kComponentTypeKey = 0;
-}  // namespace detail
 
 // A scene object: name, tag, layer, activation, a place in the hierarchy, a
 // position and scale, and the components it owns. Nodes are owned by their
@@ -141,7 +136,7 @@ T& Node::AddComponent(Args&&... args) {
 template <class T>
 T* Node::GetComponent() const {
   using Plain = std::remove_cv_t<T>;
-  const void* const key = &detail::kComponentTypeKey<Plain>;
+  const void* const key = &kTypeKey<Plain>;
   for (const KeptLookup& kept : lookups_) {
     if (kept.type == key) return static_cast<Plain*>(kept.found);
   }
