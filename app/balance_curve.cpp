@@ -45,9 +45,8 @@ std::string CurveCsvLine(const CurveRow& row) {
                                  row.gold, row.spendableGold, row.skillPoints);
   for (const int count : row.balls)
     line += fmt::format(",{}", count);
-  line += fmt::format(",{},{},{},{},{:.3f},{}", row.prestigeCount, row.bossLevel,
-                      row.powerUpsUsed, row.moneyEarned.ToString(), Log10(row.moneyEarned),
-                      row.highestLevel);
+  line += fmt::format(",{},{},{},{},{:.3f},{}", row.prestigeCount, row.bossLevel, row.powerUpsUsed,
+                      row.moneyEarned.ToString(), Log10(row.moneyEarned), row.highestLevel);
   return line;
 }
 
