@@ -23,30 +23,38 @@ ViewCanvas MakeViewCanvas(engine::Scene& scene, const char* name, int sortingOrd
           &engine::MakeStretched(canvas.GetNode(), "Root")};
 }
 
+void SyncPlacedDialog(PanelViewSync& sync, const BasePanelUI& panel, engine::Node& root,
+                      std::function<void(engine::PixelSize)> place, std::function<void()> show) {
+  engine::Context& ctx = engine::Context::Current();
+  std::optional<engine::PixelSize> placed;
+  sync.Add(
+      [&ctx, &panel, &root, place = std::move(place), show = std::move(show), placed]() mutable {
+        SetActive(root, panel.IsShow());
+        if (!panel.IsShow()) return;
+        const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
+        if (placed != screen) {
+          placed = screen;
+          place(screen);
+        }
+        show();
+      });
+}
+
 void SyncCardDialog(const ViewCanvas& view, const BasePanelUI& panel,
                     std::shared_ptr<layout::BuiltPanel> built, layout::Table table,
                     float cardHeight, std::function<void()> show, CardSlotRects slots) {
-  engine::Context& ctx = engine::Context::Current();
-  engine::Node& root = view.root->GetNode();
-  auto placed = std::make_shared<std::optional<engine::PixelSize>>();
-  view.sync->Add([&ctx, &panel, &root, built = std::move(built), table, cardHeight,
-                  show = std::move(show), slots = std::move(slots), placed] {
-    SetActive(root, panel.IsShow());
-    if (!panel.IsShow()) return;
-    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
-    if (*placed != screen) {
-      *placed = screen;
-      const engine::Rect card = DialogCardRect(screen, cardHeight);
-      const float scale = PanelCanvasScale(screen);
-      built->Place(
-          table,
-          [&card, &slots, scale](int slot, int copy) {
-            return slot == 0 || !slots ? card : slots(card, scale, slot, copy);
-          },
-          screen, scale);
-    }
-    show();
-  });
+  auto place = [built = std::move(built), table, cardHeight,
+                slots = std::move(slots)](engine::PixelSize screen) {
+    const engine::Rect card = DialogCardRect(screen, cardHeight);
+    const float scale = PanelCanvasScale(screen);
+    built->Place(
+        table,
+        [&card, &slots, scale](int slot, int copy) {
+          return slot == 0 || !slots ? card : slots(card, scale, slot, copy);
+        },
+        screen, scale);
+  };
+  SyncPlacedDialog(*view.sync, panel, view.root->GetNode(), std::move(place), std::move(show));
 }
 
 }  // namespace pellmire

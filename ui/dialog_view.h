@@ -35,6 +35,12 @@ struct ViewCanvas {
 ViewCanvas MakeViewCanvas(engine::Scene& scene, const char* name,
                           int sortingOrder = kDialogCanvasOrder);
 
+// A dialog laid out for the screen: once a frame its widgets show while the
+// panel does, `place(screen)` lays its table out again when the screen
+// changes, and `show` carries the panel's values over.
+void SyncPlacedDialog(PanelViewSync& sync, const BasePanelUI& panel, engine::Node& root,
+                      std::function<void(engine::PixelSize)> place, std::function<void()> show);
+
 // A dialog on a centred card of `cardHeight` canvas units: once a frame its
 // widgets show while the panel does, the table is placed again when the
 // screen changes, and `show` carries the panel's values over.

@@ -1,17 +1,15 @@
 #include "ui/power_up_panel_view.h"
+#include "ui/dialog_view.h"
 
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
-#include "engine/widgets/widget_system.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/power_up_panel_nodes.h"
 #include "ui/panel_registry.h"
@@ -26,15 +24,12 @@ namespace {
 
 using W = PowerUpPanelWidget;
 constexpr int kRows = PowerUpPanelLayout::kRows;
-// Over the main panel's canvas, under the interface service's (message box, tips).
-constexpr int kDialogCanvasOrder = 10;
 
 struct PowerUpView {
   explicit PowerUpView(engine::RectTransform& root)
       : built(root, PowerUpPanelNodes(false), {1, 1, kRows}) {}
 
   layout::BuiltPanel built;
-  std::optional<engine::PixelSize> placed;
 };
 
 void ShowRow(const layout::BuiltPanel& b, int i, const PowerUpItem& item) {
@@ -66,19 +61,14 @@ void BuildPowerUpPanelView(engine::Scene& scene, PowerUpPanel& panel) {
   }
   panel.popTarget = &b.NodeAt(W::Card);
 
-  engine::Context& ctx = engine::Context::Current();
-  sync.Add([&ctx, &panel, &root, view] {
-    SetActive(root.GetNode(), panel.IsShow());
-    if (!panel.IsShow()) return;
-    layout::BuiltPanel& b = view->built;
-    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
-    if (view->placed != screen) {
-      view->placed = screen;
-      const PowerUpPanelLayout l = PowerUpPanelLayout::For(screen);
-      b.Place(
-          PowerUpPanelNodes(l.landscape), [&l](int slot, int copy) { return l.Slot(slot, copy); },
-          screen, l.canvasScale);
-    }
+  const auto place = [view](engine::PixelSize screen) {
+    const PowerUpPanelLayout l = PowerUpPanelLayout::For(screen);
+    view->built.Place(
+        PowerUpPanelNodes(l.landscape), [&l](int slot, int copy) { return l.Slot(slot, copy); },
+        screen, l.canvasScale);
+  };
+  SyncPlacedDialog(sync, panel, root.GetNode(), place, [&panel, view] {
+    const layout::BuiltPanel& b = view->built;
     b.ShowText(W::Title, 0, panel.titleText);
     b.ShowText(W::BricksCount, 0, panel.bricksCountText);
     b.ShowText(W::PowerUpsCount, 0, panel.powerUpsCountText);

@@ -2,13 +2,10 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
-#include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
-#include "engine/widgets/widget_system.h"
 #include "ui/dialog_view.h"
 #include "ui/language_btn.h"
 #include "ui/layout/built_panel.h"
@@ -54,7 +51,6 @@ struct SettingView {
       : built(root, SettingPanelNodes(), {1, 1, L::kLanguages, L::kControlCount}) {}
 
   layout::BuiltPanel built;
-  std::optional<engine::PixelSize> placed;
   // The language buttons' names, copied only when they change.
   std::array<PanelText, L::kLanguages> languageNames;
 };
@@ -82,19 +78,14 @@ void BuildSettingPanelView(engine::Scene& scene, SettingPanel& panel) {
   }
   panel.popTarget = &b.NodeAt(W::Card);
 
-  engine::Context& ctx = engine::Context::Current();
-  dialog.sync->Add([&ctx, &panel, &root, view] {
-    SetActive(root.GetNode(), panel.IsShow());
-    if (!panel.IsShow()) return;
-    layout::BuiltPanel& b = view->built;
-    const engine::PixelSize screen = engine::WidgetSystem::Of(ctx).ScreenSize();
-    if (view->placed != screen) {
-      view->placed = screen;
-      const L l = L::For(screen);
-      b.Place(
-          SettingPanelNodes(), [&l](int slot, int copy) { return l.Slot(slot, copy); }, screen,
-          l.canvasScale);
-    }
+  const auto place = [view](engine::PixelSize screen) {
+    const L l = L::For(screen);
+    view->built.Place(
+        SettingPanelNodes(), [&l](int slot, int copy) { return l.Slot(slot, copy); }, screen,
+        l.canvasScale);
+  };
+  SyncPlacedDialog(*dialog.sync, panel, root.GetNode(), place, [&panel, view] {
+    const layout::BuiltPanel& b = view->built;
     b.ShowText(W::Title, 0, panel.titleText);
     b.ShowText(W::GameName, 0, panel.gameNameText);
     for (int i = 0; i < L::kLanguages; ++i) {
