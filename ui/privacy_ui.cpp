@@ -76,11 +76,9 @@ PrivacyUI& BuildPrivacyUI(engine::Node& canvasRoot) {
   PrivacyUI& dialog = frame.panel->AddComponent<PrivacyUI>();
   dialog.rootRect = frame.root;
   dialog.popTarget = frame.cardHolder;
-  // The card keeps one size on every screen, so its contents are placed once.
   using W = PrivacyWidget;
-  static constexpr auto kNodes = PrivacyNodes();
-  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
-  built.PlaceIn(kNodes, {}, {0, 0, kPrivacyCard.x, kPrivacyCard.y}, 1);
+  layout::BuiltPanel built =
+      layout::PlaceOnFixedCard(frame.card->GetRect(), PrivacyNodes(), kPrivacyCard);
   // Refuse on the left, agree on the right.
   ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
 

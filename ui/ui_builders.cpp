@@ -67,11 +67,8 @@ UIManager& BuildUIRoot(engine::Scene& scene) {
 }
 
 layout::BuiltPanel PlaceMessageBoxCard(engine::RectTransform& card) {
-  // The card keeps one size on every screen, so its contents are placed once.
   using W = MessageBoxWidget;
-  static constexpr auto kNodes = MessageBoxNodes();
-  layout::BuiltPanel built(card, kNodes);
-  built.PlaceIn(kNodes, {}, {0, 0, kMessageBoxCard.x, kMessageBoxCard.y}, 1);
+  layout::BuiltPanel built = layout::PlaceOnFixedCard(card, MessageBoxNodes(), kMessageBoxCard);
   ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
   return built;
 }
@@ -150,11 +147,9 @@ LoadingPanel& BuildLoadingPanel(engine::Node& canvasRoot) {
   look::Frame frame = look::PanelFrame(canvasRoot, "LoadingPanel", kLoadingPanelCard);
   LoadingPanel& panel = frame.panel->AddComponent<LoadingPanel>();
   panel.rootRect = frame.root;
-  // The card keeps one size on every screen, so its contents are placed once.
   using W = LoadingPanelWidget;
-  static constexpr auto kNodes = LoadingPanelNodes();
-  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
-  built.PlaceIn(kNodes, {}, {0, 0, kLoadingPanelCard.x, kLoadingPanelCard.y}, 1);
+  layout::BuiltPanel built =
+      layout::PlaceOnFixedCard(frame.card->GetRect(), LoadingPanelNodes(), kLoadingPanelCard);
   auto& spinner = built.NodeAt(W::Spinner).AddComponent<BusySpinner>();
   spinner.color = ColorOf(ColorToken::Gold);
   panel.loadingTip = &built.TextAt(W::Tip);
@@ -167,11 +162,9 @@ ThanksUI& BuildThanksUI(engine::Node& canvasRoot) {
   ThanksUI& letter = frame.panel->AddComponent<ThanksUI>();
   letter.rootRect = frame.root;
   letter.popTarget = frame.cardHolder;
-  // The card keeps one size on every screen, so its contents are placed once.
   using W = ThanksWidget;
-  static constexpr auto kNodes = ThanksNodes();
-  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
-  built.PlaceIn(kNodes, {}, {0, 0, kThanksCard.x, kThanksCard.y}, 1);
+  layout::BuiltPanel built =
+      layout::PlaceOnFixedCard(frame.card->GetRect(), ThanksNodes(), kThanksCard);
   for (const int button : {W::GetReward, W::ChatGroup, W::StorePage})
     look::ShadeDown(built.ImageAt(button));
   letter.letterText = &built.TextAt(W::Letter);

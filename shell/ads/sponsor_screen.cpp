@@ -58,10 +58,8 @@ SponsorScreen& BuildSponsorScreen(engine::Node& canvasRoot) {
   screen.rootRect = frame.root;
   screen.popTarget = frame.cardHolder;
   screen.closeButton = frame.closeButton.button;
-  // The card keeps one size on every screen, so its contents are placed once.
-  static constexpr auto kNodes = SponsorScreenNodes();
-  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
-  built.PlaceIn(kNodes, {}, {0, 0, kSponsorScreenCard.x, kSponsorScreenCard.y}, 1);
+  layout::BuiltPanel built =
+      layout::PlaceOnFixedCard(frame.card->GetRect(), SponsorScreenNodes(), kSponsorScreenCard);
   screen.messageText = &built.TextAt(SponsorScreenWidget::Message);
   return screen;
 }

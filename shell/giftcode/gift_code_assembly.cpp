@@ -32,9 +32,8 @@ GiftCodeUI& BuildGiftCodeUI(UIManager& ui) {
   panel.rootRect = frame.root;
   panel.popTarget = frame.cardHolder;
   using W = GiftCodeWidget;
-  static constexpr auto kNodes = GiftCodeNodes();
-  layout::BuiltPanel built(frame.card->GetRect(), kNodes);
-  built.PlaceIn(kNodes, {}, {0, 0, kGiftCodeCard.x, kGiftCodeCard.y}, 1);
+  layout::BuiltPanel built =
+      layout::PlaceOnFixedCard(frame.card->GetRect(), GiftCodeNodes(), kGiftCodeCard);
   look::ShadeDown(built.ImageAt(W::Ok));
 
   engine::InputField& input = built.NodeAt(W::Input).AddComponent<engine::InputField>();

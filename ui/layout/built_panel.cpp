@@ -85,6 +85,12 @@ engine::CanvasScaler* ScalerAbove(engine::Node& node) {
 
 }  // namespace
 
+BuiltPanel PlaceOnFixedCard(engine::RectTransform& card, Table nodes, engine::Vec2 cardSize) {
+  BuiltPanel built(card, nodes);
+  built.PlaceIn(nodes, {}, {0, 0, cardSize.x, cardSize.y}, 1);
+  return built;
+}
+
 BuiltPanel::Widgets MakeWidget(engine::Node& parent, const LayoutNode& node) {
   BuiltPanel::Widgets made;
   const std::string name(node.name);

@@ -113,6 +113,10 @@ class BuiltPanel {
   std::vector<std::vector<engine::Rect>> bounds_;  // [id][copy], canvas units
 };
 
+// A table on a card that keeps one size on every screen (a dialog's card):
+// built and placed once, in the card's own units.
+BuiltPanel PlaceOnFixedCard(engine::RectTransform& card, Table nodes, engine::Vec2 cardSize);
+
 // One node of a table made under `parent` with the table's look (kind,
 // colours, text size, shadow), left unplaced: for a widget made again and
 // again from one row, such as each rising notice.
