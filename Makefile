@@ -3,22 +3,31 @@
 PRESET ?= dev
 BUILD := build/$(PRESET)
 ARGS ?=
+# Tests run as many at a time as the machine (or the CPU set it is pinned to)
+# has cores.
+TEST_JOBS ?= $(shell nproc)
 
-.PHONY: run test deps build asan fuzz fuzz-run format bench balance clean
+.PHONY: run test deps configure game build asan fuzz fuzz-run format bench balance clean
 
 # The build talks on standard error, so that `make run ARGS="... --report -"`
-# leaves the report alone on standard output.
-run: build
+# leaves the report alone on standard output. Only the game is built: the
+# tests and benchmarks wait for `make test` and `make bench`.
+run: game
 	@$(BUILD)/pellmire $(ARGS)
 
 test: build
-	ctest --preset $(PRESET)
+	ctest --preset $(PRESET) --parallel $(TEST_JOBS)
 
 deps:
 	@scripts/setup-deps >&2
 
-build: deps
+configure: deps
 	@cmake --preset $(PRESET) >/dev/null
+
+game: configure
+	@cmake --build --preset $(PRESET) --target pellmire >&2
+
+build: configure
 	@cmake --build --preset $(PRESET) >&2
 
 # The unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
@@ -46,7 +55,7 @@ bench: build
 SEEDS ?= 8
 SIM_SECONDS ?= 14400
 
-balance: build
+balance: game
 	@scripts/balance --seeds $(SEEDS) --sim-seconds $(SIM_SECONDS) --program $(BUILD)/pellmire
 
 format:

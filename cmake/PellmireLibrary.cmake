@@ -21,8 +21,14 @@ function(pellmire_library name dir)
 endfunction()
 
 # One test program per library: tests/<dir>/*.cpp plus the shared fixtures.
+# LONG names the gtest filter patterns of the program's long runs (hours of game
+# clock, many seeds): they carry the CTest label "long", so that a pass that
+# repeats the suite (the sanitizers) can leave them to the plain build.
+# Each test program parses GoogleTest and GoogleMock once, as a precompiled
+# header, instead of once per file (a tenth of the CPU time of its build; a
+# larger header with the standard library and JSON cost more than it saved).
 function(pellmire_tests name dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;LONG" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp")
   if(NOT sources)
     return()
@@ -30,5 +36,22 @@ function(pellmire_tests name dir)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE pellmire_test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_options(${name} PRIVATE ${PELLMIRE_WARNINGS})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  if(PELLMIRE_PCH_TESTS)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    # ccache takes a file built with a precompiled header only when told that
+    # the header's macros and time stamps may be trusted.
+    if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+      set_property(TARGET ${name} PROPERTY CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
+  endif()
+  if(ARG_LONG)
+    list(JOIN ARG_LONG ":" long)
+    gtest_discover_tests(${name} TEST_FILTER "${long}" DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 600 LABELS long)
+    gtest_discover_tests(${name} TEST_FILTER "-${long}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+  endif()
 endfunction()
