@@ -10,11 +10,10 @@
 #include <sstream>
 #include <string_view>
 
+#include "app/exit_code_help.h"
+#include "app/option_suggestion.h"
 #include "app/save_files.h"
-
-#ifndef PELLMIRE_VERSION
-#define PELLMIRE_VERSION "dev"
-#endif
+#include "app/version_text.h"
 
 namespace pellmire {
 
@@ -120,33 +119,57 @@ std::optional<std::string> LoadScript(const std::string& file, AppOptions& optio
   return std::nullopt;
 }
 
+// After "not expected: --sim-second 5", a line for each option that is a slip
+// of a known one: "did you mean --sim-seconds?".
+void SuggestOptions(const CLI::App& cli) {
+  std::vector<std::string> known;
+  for (const CLI::Option* option : cli.get_options()) {
+    for (const std::string& name : option->get_lnames())
+      known.push_back("--" + name);
+  }
+  for (const std::string& arg : cli.remaining()) {
+    if (!arg.starts_with("--")) continue;
+    if (const auto nearest = NearestOption(arg, known)) {
+      std::cerr << "pellmire: " << arg.substr(0, arg.find('=')) << ": did you mean " << *nearest
+                << "?\n";
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   CLI::App cli{"Pellmire, an idle brick-breaker.", "pellmire"};
-  cli.set_version_flag("--version", std::string("pellmire ") + PELLMIRE_VERSION);
+  cli.set_version_flag("--version", VersionText,
+                       "Print the version and the build's channel, then exit");
+  cli.footer(ExitCodesHelp());
   cli.add_flag("--headless", options.headless,
                "Run the game without a window or audio, the clock advanced as fast as it goes");
   std::string simText;
   cli.add_option("--sim-seconds", simText,
                  "Seconds of game clock to run, then exit; 0 runs no frame (headless default "
                  "10; a window otherwise runs until it is closed)")
+      ->option_text("SECONDS")
       ->check(Accepts(ParseSimSeconds, "expected seconds from 0 to 1000000000, e.g. 60 or 0.5",
                       "SECONDS"));
   std::string seedText;
   cli.add_option("--seed", seedText, "Seed of the game's random draws (same seed, same run)")
+      ->option_text("N")
       ->check(Accepts(ParseSeed, "expected a whole number from 0 to 18446744073709551615", "N"));
   std::string dataDirText;
   cli.add_option("--data-dir", dataDirText,
                  "Folder of the save file (default $XDG_DATA_HOME/pellmire or "
                  "~/.local/share/pellmire)")
+      ->option_text("DIR")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
                       "expected the name of a folder", "DIR"));
   cli.add_option("--report", options.reportPath,
-                 "Write the game state as JSON at exit to FILE, or - for standard output");
+                 "Write the game state as JSON at exit to FILE, or - for standard output")
+      ->option_text("FILE|-");
   cli.add_option("--lang", options.language,
                  "Language of the game's texts, kept as the player's choice (default: the saved "
                  "choice, or at first start the language of the environment)")
+      ->option_text("Chinese|English|ChineseTraditional")
       ->check(CLI::IsMember({"Chinese", "English", "ChineseTraditional"}));
   cli.add_flag("--debug", options.debug, "Show debug lines in the log");
   cli.add_flag("--quiet", options.quiet, "No progress line while a headless run goes");
@@ -157,6 +180,7 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--window", windowText,
                  "Window size WxH in window units (default 540x960); also the size of a "
                  "screenshot")
+      ->option_text("WxH")
       ->check(
           [](const std::string& text) {
             return ParseWindowSize(text)
@@ -167,23 +191,28 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--screenshot", options.screenshotPath,
                  "After the run, draw the last frame offscreen at the window size and write it "
                  "as a PNG file")
+      ->option_text("FILE.png")
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   cli.add_option("--curve", options.curvePath,
                  "Write a CSV row of the progress (level, money, gold, balls, claims...) for "
-                 "every minute of game clock to FILE.csv");
+                 "every minute of game clock to FILE.csv")
+      ->option_text("FILE.csv");
   cli.add_option("--plot", options.plotPath,
                  "At the end, draw the minute-by-minute progress (level and money over game "
                  "clock) offscreen and write it as a 1280x720 PNG file")
+      ->option_text("FILE.png")
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   std::string adScriptText;
   cli.add_option("--ad-script", adScriptText,
                  "What the stand-in ad network answers to each rewarded request, in order, e.g. "
                  "grant,skip,fail,notready,hang,double (default: every request granted after 1 s)")
+      ->option_text("OUTCOMES")
       ->check(CLI::Validator([](const std::string& text) { return ParseAdScript(text).error; },
                              "OUTCOMES"));
   cli.add_option("--hykb-result", options.hykbResult,
                  "What the stand-in HYKB anti-addiction service reports when a build with HYKB "
                  "starts it: ok, or a failure code (2003 and 2005 refuse the player)")
+      ->option_text("ok|CODE")
       ->check(CLI::Validator(
           [](const std::string& text) {
             const bool digits = !text.empty() && text.size() <= 9 &&
@@ -195,40 +224,53 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--config", configText,
                  "Build settings (which ad networks and SDKs, their ids) instead of "
                  "assets/config/build.json")
+      ->option_text("FILE")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
                       "expected the name of a file", "FILE"));
   auto* restore = cli.add_option(
       "--restore-backup", options.restoreBackup,
       "Before the run, go back to a backup of the save in DATA_DIR/backups (a file name there, "
-      "or latest); the save as it was is kept as a backup first");
+      "or latest); the save as it was is kept as a backup first; cannot go with --import-save");
+  restore->option_text("NAME|latest");
   auto* exportSave = cli.add_option(
       "--export-save", options.exportSavePath,
-      "Write the save as one checksummed line of text to FILE, then exit without running");
+      "Write the save as one checksummed line of text to FILE, then exit without running; "
+      "cannot go with --import-save");
+  exportSave->option_text("FILE");
   cli.add_option("--import-save", options.importSavePath,
                  "Before the run, load the save from a line that --export-save wrote; the save "
-                 "as it was is kept as a backup first")
+                 "as it was is kept as a backup first; cannot go with --restore-backup or "
+                 "--export-save")
+      ->option_text("FILE")
       ->excludes(restore)
       ->excludes(exportSave);
   std::string scriptText;
-  cli.add_option("--script", scriptText,
-                 "Timed actions on the interface, one a line: 'at SECONDS press PATH', 'at SECONDS "
-                 "tap cell C R', 'at SECONDS tap point X Y', 'at SECONDS report FILE|-', 'at "
-                 "SECONDS screenshot FILE.png'")
+  cli.add_option(
+         "--script", scriptText,
+         "Timed actions on the interface, one a line: 'at SECONDS press PATH', 'at SECONDS "
+         "tap cell C R', 'at SECONDS tap point X Y', 'at SECONDS type TEXT', 'at SECONDS report "
+         "FILE|-', 'at "
+         "SECONDS screenshot FILE.png'")
+      ->option_text("FILE")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
                       "expected the name of a file", "FILE"));
   cli.add_option("--consent", options.consent,
                  "How a first start answers the privacy consent: ask (the dialog shows; a script "
                  "presses its buttons) or agree (for this run only, nothing saved); default: a "
                  "window asks, a headless run agrees")
+      ->option_text("ask|agree")
       ->check(CLI::IsMember({"ask", "agree"}));
   std::string awayText;
   cli.add_option("--away", awayText,
                  "Start as if the save had been left SECONDS ago (the offline earnings pay it)")
+      ->option_text("SECONDS")
       ->check(Accepts(ParseAwaySeconds, "expected whole seconds from 0 to 1000000000", "SECONDS"));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return cli.exit(e);
+    const int code = cli.exit(e);
+    if (dynamic_cast<const CLI::ExtrasError*>(&e) != nullptr) SuggestOptions(cli);
+    return code;
   }
   if (!simText.empty()) options.simSeconds = ParseSimSeconds(simText);
   if (!seedText.empty()) options.seed = *ParseSeed(seedText);
