@@ -93,8 +93,9 @@ TEST(Help, EveryOptionShowsThePlaceholderOfItsValue) {
   // The option column holds the option and its value only: which options
   // cannot go together is said in words beside it.
   for (const std::string& line : lines) {
-    EXPECT_EQ(line.find("TEXT"), std::string::npos) << line;
-    EXPECT_EQ(line.find("Excludes:"), std::string::npos) << line;
+    const std::string column = line.substr(0, line.find("  ", 2));
+    EXPECT_EQ(column.find("TEXT"), std::string::npos) << line;
+    EXPECT_EQ(column.find("Excludes:"), std::string::npos) << line;
   }
   EXPECT_NE(help.output.find("cannot go with --import-save"), std::string::npos) << help.output;
 }
