@@ -21,6 +21,8 @@ function(pellmire_library name dir)
 endfunction()
 
 # One test program per library: tests/<dir>/*.cpp plus the shared fixtures.
+# A test's CTest name is its GoogleTest name (NO_PRETTY_VALUES keeps the
+# printed parameter, bytes of a struct, out of it).
 # LONG names the gtest filter patterns of the program's long runs (hours of game
 # clock, many seeds): they carry the CTest label "long", so that a pass that
 # repeats the suite (the sanitizers) can leave them to the plain build.
@@ -48,10 +50,11 @@ function(pellmire_tests name dir)
   endif()
   if(ARG_LONG)
     list(JOIN ARG_LONG ":" long)
-    gtest_discover_tests(${name} TEST_FILTER "${long}" DISCOVERY_TIMEOUT 60
+    gtest_discover_tests(${name} TEST_FILTER "${long}" NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 600 LABELS long)
-    gtest_discover_tests(${name} TEST_FILTER "-${long}" DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(${name} TEST_FILTER "-${long}" NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 600)
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+    gtest_discover_tests(${name} NO_PRETTY_VALUES DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
   endif()
 endfunction()

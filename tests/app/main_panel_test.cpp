@@ -132,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, SystemButtonTest,
                                            SystemButtonCase{21, false, true, true, true, false},
                                            SystemButtonCase{100, false, true, true, true, false},
                                            SystemButtonCase{101, false, true, true, true, true},
-                                           SystemButtonCase{1, true, true, true, true, true}));
+                                           SystemButtonCase{1, true, true, true, true, true}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level) +
+                                  (info.param.reach101 ? "After101" : "");
+                         });
 
 TEST_F(MainPanelTest, ReachingLevelSevenBringsUpThePowerUpButton) {
   Prefs().SetInt("gameLevel", 6);

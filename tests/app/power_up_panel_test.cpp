@@ -53,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(Bricks, PowerUpThresholdTest,
                                            ThresholdCase{7, 600, "Next power-up at 1200 bricks"},
                                            ThresholdCase{31, 2999, "Next power-up at 3000 bricks"},
                                            ThresholdCase{31, 3000, ""},
-                                           ThresholdCase{40, 3801, ""}));
+                                           ThresholdCase{40, 3801, ""}),
+                         [](const auto& info) {
+                           return "Level" + std::to_string(info.param.level) + "Bricks" +
+                                  std::to_string(info.param.bricks);
+                         });
 
 // While the panel is open the balls break bricks: the counter, the threshold
 // and the charge it earns follow each brick, the 600th included.
@@ -160,7 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Bonuses, PowerUpDurationTest,
                          ::testing::Values(DurationCase{false, false, "Lasts 30s"},
                                            DurationCase{true, false, "Lasts 30X2s"},
                                            DurationCase{false, true, "Lasts 30+60s"},
-                                           DurationCase{true, true, "Lasts 30X2+60s"}));
+                                           DurationCase{true, true, "Lasts 30X2+60s"}),
+                         [](const auto& info) {
+                           return std::string(info.param.skill ? "Skill" : "NoSkill") +
+                                  (info.param.bonus ? "Bonus" : "NoBonus");
+                         });
 
 TEST_F(PowerUpPanelTest, TheLongerPowerUpsVideoAddsSixtySecondsAndTheOfferStaysGone) {
   Save("gameLevel", 7);

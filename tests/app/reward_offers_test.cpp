@@ -50,13 +50,13 @@ TEST_P(OfferLevels, AnEvenLevelBelow200OrAGoldLevelOffersOneReward) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, OfferLevels,
-                         ::testing::Values(LevelCase{1, 0, false}, LevelCase{50, 1, true},
-                                           LevelCase{51, 0, false}, LevelCase{100, 1, true},
-                                           LevelCase{101, 0, false}, LevelCase{198, 1, false},
-                                           LevelCase{199, 0, false}, LevelCase{200, 1, false},
-                                           LevelCase{202, 0, false}, LevelCase{251, 0, false},
-                                           LevelCase{2500, 1, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, OfferLevels,
+    ::testing::Values(LevelCase{1, 0, false}, LevelCase{50, 1, true}, LevelCase{51, 0, false},
+                      LevelCase{100, 1, true}, LevelCase{101, 0, false}, LevelCase{198, 1, false},
+                      LevelCase{199, 0, false}, LevelCase{200, 1, false}, LevelCase{202, 0, false},
+                      LevelCase{251, 0, false}, LevelCase{2500, 1, false}),
+    [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 TEST_F(OfferTest, AtLevel50TheMoneyOfferShows30ThenCountsDownAndHides) {
   StartAt(49);

@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Reports, StoreRefusalTest,
                          ::testing::Values(ReportCase{"2003", true}, ReportCase{"2005", true},
                                            ReportCase{"1001", false}, ReportCase{"2004", false},
                                            ReportCase{"ok", false}),
-                         [](const auto& info) { return std::string(info.param.result); });
+                         [](const auto& info) {
+                           const std::string result = info.param.result;
+                           return result == "ok" ? result : "Code" + result;
+                         });
 
 }  // namespace
 }  // namespace pellmire

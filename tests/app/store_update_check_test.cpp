@@ -250,7 +250,8 @@ TEST_P(NoCheckChannelTest, RunsNoCheck) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Channels, NoCheckChannelTest,
-                         ::testing::Values(EChannelType::GooglePlay, EChannelType::AppleStore));
+                         ::testing::Values(EChannelType::GooglePlay, EChannelType::AppleStore),
+                         [](const auto& info) { return std::string(ChannelName(info.param)); });
 
 }  // namespace
 }  // namespace pellmire

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{BallType::SNIPER, UpgradeBtnType::SpeedUp, "Speed"},
                       RowCase{BallType::SCATTER, UpgradeBtnType::ExtraBallUp, "Extra balls"},
                       RowCase{BallType::CANNON, UpgradeBtnType::SpeedUp, "Speed"},
-                      RowCase{BallType::POISON, UpgradeBtnType::SpeedUp, "Speed"}));
+                      RowCase{BallType::POISON, UpgradeBtnType::SpeedUp, "Speed"}),
+    [](const auto& info) { return std::string(Name(info.param.kind)); });
 
 TEST_F(UpgradesPanelTest, AnUpgradeSpendsItsPriceAndRaisesTheLevel) {
   Prefs().SetInt("ballCount1", 1);

@@ -52,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Codes, HYKBFcmTest,
                                            CodeCase{1001, "青少年模式已关闭", false},
                                            CodeCase{1002, "青少年模式已开启", false},
                                            CodeCase{1003, "游戏未设置找回密码联系方式", false},
-                                           CodeCase{2005, "", true}, CodeCase{2003, "", false}));
+                                           CodeCase{2005, "", true}, CodeCase{2003, "", false}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 }  // namespace
 }  // namespace pellmire

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "tests/support/param_name.h"
+
 namespace pellmire {
 namespace {
 
@@ -46,7 +48,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, LastVersionNumberTest,
                          ::testing::Values(VersionCase{"1.0.7", 7}, VersionCase{"1.2.15", 15},
                                            VersionCase{"2.0.3", 3}, VersionCase{"8", 8},
                                            VersionCase{"1.0.x", 0}, VersionCase{"1.0.", 0},
-                                           VersionCase{"1.0.7b", 0}, VersionCase{"", 0}));
+                                           VersionCase{"1.0.7b", 0}, VersionCase{"", 0}),
+                         [](const auto& info) {
+                           return "Version" + testing_support::ParamName(info.param.version);
+                         });
 
 }  // namespace
 }  // namespace pellmire

@@ -58,7 +58,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(engine::PixelSize{1080, 1920}, engine::PixelSize{540, 960},
                       engine::PixelSize{1080, 2400}, engine::PixelSize{1536, 2048},
                       engine::PixelSize{1000, 1000}, engine::PixelSize{1280, 720},
-                      engine::PixelSize{1920, 1080}, engine::PixelSize{2560, 1080}));
+                      engine::PixelSize{1920, 1080}, engine::PixelSize{2560, 1080}),
+    [](const ::testing::TestParamInfo<engine::PixelSize>& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 TEST(MainPanelLayoutPacking, HiddenSystemButtonsLeaveNoGap) {
   MainPanelLayout l = MainPanelLayout::For({1080, 1920});

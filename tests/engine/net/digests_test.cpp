@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 struct DigestCase {
@@ -24,7 +26,10 @@ INSTANTIATE_TEST_SUITE_P(KnownAnswers, DigestTest,
                                                       "a9993e364706816aba3e25717850c26c9cd0d89d"},
                                            // The UTF-8 bytes of the text are what is digested.
                                            DigestCase{"中", "aed1dfbc31703955e64806b799b67645",
-                                                      "0869071c92c0c11170ac87036bebedb52ea0c993"}));
+                                                      "0869071c92c0c11170ac87036bebedb52ea0c993"}),
+                         [](const auto& info) {
+                           return testing_support::ParamName(info.param.text);
+                         });
 
 TEST(DigestTest, DigestsBytesPastAnEmbeddedZero) {
   using namespace std::string_view_literals;

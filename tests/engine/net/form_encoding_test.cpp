@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/param_name.h"
+
 namespace {
 
 struct EncodingCase {
@@ -23,7 +25,10 @@ INSTANTIATE_TEST_SUITE_P(Values, PercentEncodingTest,
                                            EncodingCase{"", ""},
                                            EncodingCase{"a/b?c#d%e", "a%2Fb%3Fc%23d%25e"},
                                            EncodingCase{"\n\t*'!", "%0A%09%2A%27%21"},
-                                           EncodingCase{"\xff\x80", "%FF%80"}));
+                                           EncodingCase{"\xff\x80", "%FF%80"}),
+                         [](const auto& info) {
+                           return testing_support::ParamName(info.param.value);
+                         });
 
 TEST(FormEncodingTest, KeepsTheFieldsInTheGivenOrderAndEncodesNamesToo) {
   EXPECT_EQ(engine::EncodeForm({{"ts", "2"}, {"a b", "1"}, {"gameid", "x&y"}}),

@@ -312,7 +312,8 @@ TEST_P(LaserCountTest, TheFirstUnlockedLasersTravelAndFireTheOthersStayHidden) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(SavedLaserLevels, LaserCountTest, ::testing::Values(0, 1, 2, 3, 4, 9));
+INSTANTIATE_TEST_SUITE_P(SavedLaserLevels, LaserCountTest, ::testing::Values(0, 1, 2, 3, 4, 9),
+                         [](const auto& info) { return "Lasers" + std::to_string(info.param); });
 
 TEST_F(LaserTest, ALaserShuttlesAlongItsEdgeAtItsSpeed) {
   UnlockLasers(1);
