@@ -7,7 +7,8 @@ ARGS ?=
 # has cores.
 TEST_JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure game build asan fuzz fuzz-run format bench balance clean
+.PHONY: run test deps configure game build asan fuzz fuzz-run format bench balance install deb \
+	screenshot clean
 
 # The build talks on standard error, so that `make run ARGS="... --report -"`
 # leaves the report alone on standard output. Only the game is built: the
@@ -57,6 +58,25 @@ SIM_SECONDS ?= 14400
 
 balance: game
 	@scripts/balance --seeds $(SEEDS) --sim-seconds $(SIM_SECONDS) --program $(BUILD)/pellmire
+
+# The game, its string tables and build settings, desktop entry, icon and
+# manual page under PREFIX, built as the release preset (-O2). The tree runs
+# from wherever it lands: `make install PREFIX=$$HOME/.local`.
+PREFIX ?= /usr/local
+
+install:
+	@$(MAKE) --no-print-directory game PRESET=release
+	@cmake --build --preset release --target pellmire_package_files >&2
+	@cmake --install build/release --prefix $(PREFIX)
+
+# A Debian package of the release build (build/package/pellmire_*.deb, the
+# program in /usr/games as Debian keeps its games), checked by lintian.
+deb:
+	@scripts/setup-deps --package >&2
+	@cmake --preset package >/dev/null
+	@cmake --build --preset package >&2
+	@cpack --config build/package/CPackConfig.cmake -B build/package
+	@lintian --fail-on error,warning build/package/*.deb
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

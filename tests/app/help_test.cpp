@@ -165,5 +165,25 @@ TEST(Help, ListsTheSameOptionsAsTheCommandLineDocs) {
   }
 }
 
+// The manual page's options, each an item "\fB\-\-name\fR ...", are those of --help.
+TEST(Help, ListsTheSameOptionsAsTheManualPage) {
+  const GameRun help = RunGame({"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.output;
+  std::string optionColumn;
+  for (const std::string& line : OptionLines(help.output))
+    optionColumn += line + "\n";
+  const std::set<std::string> listed = OptionNames(optionColumn, std::regex("--([a-z][a-z-]*)"));
+  std::string page =
+      testing_support::ReadFileBytes(fs::path(PELLMIRE_SOURCE_DIR) / "docs" / "pellmire.6");
+  // Roff writes a hyphen as "\-".
+  for (std::size_t at = page.find("\\-"); at != std::string::npos; at = page.find("\\-", at)) {
+    page.erase(at, 1);
+  }
+  const std::set<std::string> documented =
+      OptionNames(page, std::regex("\\\\fB--([a-z][a-z-]*)\\\\fR"));
+  ASSERT_FALSE(documented.empty()) << page;
+  EXPECT_EQ(documented, listed);
+}
+
 }  // namespace
 }  // namespace app_test
