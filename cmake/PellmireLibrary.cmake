@@ -39,7 +39,15 @@ function(pellmire_tests name dir)
   target_link_libraries(${name} PRIVATE pellmire_test_support ${ARG_DEPS} GTest::gtest_main GTest::gmock)
   target_compile_options(${name} PRIVATE ${PELLMIRE_WARNINGS})
   if(PELLMIRE_PCH_TESTS)
-    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+    # The first test program builds the header; the others reuse it (one
+    # precompiled header is some 130 MB on the disk).
+    get_property(pch_owner GLOBAL PROPERTY PELLMIRE_TESTS_PCH_OWNER)
+    if(pch_owner)
+      target_precompile_headers(${name} REUSE_FROM ${pch_owner})
+    else()
+      target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
+      set_property(GLOBAL PROPERTY PELLMIRE_TESTS_PCH_OWNER ${name})
+    endif()
     # ccache takes a file built with a precompiled header only when told that
     # the header's macros and time stamps may be trusted.
     if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
