@@ -24,6 +24,7 @@
 #include "app/gift_code_build_settings.h"
 #include "app/gift_codes_report.h"
 #include "app/headless_runner.h"
+#include "app/idle_run_hint.h"
 #include "app/offers_report.h"
 #include "app/offline_report.h"
 #include "app/options.h"
@@ -533,6 +534,7 @@ int RunApp(int argc, char** argv) {
                  ctx.Time().Now(), ctx.Time().FrameCount(), ctx.Time().FixedStepCount(),
                  wallSeconds, save->Path().string());
   }
+  SayWhenNothingHappened(options, window != nullptr, ctx.Time().Now());
   const bool saved = FinishSave(*save);
 
   // A screenshot that fails still lets the report be written; progress that

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio_levels.h"
 #include "engine/audio/null_audio_device.h"
+#include "engine/audio/sdl/quiet_alsa.h"
 #include "engine/audio/wav_encoding.h"
 #include "engine/core/log.h"
 
@@ -30,6 +31,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(std::string* error) {
     return std::unique_ptr<SdlAudioDevice>();
   };
   if (mixerInUse.exchange(true)) return fail("the audio output is already open");
+  QuietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     mixerInUse = false;
     return fail(SDL_GetError());
