@@ -59,6 +59,13 @@ SIM_SECONDS ?= 14400
 balance: game
 	@scripts/balance --seeds $(SEEDS) --sim-seconds $(SIM_SECONDS) --program $(BUILD)/pellmire
 
+# The README's picture, made by the game itself: a quarter of an hour of the
+# simple player from a fresh save, the field as it then stands.
+screenshot: game
+	@dir=$$(mktemp -d) && $(BUILD)/pellmire --headless --autoplay --sim-seconds 900 --seed 1 \
+	  --data-dir "$$dir" --quiet --screenshot docs/screenshot.png; status=$$?; rm -rf "$$dir"; \
+	  exit $$status
+
 # The game, its string tables and build settings, desktop entry, icon and
 # manual page under PREFIX, built as the release preset (-O2). The tree runs
 # from wherever it lands: `make install PREFIX=$$HOME/.local`.
