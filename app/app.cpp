@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,6 +26,7 @@
 #include "app/offers_report.h"
 #include "app/offline_report.h"
 #include "app/options.h"
+#include "app/output_file.h"
 #include "app/power_ups_report.h"
 #include "app/save_export.h"
 #include "app/save_lock.h"
@@ -115,17 +115,23 @@ std::unique_ptr<WindowRunner> OpenWindow(engine::Context& ctx, const AppOptions&
   return runner;
 }
 
-bool WriteReportFile(const std::string& path, const nlohmann::json& report) {
+bool WriteReportFile(const std::string& path, const std::filesystem::path& dataDir,
+                     const nlohmann::json& report, std::string& error) {
   const std::string text = report.dump(2) + "\n";
   if (path == "-") {
     // A full or closed output must not pass for a report written.
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0;
+    if (std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0) return true;
+    error = std::strerror(errno);
+    return false;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+  OutputFilePtr out = OpenOutputFile(path, dataDir, error);
+  if (out == nullptr) return false;
+  if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size()) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return CloseOutputFile(std::move(out), error);
 }
 
 // Opens the save in the data folder and makes it the context's store, which
@@ -233,10 +239,9 @@ void StartGame(engine::Context& ctx, const AppOptions& options, bool window, Pla
 // written stops the run before it plays; false with a message.
 bool OpenCurve(const AppOptions& options, const Players& players) {
   std::string error;
-  if (players.curve == nullptr || options.curvePath.empty() ||
-      players.curve->OpenCsv(options.curvePath, &error)) {
-    return true;
-  }
+  if (players.curve == nullptr || options.curvePath.empty()) return true;
+  OutputFilePtr csv = OpenOutputFile(options.curvePath, options.dataDir, error);
+  if (csv != nullptr && players.curve->OpenCsv(std::move(csv), &error)) return true;
   std::fprintf(stderr, "pellmire: cannot write the curve %s: %s\n", options.curvePath.c_str(),
                error.c_str());
   return false;
@@ -258,7 +263,7 @@ bool FinishCurve(const AppOptions& options, const Players& players) {
       fmt::format("Pellmire{}, seed {}: {} minutes of game clock",
                   options.autoplay ? " autoplay" : "", options.seed, rows.size());
   std::string error;
-  if (WriteCurvePlot(rows, title, options.plotPath, &error)) return written;
+  if (WriteCurvePlot(rows, title, options.plotPath, options.dataDir, &error)) return written;
   std::fprintf(stderr, "pellmire: cannot write the plot %s: %s\n", options.plotPath.c_str(),
                error.c_str());
   return false;
@@ -399,9 +404,12 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
 
 bool SaveReport(engine::Context& ctx, const AppOptions& options, const Players& players,
                 const std::string& path) {
-  if (WriteReportFile(path, BuildReport(ctx, options, players))) return true;
+  std::string error;
+  if (WriteReportFile(path, options.dataDir, BuildReport(ctx, options, players), error)) {
+    return true;
+  }
   std::fprintf(stderr, "pellmire: cannot write the report to %s: %s\n",
-               path == "-" ? "standard output" : path.c_str(), std::strerror(errno));
+               path == "-" ? "standard output" : path.c_str(), error.c_str());
   return false;
 }
 
@@ -466,7 +474,7 @@ bool DrawsAhead(const AppOptions& options) {
 
 bool SaveScreenshot(engine::Context& ctx, const AppOptions& options, const std::string& path) {
   std::string error;
-  if (WriteScreenshot(ctx, options.window, path, &error)) return true;
+  if (WriteScreenshot(ctx, options.window, path, &error, options.dataDir)) return true;
   std::fprintf(stderr, "pellmire: cannot write the screenshot %s: %s\n", path.c_str(),
                error.c_str());
   return false;

@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace testing_support {
 
@@ -30,6 +34,15 @@ pid_t StartChild(const std::filesystem::path& program, const std::vector<std::st
     dup2(fd, STDERR_FILENO);
     close(fd);
   }
+  if (options.stdoutFd >= 0) dup2(options.stdoutFd, STDOUT_FILENO);
+  if (options.stderrFd >= 0) dup2(options.stderrFd, STDERR_FILENO);
+  if (options.stopSignalsBlocked) {
+    sigset_t stops;
+    sigemptyset(&stops);
+    sigaddset(&stops, SIGINT);
+    sigaddset(&stops, SIGTERM);
+    sigprocmask(SIG_BLOCK, &stops, nullptr);
+  }
   if (options.fileSizeLimit > 0) {
     std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
     rlimit limit{};
@@ -48,6 +61,17 @@ int WaitForChild(pid_t child) {
   }
   if (WIFEXITED(status)) return WEXITSTATUS(status);
   return 128 + (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+}
+
+bool WaitForText(const std::filesystem::path& file, const std::string& text, double seconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < until) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string got((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (got.find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return false;
 }
 
 }  // namespace testing_support
