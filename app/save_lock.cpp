@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/save_files.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace pellmire {
@@ -32,7 +33,9 @@ std::string ReadHolder(int fd) {
 SaveLockResult TakeSaveLock(const fs::path& dataDir) {
   SaveLockResult result;
   if (!engine::SqlitePrefs::EnsureDataFolder(dataDir, result.error)) return result;
-  const fs::path path = dataDir / SaveLock::kFileName;
+  // The lock sits beside the save file itself: a second folder whose
+  // prefs.sqlite3 links to this save takes the same lock.
+  const fs::path path = RealSaveFolder(dataDir) / SaveLock::kFileName;
   const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd < 0) {
     result.error = "cannot use the save folder " + dataDir.string() + ": cannot open " +

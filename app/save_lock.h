@@ -6,11 +6,11 @@
 
 namespace pellmire {
 
-// One game per data folder: an OS lock (flock) on prefs.lock beside the save,
-// held from start to exit. The OS lets go of it when the process ends in any
-// way, a crash or a kill included, so a stale lock file never blocks a start.
-// The file holds the holder's process id as text, for the message of the game
-// that is refused.
+// One game per save: an OS lock (flock) on prefs.lock beside the save file
+// (beside the file a linked prefs.sqlite3 leads to), held from start to exit. The OS lets go of it
+// when the process ends in any way, a crash or a kill included, so a stale lock file never blocks a
+// start. The file holds the holder's process id as text, for the message of the game that is
+// refused.
 class SaveLock;
 struct SaveLockResult;
 SaveLockResult TakeSaveLock(const std::filesystem::path& dataDir);
