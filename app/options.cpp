@@ -5,11 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string_view>
 
+#include "app/input_file.h"
 #include "app/save_files.h"
 
 #ifndef PELLMIRE_VERSION
@@ -109,11 +108,10 @@ CLI::Validator Accepts(Parse parse, std::string message, std::string name) {
 
 // Reads and parses the script into the options; why not, with the line.
 std::optional<std::string> LoadScript(const std::string& file, AppOptions& options) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) return "--script " + file + ": cannot be read";
-  ScriptParse parse = ParseScript(text.str());
+  std::string why;
+  const std::optional<std::string> text = ReadInputFile(file, kMostScriptBytes, why);
+  if (!text) return "--script " + file + ": cannot be read: " + why;
+  ScriptParse parse = ParseScript(*text);
   if (parse.error) return "--script " + file + ": " + Describe(*parse.error);
   options.scriptPath = file;
   options.script = std::move(parse.lines);

@@ -1,7 +1,8 @@
 #include "app/save_export.h"
 
 #include <fstream>
-#include <iterator>
+
+#include "app/input_file.h"
 
 namespace pellmire {
 
@@ -17,13 +18,13 @@ bool ExportSave(const engine::SqlitePrefs& save, const fs::path& file, std::stri
 }
 
 std::optional<SaveValues> ReadExportedSave(const fs::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read the save to import from " + file.string();
+  std::string why;
+  const std::optional<std::string> text = ReadInputFile(file, kMostImportBytes, why);
+  if (!text) {
+    error = "cannot read the save to import from " + file.string() + ": " + why;
     return std::nullopt;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  ParsedSaveLine parsed = ParseSaveLine(text);
+  ParsedSaveLine parsed = ParseSaveLine(*text);
   if (!parsed.values) {
     error = "the save to import from " + file.string() + " is refused: " + parsed.error;
     return std::nullopt;
