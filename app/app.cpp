@@ -458,9 +458,22 @@ std::optional<ExitCode> ReplaceSave(engine::SqlitePrefs& save, const AppOptions&
   return std::nullopt;
 }
 
-ExitCode ExportSaveTo(const engine::SqlitePrefs& save, const AppOptions& options) {
+ExitCode ExportSaveTo(const SaveValues& values, const AppOptions& options) {
   std::string error;
-  if (ExportSave(save, options.exportSavePath, error)) return ExitCode::Ok;
+  if (ExportSave(values, options.exportSavePath, options.dataDir, error)) return ExitCode::Ok;
+  std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+  return ExitCode::ExportNotWritten;
+}
+
+// An export of the save as it is only reads it: the folder may be read-only.
+bool ExportsOnly(const AppOptions& options) {
+  return !options.exportSavePath.empty() && options.restoreBackup.empty();
+}
+
+ExitCode ExportSaveAsItIs(const AppOptions& options) {
+  std::string error;
+  const std::optional<SaveValues> values = ReadSaveToExport(options.dataDir, error);
+  if (values) return ExportSaveTo(*values, options);
   std::fprintf(stderr, "pellmire: %s\n", error.c_str());
   return ExitCode::ExportNotWritten;
 }
@@ -499,7 +512,8 @@ int RunApp(int argc, char** argv) {
   engine::InitLogging(options.debug);
 
   // Held to the end of the run: a second game on the same folder is refused.
-  const SaveLockResult lock = TakeSaveLock(options.dataDir);
+  const SaveLockResult lock =
+      TakeSaveLock(options.dataDir, ExportsOnly(options) ? SaveUse::ReadOnly : SaveUse::Write);
   if (!lock.lock) {
     std::fprintf(stderr, "pellmire: %s\n", lock.error.c_str());
     return ToInt(ExitCode::SaveFolderUnusable);
@@ -514,12 +528,13 @@ int RunApp(int argc, char** argv) {
   if (const auto refused = CheckSaveSources(options, imported, backupToRestore)) {
     return ToInt(*refused);
   }
+  if (ExportsOnly(options)) return ToInt(ExportSaveAsItIs(options));
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
   if (const auto refused = ReplaceSave(*save, options, imported, backupToRestore)) {
     return ToInt(*refused);
   }
-  if (!options.exportSavePath.empty()) return ToInt(ExportSaveTo(*save, options));
+  if (!options.exportSavePath.empty()) return ToInt(ExportSaveTo(save->Values(), options));
   if (options.awaySeconds) {
     // The moment of leaving, moved back: the start's check pays the absence.
     const std::int64_t left = ctx.Clock().NowSecondsSinceYear1() - *options.awaySeconds;

@@ -1,6 +1,7 @@
 #include "tests/support/child_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,8 +51,18 @@ pid_t StartChild(const std::filesystem::path& program, const std::vector<std::st
     limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);
     setrlimit(RLIMIT_FSIZE, &limit);
   }
+  if (options.asPlainUser && getuid() == 0) {
+    if (setgroups(0, nullptr) != 0 || setgid(PlainUserId()) != 0 || setuid(PlainUserId()) != 0) {
+      _exit(126);
+    }
+  }
   execv(argv[0], argv.data());
   _exit(127);
+}
+
+unsigned PlainUserId() {
+  constexpr unsigned kNobody = 65534;
+  return getuid() == 0 ? kNobody : getuid();
 }
 
 int WaitForChild(pid_t child) {

@@ -21,7 +21,13 @@ struct ChildOptions {
   // SIGINT and SIGTERM start blocked, as a launcher may hand them down: a
   // signal sent before the program can honour it waits instead of killing.
   bool stopSignalsBlocked = false;
+  // Run as a plain user: when the tests run as root, the child becomes the
+  // user nobody, so that a folder's modes bind it as they bind a player.
+  bool asPlainUser = false;
 };
+
+// The user id a child started with asPlainUser runs as.
+unsigned PlainUserId();
 
 // Starts `program` with `args` (without argv[0]) in a new process.
 pid_t StartChild(const std::filesystem::path& program, const std::vector<std::string>& args,
