@@ -277,6 +277,12 @@ double HeadlessSeconds(const AppOptions& options) {
   return kDefaultSessionSeconds;
 }
 
+void LogStopSignal(const engine::Context& ctx) {
+  if (!StopSignals::Requested()) return;
+  spdlog::info("stopped by signal {} at {:.1f} s of game clock", StopSignals::Signal(),
+               ctx.Time().Now());
+}
+
 // Plays until the window closes or the game clock has run its seconds, then
 // sends the app's quit; the wall seconds it took.
 double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* window) {
@@ -284,7 +290,9 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
   if (options.simSeconds && *options.simSeconds == 0) return 0;
   if (window != nullptr) {
     const auto start = std::chrono::steady_clock::now();
+    window->SetStopAsked(&StopSignals::Requested);
     window->Run(options.simSeconds.value_or(0));
+    LogStopSignal(ctx);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   const double seconds = HeadlessSeconds(options);
@@ -301,16 +309,10 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
         },
         stderr);
   }
-  {
-    // Ctrl-C or SIGTERM ends the run as a quit does: saved, summed up, reported.
-    const StopSignals stopSignals;
-    runner.SetStopAsked(&StopSignals::Requested);
-    runner.Run(seconds);
-    if (StopSignals::Requested()) {
-      spdlog::info("stopped by signal {} at {:.1f} s of game clock", StopSignals::Signal(),
-                   ctx.Time().Now());
-    }
-  }
+  // Ctrl-C or SIGTERM ends the run as a quit does: saved, summed up, reported.
+  runner.SetStopAsked(&StopSignals::Requested);
+  runner.Run(seconds);
+  LogStopSignal(ctx);
   ctx.SendApplicationQuit();
   return runner.WallSeconds();
 }
@@ -507,6 +509,8 @@ void ConnectScriptOutputs(engine::Context& ctx, const AppOptions& options, const
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  // Before anything else: a signal during the start is a quit like a later one.
+  const StopSignals stopSignals;
   AppOptions options;
   if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
   engine::InitLogging(options.debug);
