@@ -480,6 +480,31 @@ ExitCode ExportSaveAsItIs(const AppOptions& options) {
   return ExitCode::ExportNotWritten;
 }
 
+// The outputs written at the end of the run (the report, the screenshot, the
+// plot) are checked before its first frame, as the curve is, so that a long
+// run does not end in "cannot write"; the exit of the first that cannot be.
+std::optional<ExitCode> CheckEndOutputs(const AppOptions& options) {
+  struct Output {
+    const char* what;
+    const std::string& path;
+    ExitCode exit;
+  };
+  const Output outputs[] = {
+      {"the report to", options.reportPath, ExitCode::ReportNotWritten},
+      {"the screenshot", options.screenshotPath, ExitCode::ScreenshotNotWritten},
+      {"the plot", options.plotPath, ExitCode::CurveNotWritten},
+  };
+  for (const Output& output : outputs) {
+    if (output.path.empty() || output.path == "-") continue;
+    std::string error;
+    if (CanWriteOutputFile(output.path, options.dataDir, error)) continue;
+    std::fprintf(stderr, "pellmire: cannot write %s %s: %s\n", output.what, output.path.c_str(),
+                 error.c_str());
+    return output.exit;
+  }
+  return std::nullopt;
+}
+
 // A headless run draws only the screenshots it is asked for.
 bool DrawsAhead(const AppOptions& options) {
   return !options.screenshotPath.empty() ||
@@ -533,6 +558,7 @@ int RunApp(int argc, char** argv) {
     return ToInt(*refused);
   }
   if (ExportsOnly(options)) return ToInt(ExportSaveAsItIs(options));
+  if (const auto refused = CheckEndOutputs(options)) return ToInt(*refused);
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
   if (const auto refused = ReplaceSave(*save, options, imported, backupToRestore)) {
