@@ -5,11 +5,14 @@
 #include <ostream>
 #include <string>
 
+#include "app/screen_fit.h"
 #include "engine/graphics/screen.h"
 #include "framework/uconst.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/game_manager.h"
+#include "game/field/laser.h"
+#include "game/field/laser_manager.h"
 #include "game/field/palette.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
@@ -224,6 +227,29 @@ TEST_F(MainPanelTest, TheBannerGoesAtAClaimAndAtAFightsStart) {
     // Nor does the old banner's time bring anything back.
     fresh.Advance(2);
     EXPECT_FALSE(main->levelCompleteRewardShown);
+  }
+}
+
+TEST_F(MainPanelTest, AfterAResizeInAFightTheLasersRunAlongTheNewField) {
+  Prefs().SetInt("prestigeLevel3", 4);  // all four lasers
+  Prefs().SetInt("gameLevel", 101);
+  // A landscape start: its field is larger in world units than a portrait one.
+  world.ctx.GetService<engine::Screen>().SetSize({1280, 720});
+  Start();
+  ASSERT_TRUE(Field().ShowBossBrick());
+  world.Advance(1.3);  // each laser part-way along its first leg
+  FitGameToScreen(world.ctx, {540, 960});
+  const FieldGeometry& field = Field().geometry;
+  const float left = field.center.x - field.width / 2;
+  const float bottom = field.center.y - field.height / 2;
+  for (int frame = 0; frame < 100; ++frame) {
+    world.Advance(0.02);
+    for (const Laser* laser : LaserManager::Instance().laserList) {
+      const engine::Vec3 at = laser->GetNode().Position();
+      ASSERT_TRUE(at.x >= left && at.x <= left + field.width && at.y >= bottom &&
+                  at.y <= bottom + field.height)
+          << "frame " << frame << ": (" << at.x << ", " << at.y << ") outside the field";
+    }
   }
 }
 
