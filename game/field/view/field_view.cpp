@@ -178,6 +178,14 @@ constexpr std::array<BallColors, 8> kBallColors = {{
     LookColors(ColorToken::SnowBallBody),
 }};
 
+// The field's plate on the screen: the cells and a narrow margin round them.
+Rect FieldPanelRect(const GamePlayManager& field, const engine::Camera2D& camera) {
+  const FieldGeometry& g = field.geometry;
+  const Rect area = camera.WorldRectToScreen(g.center, {g.width, g.height});
+  const float pad = camera.WorldToPixels(g.cellHeight) * 0.12f;
+  return {area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
+}
+
 }  // namespace
 
 BallLook FieldView::LookOf(const BaseBall& ball) {
@@ -250,7 +258,11 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
 
   DrawNumbers(renderer, field, camera);
 
-  // Over the numbers: splashes, lasers, trails, balls.
+  // Over the numbers: splashes, lasers, trails, balls. A splash or the demon
+  // core's pulse reaches past the field's edge, and on a wide screen the
+  // money column and the ball cards stand right there: all of it is clipped
+  // to the field's plate.
+  renderer.PushClip(FieldPanelRect(field, camera));
   DrawSplashes(field, camera);
   DrawDemonCore(field, camera);
   DrawFreezesTarget(field, camera);
@@ -278,14 +290,14 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
   forEachBall([&](const BaseBall& ball) { DrawBall(ball, camera, radius); });
   if (sprites_.Texture()) renderer.DrawMesh(mesh_, sprites_.Texture());
   mesh_.Clear();
+  renderer.PopClip();
 }
 
 void FieldView::DrawFieldFrame(const GamePlayManager& field, const engine::Camera2D& camera) {
   const FieldGeometry& g = field.geometry;
   const Rect area = camera.WorldRectToScreen(g.center, {g.width, g.height});
   const float cell = camera.WorldToPixels(g.cellHeight);
-  const float pad = cell * 0.12f;
-  const Rect panel{area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
+  const Rect panel = FieldPanelRect(field, camera);
   // Flat, like the background: large blended gradients are slow to fill in software.
   engine::shape_mesh::AppendRoundedRect(mesh_, panel, cell * 0.3f, ColorOf(ColorToken::FieldPanel),
                                         ColorOf(ColorToken::FieldPanel));
