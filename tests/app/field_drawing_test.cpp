@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "app/scene_drawer.h"
 #include "app/screen_fit.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
+#include "game/field/brick.h"
 #include "game/field/plasma_ball.h"
+#include "game/field/view/field_view.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
+#include "tests/support/text_recording_renderer.h"
+#include "ui/localization_config.h"
 #include "ui/panel_view_sync.h"
 
 namespace pellmire {
@@ -70,6 +77,74 @@ TEST_F(FieldDrawingTest, ASplashAtTheFieldsEdgeIsNotDrawnOverWhatStandsBesideIt)
   }
   EXPECT_GT(onField, 100) << "the splash is drawn on the field";
   EXPECT_EQ(beside, 0) << "pixels changed off the field, left of x = " << area.x;
+}
+
+// Every brick's number stays inside the brick, in a size that can be read:
+// all its digits when they fit, else the short form (1.27M).
+TEST(FieldNumbers, EveryHitPointNumberFitsItsBrickAtAnyLevelAndScreen) {
+  struct Case {
+    int level;
+    engine::PixelSize screen;
+  };
+  const Case cases[] = {
+      {57, {540, 960}},     {1001, {540, 960}},   {5001, {540, 960}},  {20001, {540, 960}},
+      {59001, {540, 960}},  {57, {1280, 720}},    {1001, {1280, 720}}, {5001, {1280, 720}},
+      {59001, {1280, 720}}, {5001, {1080, 1920}}, {5000, {540, 960}},  {12990, {1280, 720}},
+  };
+  constexpr float kReadablePixels = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " on " + std::to_string(c.screen.width) +
+                 "x" + std::to_string(c.screen.height));
+    testing_support::TestWorld world;
+    LocalizationConfig::Of(world.ctx).commandLineLanguage = LanguageId::English;
+    world.prefs->SetInt("gameLevel", c.level);
+    world.prefs->SetInt("prestigeC", 1);
+    world.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    world.ctx.LoadScene(kGameSceneName);
+    world.Advance(0.2);
+    FitGameToScreen(world.ctx, c.screen);
+
+    testing_support::TextRecordingRenderer renderer(c.screen);
+    FieldView view;
+    const engine::Camera2D& camera = GameCamera::Instance().WorldCamera();
+    renderer.BeginFrame(FieldView::kBackground);
+    view.Draw(renderer, camera);
+    renderer.EndFrame();
+
+    const GamePlayManager& field = GamePlayManager::Instance();
+    std::vector<const Brick*> bricks;
+    for (const Brick* brick : field.bricksList) {
+      if (!brick->IsHide()) bricks.push_back(brick);
+    }
+    if (field.IsGoldLevel()) bricks.push_back(field.goldBrick);
+    int numbered = 0;
+    for (const Brick* brick : bricks) {
+      const engine::Rect rect =
+          camera.WorldRectToScreen(brick->GetNode().Position().XY(), brick->size);
+      for (const auto& drawn : renderer.Texts()) {
+        // The number stands in the brick's middle (the gold brick's a little
+        // above it, over its gold label).
+        const engine::Vec2 centre = rect.Center();
+        if (drawn.text == brick->textGold || std::abs(drawn.position.x - centre.x) > 0.5f ||
+            std::abs(drawn.position.y - centre.y) > rect.height * 0.1f) {
+          continue;
+        }
+        ++numbered;
+        const float width = renderer.MeasureText(drawn.text, drawn.style.pixelSize).width;
+        ASSERT_LE(width, rect.width * 0.9f) << "'" << drawn.text << "' at " << drawn.style.pixelSize
+                                            << " px on a brick of " << rect.width << " px";
+        ASSERT_GE(drawn.style.pixelSize, kReadablePixels) << "'" << drawn.text << "'";
+        const bool digits = std::all_of(drawn.text.begin(), drawn.text.end(),
+                                        [](char ch) { return std::isdigit(ch) != 0; });
+        if (digits) {
+          ASSERT_EQ(drawn.text, std::to_string(brick->hp));
+        } else {
+          ASSERT_NE(std::string("KMB").find(drawn.text.back()), std::string::npos) << drawn.text;
+        }
+      }
+    }
+    EXPECT_EQ(numbered, field.IsGoldLevel() ? 1 : 100);
+  }
 }
 
 }  // namespace
