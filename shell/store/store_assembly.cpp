@@ -50,6 +50,10 @@ RefusalHooks RefusalThrough(engine::Context& ctx) {
                            std::function<void()> onOk) {
     if (!UIManager::HasInstance() || UIManager::Instance().messageBoxUI == nullptr) return false;
     UIManager::Instance().ShowOneBtnBox(content, button, std::move(onOk));
+    // The launcher scene's cover is drawn over the message box: it gives way
+    // to the update check's overlay, which stays under the box while the
+    // check is out, so the refused player reads the box and can press it.
+    HykbUpdateCheck::LiftLauncherCover();
     return true;
   };
   hooks.quit = [&ctx] { ctx.GetService<engine::ApplicationQuit>().Request(); };
