@@ -414,5 +414,19 @@ TEST_F(LauncherStartTest, ARefusedPlayerPressesTheRefusalOverTheLauncherAndTheGa
   EXPECT_TRUE(engine::QuitRequested(world->ctx)) << "the refusal's button did not take the press";
 }
 
+TEST_F(StartupTest, ALauncherBuildOnAPhoneThatSaysGooglePlayLetsThePlayerIn) {
+  // The build file names a store channel, but the phone's app class tells
+  // another, where no update check runs to lift the launcher's cover.
+  Launch(EChannelType::HYKB, ConsentMode::AgreeForRun, StartupLead::Launcher, "GooglePlay");
+  world->Advance(3.5);
+  ASSERT_TRUE(InGame());
+  EXPECT_FALSE(HYKBManager::Instance().LauncherShown());
+  engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+  for (engine::Node* top = engine::WidgetSystem::Of(world->ctx).HitTest({540, 960}); top != nullptr;
+       top = top->Parent()) {
+    EXPECT_NE(top, HYKBManager::Instance().uiRoot) << "the press meets the launcher's cover";
+  }
+}
+
 }  // namespace
 }  // namespace pellmire
