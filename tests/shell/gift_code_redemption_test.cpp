@@ -224,6 +224,30 @@ TEST_F(GiftCodeTest, TheBusyPanelCoversTheScreenWhileTheRequestIsOut) {
   EXPECT_EQ(server.Requests(kTapGiftRoute).size(), 1U);
 }
 
+TEST_F(GiftCodeTest, TwoPressesOfOkInOneFrameSendOneRequestAndCreditOnce) {
+  server.SetDefaultReply(
+      kTapGiftRoute, ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));
+  OpenGiftPanel();
+  Press(NodePath(Panel().inputField->GetNode()));
+  engine::WidgetSystem::Of(world->ctx).PushTextInput("GIFT2026ABCDE");
+  world->Advance(0.02);
+  // Both presses reach the pointer before the frame that handles them.
+  engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+  const engine::Vec2 ok = Panel().okBtn->GetRect().ScreenRect().Center();
+  auto& pointer = world->ctx.GetService<engine::PointerInput>();
+  for (int press = 0; press < 2; ++press) {
+    pointer.Push({engine::PointerEvent::Phase::Down, ok});
+    pointer.Push({engine::PointerEvent::Phase::Up, ok});
+  }
+  world->ctx.Frame(engine::GameTime::kFixedStep);
+  WaitForReply();
+  world->Advance(2);
+  EXPECT_EQ(server.Requests(kTapGiftRoute).size(), 1U);
+  EXPECT_EQ(Store().canUseGoldCount, 7);
+  EXPECT_EQ(Manager().counts.requests, 1);
+  EXPECT_EQ(Manager().counts.accepted, 1);
+}
+
 TEST_F(GiftCodeTest, AnAcceptedReplyIsCreditedOnce) {
   server.SetDefaultReply(
       kTapGiftRoute, ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));
