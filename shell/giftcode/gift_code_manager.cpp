@@ -31,6 +31,9 @@ const char* TipKeyOf(engine::HttpFailure failure) {
       return "giftCodeTimeoutTip";
     case engine::HttpFailure::Refused:
       return "giftCodeUnavailableTip";
+    // The service answered, but not with a reply the game takes in.
+    case engine::HttpFailure::TooLarge:
+      return "giftCodeFailTip";
     default:
       return "giftCodeNetworkTip";
   }

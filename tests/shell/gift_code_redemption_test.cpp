@@ -248,6 +248,21 @@ TEST_F(GiftCodeTest, TwoPressesOfOkInOneFrameSendOneRequestAndCreditOnce) {
   EXPECT_EQ(Manager().counts.accepted, 1);
 }
 
+TEST_F(GiftCodeTest, AnAcceptedReplyPastTheReplyCapIsRefusedAndNothingIsCredited) {
+  // A reward the service would grant, padded with blanks far past any real reply.
+  server.Script(kTapGiftRoute,
+                {ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":50}]})" +
+                                                std::string(300 * 1024, ' '))});
+  Redeem("GIFT2026ABCDE");
+  EXPECT_EQ(Store().canUseGoldCount, 0);
+  EXPECT_EQ(Manager().counts.accepted, 0);
+  EXPECT_EQ(Manager().counts.failed, 1);
+  EXPECT_FALSE(Loading().IsShow());
+  EXPECT_TRUE(Panel().IsShow());
+  EXPECT_EQ(ShownTips(),
+            (std::vector<std::string>{"The code could not be redeemed, please try again later"}));
+}
+
 TEST_F(GiftCodeTest, AnAcceptedReplyIsCreditedOnce) {
   server.SetDefaultReply(
       kTapGiftRoute, ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));
