@@ -184,6 +184,12 @@ TEST_F(OfflineEarningsTest, TheSkillAndTheVideoEachPayTenTimes) {
     world->Advance(2);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(Payments(), std::vector<std::string>{"You got $" + c.paid + "!"});
+    // Saved as it is paid, inside the 5 s the money of hits waits for (the
+    // save form keeps four digits: 30,020 is "30.01K").
+    ASSERT_LT(world->ctx.Time().Now(), 5.0);
+    EXPECT_GE(BigNumber::Parse(world->prefs->GetString("money", "")).ToDouble(),
+              BigNumber::Parse(c.paid).ToDouble());
+    EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
   }
 }
 
