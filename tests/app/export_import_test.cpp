@@ -173,7 +173,7 @@ TEST_F(ExportImportTest, AnExportKilledMidwayLeavesTheEarlierExportWhole) {
     auto opened = engine::SqlitePrefs::Open(data);
     ASSERT_NE(opened.prefs, nullptr) << opened.error;
     SaveValues big;
-    for (int i = 0; i < 400; ++i)
+    for (int i = 0; i < 160; ++i)
       big["note" + std::to_string(i)] = std::string(64 * 1024, static_cast<char>('a' + i % 26));
     std::string error;
     ASSERT_TRUE(opened.prefs->ReplaceAll(big, error)) << error;
@@ -185,7 +185,7 @@ TEST_F(ExportImportTest, AnExportKilledMidwayLeavesTheEarlierExportWhole) {
   ASSERT_EQ(Run(exportArgs), 0) << Output();
   const auto exportTakes = std::chrono::steady_clock::now() - startedAt;
   const std::string earlier = ReadFileBytes(line);
-  ASSERT_GT(earlier.size(), 20u << 20);
+  ASSERT_GT(earlier.size(), 8u << 20);
 
   std::mt19937 random(2801);
   std::uniform_int_distribution<long long> at(

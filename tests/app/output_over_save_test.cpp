@@ -86,6 +86,7 @@ TEST(OutputOverSave, ALinkToASaveFileNotYetMadeOrToTheBackupsIsRefused) {
       {"--report", dir / "to-link.json"},
       {"--report", dir / "relative-to-lock.json"},
       {"--curve", dir / "to-wal.csv"},
+      {"--export-save", dir / "to-link.json"},
       {"--report", data / "backups" / "report.json"},
       {"--report", dir / "to-backups" / "report.json"},
       {"--screenshot", dir / "to-backup.png"},
