@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,8 +28,19 @@ pid_t StartChild(const std::filesystem::path& program, const std::vector<std::st
   argv.push_back(nullptr);
   const std::string output = options.outputFile.empty() ? "/dev/null" : options.outputFile.string();
 
+  // Blocked before the fork, so that the child has them blocked from its
+  // first instruction (a signal sent right after the fork must wait too).
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  sigset_t before;
+  if (options.stopSignalsBlocked) pthread_sigmask(SIG_BLOCK, &stops, &before);
   const pid_t child = fork();
-  if (child != 0) return child;
+  if (child != 0) {
+    if (options.stopSignalsBlocked) pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return child;
+  }
   const int fd = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd >= 0) {
     dup2(fd, STDOUT_FILENO);
@@ -37,13 +49,6 @@ pid_t StartChild(const std::filesystem::path& program, const std::vector<std::st
   }
   if (options.stdoutFd >= 0) dup2(options.stdoutFd, STDOUT_FILENO);
   if (options.stderrFd >= 0) dup2(options.stderrFd, STDERR_FILENO);
-  if (options.stopSignalsBlocked) {
-    sigset_t stops;
-    sigemptyset(&stops);
-    sigaddset(&stops, SIGINT);
-    sigaddset(&stops, SIGTERM);
-    sigprocmask(SIG_BLOCK, &stops, nullptr);
-  }
   if (options.fileSizeLimit > 0) {
     std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
     rlimit limit{};
