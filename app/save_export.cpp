@@ -66,11 +66,13 @@ bool ExportSave(const SaveValues& values, const fs::path& file, const fs::path& 
     return false;
   }
   const std::string line = FormatSaveLine(values) + '\n';
-  const fs::path target = RealTarget(file);
-  std::error_code ec;
-  if (fs::exists(target, ec) && !fs::is_regular_file(target, ec)) {
+  // Asked of the path itself: /dev/stdout leads through links only the
+  // kernel can follow.
+  struct stat existing {};
+  if (stat(file.c_str(), &existing) == 0 && !S_ISREG(existing.st_mode)) {
     return WriteInPlace(line, file, dataDir, error);
   }
+  const fs::path target = RealTarget(file);
   std::string partial =
       (target.parent_path() / ("." + target.filename().string() + ".partial-XXXXXX")).string();
   const int fd = mkostemp(partial.data(), O_CLOEXEC);
@@ -100,18 +102,20 @@ std::optional<SaveValues> ReadSaveToExport(const fs::path& dataDir, std::string&
   const fs::path save = dataDir / engine::SqlitePrefs::kFileName;
   std::error_code ec;
   if (!fs::exists(save, ec)) return SaveValues{};
-  std::string why;
-  std::optional<SaveValues> values = engine::SqlitePrefs::ReadStoreFile(save, why);
-  // SQLite reads a save in a folder it may not write only as a file nothing
-  // changes, which skips the journal: right when the journal is empty, as
-  // every quit leaves it (a journal with writes in it needs a writable folder).
+  // The lock keeps every game off the save while it is read. With nothing in
+  // the journal (as every quit leaves it) the file alone is the save, read as
+  // an unchanging file: nothing is made or changed in the folder, which may be
+  // read-only. Writes still in the journal need SQLite's shared read, which
+  // makes its -shm beside the save (and so a folder it may write).
   const fs::path journal =
       RealSaveFolder(dataDir) / (std::string(engine::SqlitePrefs::kFileName) + "-wal");
   const auto journalBytes = fs::file_size(journal, ec);
-  if (!values && (ec || journalBytes == 0)) {
-    values =
-        engine::SqlitePrefs::ReadStoreFile(save, why, engine::SqlitePrefs::FileUse::Unchanging);
-  }
+  const bool journalEmpty = ec || journalBytes == 0;
+  std::string why;
+  std::optional<SaveValues> values =
+      engine::SqlitePrefs::ReadStoreFile(save, why,
+                                         journalEmpty ? engine::SqlitePrefs::FileUse::Unchanging
+                                                      : engine::SqlitePrefs::FileUse::Shared);
   if (!values) error = "cannot read the save file " + save.string() + " to export it: " + why;
   return values;
 }

@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -136,13 +138,29 @@ TEST_F(ExportImportTest, AnExportFromAFolderThatMayNotBeWrittenReadsTheSave) {
   fs::create_directory(out);
   std::vector<std::pair<fs::path, std::string>> before;
   for (const auto& entry : fs::directory_iterator(data)) {
-    if (entry.is_regular_file()) before.emplace_back(entry.path(), ReadFileBytes(entry.path()));
+    // The lock names its last holder, the export included.
+    const bool lock = entry.path().filename() == "prefs.lock";
+    if (entry.is_regular_file() && !lock) {
+      before.emplace_back(entry.path(), ReadFileBytes(entry.path()));
+    }
   }
+  const std::size_t filesBefore = before.size() + 1;  // and the lock
+  // From the folder as it is, writable: nothing in it changes either.
+  ASSERT_EQ(Run({"--data-dir", data.string(), "--export-save", (out / "first.txt").string()}), 0)
+      << Output();
+  std::size_t filesNow = 0;
+  for (const auto& entry : fs::directory_iterator(data))
+    filesNow += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(filesNow, filesBefore) << "an export leaves no file in the save's folder";
+  for (const auto& [file, bytes] : before)
+    EXPECT_TRUE(ReadFileBytes(file) == bytes) << file;
   const auto everyone = fs::perms::all;
   fs::permissions(dir.Path(), everyone & ~fs::perms::others_write & ~fs::perms::group_write);
   fs::permissions(out, everyone);
+  const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
   for (const auto& [file, bytes] : before)
-    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(file, readOnly);
+  fs::permissions(data / "prefs.lock", readOnly);
   fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                             fs::perms::group_exec | fs::perms::others_read |
                             fs::perms::others_exec);
@@ -159,9 +177,35 @@ TEST_F(ExportImportTest, AnExportFromAFolderThatMayNotBeWrittenReadsTheSave) {
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(data))
     files += entry.is_regular_file() ? 1 : 0;
-  EXPECT_EQ(files, before.size()) << "no file was added to the folder";
+  EXPECT_EQ(files, filesBefore) << "no file was added to the folder";
   for (const auto& [file, bytes] : before)
-    EXPECT_EQ(ReadFileBytes(file), bytes) << file;
+    EXPECT_TRUE(ReadFileBytes(file) == bytes) << file;
+}
+
+// A FILE that is no plain file takes the line as it comes: /dev/stdout into
+// a pipe is reached through links only the kernel follows.
+TEST_F(ExportImportTest, AnExportToStandardOutputWritesTheLineIntoThePipe) {
+  const fs::path data = dir / "data";
+  {
+    auto opened = engine::SqlitePrefs::Open(data);
+    ASSERT_NE(opened.prefs, nullptr) << opened.error;
+    opened.prefs->SetInt("gameLevel", 12);
+  }
+  int ends[2];
+  ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+  const pid_t child = StartChild(
+      PELLMIRE_PROGRAM, {"--data-dir", data.string(), "--export-save", "/dev/stdout", "--quiet"},
+      {.outputFile = dir / "output.txt", .stdoutFd = ends[1]});
+  close(ends[1]);
+  std::string piped;
+  char chunk[4096];
+  for (ssize_t got; (got = read(ends[0], chunk, sizeof chunk)) > 0;)
+    piped.append(chunk, static_cast<std::size_t>(got));
+  close(ends[0]);
+  ASSERT_EQ(WaitForChild(child), 0) << Output();
+  const ParsedSaveLine line = ParseSaveLine(piped);
+  ASSERT_TRUE(line.values.has_value()) << line.error << ": " << piped;
+  EXPECT_EQ(std::get<int>(line.values->at("gameLevel")), 12);
 }
 
 // A large save takes a while to export. However the export is cut short, the
