@@ -12,6 +12,7 @@
 #include "ui/layout/built_panel.h"
 #include "ui/layout/service_dialog_nodes.h"
 #include "ui/panel_look.h"
+#include "ui/panel_registry.h"
 
 namespace pellmire {
 
@@ -61,6 +62,7 @@ SponsorScreen& BuildSponsorScreen(engine::Node& canvasRoot) {
   layout::BuiltPanel built =
       layout::PlaceOnFixedCard(frame.card->GetRect(), SponsorScreenNodes(), kSponsorScreenCard);
   screen.messageText = &built.TextAt(SponsorScreenWidget::Message);
+  PanelRegistry::Register(*frame.panel, "SponsorScreen", *frame.root, &screen);
   return screen;
 }
 

@@ -37,8 +37,12 @@
 #include "game/state/big_number.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
+#include "shell/ads/ad_settings.h"
+#include "shell/ads/sponsor_screen.h"
 #include "shell/gamelist/studio_games.h"
 #include "shell/giftcode/gift_code_ui.h"
+#include "shell/startup/shell_settings.h"
+#include "shell/startup/startup_scene.h"
 #include "shell/store/hykb_update_check.h"
 #include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
@@ -213,6 +217,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     world = std::make_unique<testing_support::TestWorld>();
     engine::Context& ctx = world->ctx;
     LocalizationConfig::Of(ctx).commandLineLanguage = Language();
+    // As in a window: the stand-in ad network plays the sponsor screen.
+    AdSettings::Of(ctx).sponsorScreen = true;
     save.write(*world->prefs);
     ctx.GetService<engine::Screen>().SetSize(Screen());
     ctx.RegisterScene(kGameSceneName, AssembleGameScene);
@@ -664,6 +670,19 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     EXPECT_EQ(letterGrants, 1);
     EXPECT_FALSE(ui.thanksUI->IsShow());
 
+    // The sponsor screen of a video, counting down and then watched.
+    auto* sponsor = world->ctx.FindObjectOfType<SponsorScreen>(true);
+    ASSERT_NE(sponsor, nullptr);
+    bool watched = false;
+    sponsor->Play([&watched](bool toEnd) { watched = toEnd; });
+    world->Advance(0.4);
+    CheckShownPanels("sponsor screen");
+    world->Advance(SponsorScreen::kCountdownSeconds);
+    CheckShownPanels("sponsor screen watched");
+    PressButton(*sponsor->closeButton);
+    EXPECT_TRUE(watched);
+    EXPECT_FALSE(sponsor->IsShow());
+
     // The store's update prompt, on the launcher's overlay, with its longest text.
     if (auto* check = world->ctx.FindObjectOfType<HykbUpdateCheck>(true)) {
       check->uiRoot->SetActive(true);
@@ -704,6 +723,35 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     EXPECT_TRUE(walked.count(name) > 0) << name << " was never seen with a text on the screen";
 }
 
+// The start-up scene's dialogs as that scene builds them, on its own canvas:
+// the consent dialog of a first start, before the game scene exists.
+TEST_P(PanelWalk, TheStartUpDialogsFitTheScreen) {
+  world = std::make_unique<testing_support::TestWorld>();
+  engine::Context& ctx = world->ctx;
+  LocalizationConfig::Of(ctx).commandLineLanguage = Language();
+  ctx.GetService<engine::Screen>().SetSize(Screen());
+  ShellSettings& settings = ShellSettings::Of(ctx);
+  settings.channel = EChannelType::None;
+  settings.consent = ConsentMode::Ask;
+  settings.lead = StartupLead::Logo;
+  settings.mainScene = kGameSceneName;
+  ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  ctx.RegisterScene(std::string(kStartupSceneName), AssembleStartupScene);
+  ctx.LoadScene(kStartupSceneName);
+  world->Advance(0.4);
+  if (Widgets().Fonts().Atlas(28) == nullptr) GTEST_SKIP() << "the game's font is not installed";
+  saveName = "first start";
+  auto* consent = ctx.FindObjectOfType<PrivacyUI>();
+  ASSERT_NE(consent, nullptr);
+  ASSERT_TRUE(consent->IsShow());
+  CheckShownPanels("start-up consent");
+  EXPECT_EQ(walked.count("PrivacyUI"), 1U);
+  // Agreeing closes it: its button is where a press finds it.
+  for (engine::Button* agree : ButtonsNamed("PrivacyUI", "OKBtn"))
+    PressButton(*agree);
+  EXPECT_FALSE(consent->IsShow());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LanguagesAndScreens, PanelWalk,
     ::testing::Combine(::testing::Values(LanguageCase{LanguageId::English, "English"},
@@ -711,7 +759,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          LanguageCase{LanguageId::ChineseTraditional, "ChineseT"}),
                        ::testing::Values(ScreenCase{{540, 960}, "540x960"},
                                          ScreenCase{{1080, 1920}, "1080x1920"},
-                                         ScreenCase{{1280, 720}, "1280x720"})),
+                                         ScreenCase{{1280, 720}, "1280x720"},
+                                         ScreenCase{{960, 540}, "960x540"})),
     [](const ::testing::TestParamInfo<PanelWalk::ParamType>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });
