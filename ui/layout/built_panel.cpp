@@ -8,6 +8,7 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
@@ -98,6 +99,17 @@ BuiltPanel::Widgets MakeWidget(engine::Node& parent, const LayoutNode& node) {
     case NodeKind::Group:
       made.rect = &engine::MakeRect(parent, name);
       break;
+    case NodeKind::ButtonRow: {
+      // The row is laid out from the buttons shown at each layout, so that
+      // a dialog showing one of its buttons shows it in the middle.
+      made.rect = &engine::MakeRect(parent, name);
+      auto& row = made.rect->GetNode().AddComponent<engine::HorizontalLayoutGroup>();
+      row.spacing = node.spacing;
+      row.childAlignment = engine::TextAnchor::MiddleCenter;
+      row.childControlWidth = false;
+      row.childControlHeight = false;
+      break;
+    }
     case NodeKind::Label:
     case NodeKind::Number:
       made.text = &engine::MakeText(parent, name, "", node.fontSize, ColorOf(ColorToken::Text),

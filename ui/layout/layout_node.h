@@ -65,6 +65,9 @@ inline constexpr Box kFill{};
 
 enum class NodeKind : std::uint8_t {
   Group,        // places its children, draws nothing
+  ButtonRow,    // a group whose shown children stand side by side in its middle, each at its
+                // own size, `spacing` units apart: a hidden one leaves no gap, a lone one is
+                // centred
   Image,        // a picture that lets presses through
   Card,         // a picture that takes presses, so that nothing under it gets them
   Button,       // a card that is a button
@@ -80,7 +83,7 @@ constexpr bool IsText(NodeKind kind) {
   return kind == NodeKind::Label || kind == NodeKind::Number;
 }
 constexpr bool IsPicture(NodeKind kind) {
-  return kind != NodeKind::Group && !IsText(kind);
+  return kind != NodeKind::Group && kind != NodeKind::ButtonRow && !IsText(kind);
 }
 
 // A radius: half the picture's shorter side, whatever its size.
@@ -117,6 +120,7 @@ struct LayoutNode {
   // ... and its colour and offset (units, y up) when it has one.
   ColorToken shadowColor = ColorToken::TextShadow;
   engine::Vec2 shadowOffset{2, -2};
+  float spacing = 0;  // button rows: the gap between two buttons, units
 };
 
 // --- Checks every table passes at compile time ------------------------------
