@@ -8,13 +8,13 @@
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
 #include "ui/hold_button.h"
+#include "ui/layout/button_row.h"
 #include "ui/panel_look.h"
 #include "ui/panel_view_sync.h"
 
@@ -99,17 +99,12 @@ BuiltPanel::Widgets MakeWidget(engine::Node& parent, const LayoutNode& node) {
     case NodeKind::Group:
       made.rect = &engine::MakeRect(parent, name);
       break;
-    case NodeKind::ButtonRow: {
-      // The row is laid out from the buttons shown at each layout, so that
-      // a dialog showing one of its buttons shows it in the middle.
+    case NodeKind::ButtonRow:
+      // The row places its buttons from those shown at each layout, so that
+      // a dialog showing one of them shows it in the middle.
       made.rect = &engine::MakeRect(parent, name);
-      auto& row = made.rect->GetNode().AddComponent<engine::HorizontalLayoutGroup>();
-      row.spacing = node.spacing;
-      row.childAlignment = engine::TextAnchor::MiddleCenter;
-      row.childControlWidth = false;
-      row.childControlHeight = false;
+      made.rect->GetNode().AddComponent<ButtonRow>().spacing = node.spacing;
       break;
-    }
     case NodeKind::Label:
     case NodeKind::Number:
       made.text = &engine::MakeText(parent, name, "", node.fontSize, ColorOf(ColorToken::Text),
@@ -181,6 +176,10 @@ BuiltPanel::BuiltPanel(engine::RectTransform& root, Table nodes, std::vector<int
                                  : NodeAt(node.parent, Copies(node.parent) == 1 ? 0 : copy);
       widgets_[id].push_back(MakeWidget(parent, node));
       bounds_[id].push_back({});
+      if (node.row != kNoRow) {
+        engine::Node& row = NodeAt(node.row, Copies(node.row) == 1 ? 0 : copy);
+        row.GetComponent<ButtonRow>()->buttons.push_back(widgets_[id].back().rect);
+      }
     }
   }
 }

@@ -70,7 +70,6 @@ constexpr std::array<LayoutNode, 8> kHead = {{
 // The claim dialog: its own dim and card in the middle of the screen, the
 // question, the benefit of the video, and the row of Cancel, Claim and the
 // video's button (Cancel alone, in the middle, when there is no gold).
-constexpr Box kDialogButton = Part(0, 0, 0.28f, 1);
 constexpr std::array<LayoutNode, 11> kDialog = {{
     {.id = W::DialogDim, .name = "DialogDim", .kind = NodeKind::Backdrop,
      .color = ColorToken::Dim},
@@ -83,17 +82,20 @@ constexpr std::array<LayoutNode, 11> kDialog = {{
     {.id = W::AdTip, .name = "AdTip", .parent = W::DialogCard, .kind = NodeKind::Label,
      .box = Part(0.06f, 0.44f, 0.94f, 0.62f), .color = ColorToken::Gold, .fontSize = 30},
     {.id = W::DialogButtons, .name = "Buttons", .parent = W::DialogCard,
-     .kind = NodeKind::ButtonRow, .box = Part(0.04f, 0.68f, 0.96f, 0.92f), .spacing = 20},
-    {.id = W::Cancel, .name = "CancelBtn", .parent = W::DialogButtons, .kind = NodeKind::Button,
-     .box = kDialogButton, .color = ColorToken::ButtonRed, .radius = 20},
+     .kind = NodeKind::ButtonRow, .box = Part(0.04f, 0.68f, 0.96f, 0.92f), .spacing = 24},
+    {.id = W::Cancel, .name = "CancelBtn", .parent = W::DialogCard, .kind = NodeKind::Button,
+     .box = Part(0.04f, 0.68f, 0.31f, 0.92f), .color = ColorToken::ButtonRed, .radius = 20,
+     .row = W::DialogButtons},
     {.id = W::CancelLabel, .name = "Label", .parent = W::Cancel, .kind = NodeKind::Label,
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 32, .textShadow = true},
-    {.id = W::Confirm, .name = "ConfirmBtn", .parent = W::DialogButtons, .kind = NodeKind::Button,
-     .box = kDialogButton, .color = ColorToken::ButtonGreen, .radius = 20},
+    {.id = W::Confirm, .name = "ConfirmBtn", .parent = W::DialogCard, .kind = NodeKind::Button,
+     .box = Part(0.34f, 0.68f, 0.61f, 0.92f), .color = ColorToken::ButtonGreen, .radius = 20,
+     .row = W::DialogButtons},
     {.id = W::ConfirmLabel, .name = "Label", .parent = W::Confirm, .kind = NodeKind::Label,
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 32, .textShadow = true},
-    {.id = W::Ad, .name = "AdBtn", .parent = W::DialogButtons, .kind = NodeKind::Button,
-     .box = Part(0, 0, 0.34f, 1), .color = ColorToken::ButtonBlue, .radius = 20},
+    {.id = W::Ad, .name = "AdBtn", .parent = W::DialogCard, .kind = NodeKind::Button,
+     .box = Part(0.64f, 0.68f, 0.96f, 0.92f), .color = ColorToken::ButtonBlue, .radius = 20,
+     .row = W::DialogButtons},
     {.id = W::AdLabel, .name = "Label", .parent = W::Ad, .kind = NodeKind::Label,
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 28, .textShadow = true},
 }};
