@@ -2,7 +2,8 @@
 // languages over saves that bring out every row and state: each text fits
 // its box, no word or figure is split across lines, no text is drawn below
 // the readable minimum, no two texts of a panel overlap, nothing runs off the
-// screen, every button is large enough for a finger. The panels are found in the PanelRegistry, so
+// screen, every button is large enough for a finger, every text stands out
+// from what is drawn behind it. The panels are found in the PanelRegistry, so
 // a new panel is walked as soon as its builder registers it.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "engine/core/node.h"
+#include "engine/graphics/color_contrast.h"
 #include "engine/graphics/font_library.h"
 #include "engine/graphics/pointer_input.h"
 #include "engine/graphics/screen.h"
@@ -203,6 +205,38 @@ bool Inside(const Rect& r, PixelSize screen) {
 bool Overlap(const Rect& a, const Rect& b) {
   const Rect both = a.Intersect(b);
   return both.width > 1 && both.height > 1;
+}
+
+// The least contrast of a text against what is behind it.
+constexpr float kLeastContrast = 4.5f;
+
+// What a text is drawn on, at the top and at the bottom of a gradient: the
+// plain pictures it sits in, blended from the first opaque one up (or from
+// the colour a frame is cleared with).
+struct Behind {
+  engine::Color top;
+  engine::Color bottom;
+};
+Behind BehindText(const engine::Text& text) {
+  std::vector<const engine::UIImage*> layers;
+  for (const engine::Node* n = text.GetNode().Parent(); n != nullptr; n = n->Parent()) {
+    const auto* image = n->GetComponent<engine::UIImage>();
+    if (image == nullptr || !image->Enabled() || image->sprite != nullptr || image->color.a <= 0)
+      continue;
+    layers.push_back(image);
+    if (image->color.a >= 0.99f) break;
+  }
+  Behind behind{ColorOf(ColorToken::Background), ColorOf(ColorToken::Background)};
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    const engine::UIImage& image = **it;
+    behind.top = engine::BlendOver(image.color, behind.top);
+    behind.bottom = engine::BlendOver(image.gradientBottom.value_or(image.color), behind.bottom);
+  }
+  return behind;
+}
+
+std::string Describe(const engine::Color& c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
 }
 
 class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, ScreenCase>> {
@@ -415,6 +449,12 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
       if (!text->GetNode().ActiveInHierarchy() || text->text.empty() || text->color.a <= 0)
         continue;
       const engine::TextLayout& laid = text->CurrentLayout();
+      const Behind behind = BehindText(*text);
+      for (const engine::Color back : {behind.top, behind.bottom}) {
+        const engine::Color ink = engine::BlendOver(text->color, back);
+        EXPECT_GE(engine::ContrastRatio(ink, back), kLeastContrast)
+            << Describe(*text) << " in " << Describe(ink) << " on " << Describe(back);
+      }
       EXPECT_FALSE(laid.overflows) << Describe(*text) << " does not fit its box";
       EXPECT_FALSE(laid.truncated) << Describe(*text) << " lost lines";
       EXPECT_FALSE(laid.lines.empty()) << Describe(*text);

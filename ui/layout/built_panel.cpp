@@ -268,8 +268,13 @@ void BuiltPanel::ShowButtonState(int id, int copy, const PanelButton& shown) con
 }
 
 void BuiltPanel::ShowButtonLook(int id, int labelId, int copy, const PanelButton& shown) const {
-  if (nodes_[static_cast<std::size_t>(id)].color == ColorToken::None) {
-    ImageAt(id, copy).color = shown.color;
+  const LayoutNode& node = nodes_[static_cast<std::size_t>(id)];
+  engine::UIImage& face = ImageAt(id, copy);
+  if (node.color == ColorToken::None && face.color != shown.color) {
+    face.color = shown.color;
+    // A face shaded down keeps its shade in the rules' colour, not in the
+    // colour it was made with.
+    if (node.gradientBottom == ColorToken::None && face.gradientBottom) look::ShadeDown(face);
   }
   if (labelId < 0 || shown.label.empty()) return;
   engine::Text& label = TextAt(labelId, copy);
