@@ -45,6 +45,7 @@
 #include "shell/giftcode/gift_code_ui.h"
 #include "shell/startup/shell_settings.h"
 #include "shell/startup/startup_scene.h"
+#include "shell/store/anti_addiction_refusal.h"
 #include "shell/store/hykb_update_check.h"
 #include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
@@ -678,6 +679,12 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
                      strings.GetString("btnOK"), nullptr);
     world->Advance(0.4);
     CheckShownPanels("long message");
+    for (engine::Button* ok : ButtonsNamed("MessageBox", "OKBtn"))
+      PressButton(*ok);
+    // The anti-addiction refusal, the store's own words.
+    ui.ShowOneBtnBox(kRefusalText, kRefusalButton, nullptr);
+    world->Advance(0.4);
+    CheckShownPanels("anti-addiction refusal");
     for (engine::Button* ok : ButtonsNamed("MessageBox", "OKBtn"))
       PressButton(*ok);
     for (const char* key : {"noMoneyTip", "maxBallCountTip", "maxLevelTip"})
