@@ -205,7 +205,7 @@ inline constexpr std::array<PaletteEntry, kColorTokenCount> kPalette = {{
     {ColorToken::GoldBrickBottom, "GoldBrickBottom", {0.90f, 0.54f, 0.06f, 1}},
     {ColorToken::GoldBrickEdge, "GoldBrickEdge", {1.00f, 0.97f, 0.78f, 1}},
     {ColorToken::GoldBrickGloss, "GoldBrickGloss", {1, 1, 1, 0.35f}},
-    {ColorToken::GoldBrickLabel, "GoldBrickLabel", {0.36f, 0.18f, 0.00f, 1}},
+    {ColorToken::GoldBrickLabel, "GoldBrickLabel", {0.30f, 0.14f, 0.00f, 1}},
     {ColorToken::BossFillTop, "BossFillTop", {0.42f, 0.05f, 0.12f, 0.55f}},
     {ColorToken::BossFillBottom, "BossFillBottom", {0.16f, 0.02f, 0.06f, 0.55f}},
     {ColorToken::BossEdge, "BossEdge", {1.00f, 0.26f, 0.32f, 1}},

@@ -1,5 +1,5 @@
-// Every text colour of the palette stands out from each colour the panels
-// draw it on: at least 4.5:1 by relative luminance. A translucent background
+// Every text colour of the palette stands out from each colour the field and
+// the panels draw it on: at least 4.5:1 by relative luminance. A translucent background
 // is taken over the colour a frame is cleared with, as the panels draw it
 // over the field; a button's face shaded down to its bottom is darker still,
 // so a light text that reads on the face's colour reads on the shade.
@@ -18,8 +18,26 @@ struct Pair {
   ColorToken behind;
 };
 
-// The pairs the panels and dialogs draw.
+// The pairs the field, the panels and the dialogs draw.
 constexpr Pair kPairs[] = {
+    // A brick's hit points on each tint, a gold brick's figure and label down
+    // its gradient, a black brick's.
+    {ColorToken::BrickDigits, ColorToken::BrickAmber},
+    {ColorToken::BrickDigits, ColorToken::BrickSky},
+    {ColorToken::BrickDigits, ColorToken::BrickLime},
+    {ColorToken::BrickDigits, ColorToken::BrickCoral},
+    {ColorToken::BrickDigits, ColorToken::BrickLilac},
+    {ColorToken::BrickDigits, ColorToken::BrickLemon},
+    {ColorToken::BrickDigits, ColorToken::BrickTeal},
+    {ColorToken::BrickDigits, ColorToken::BrickPink},
+    {ColorToken::BrickDigits, ColorToken::BrickPeriwinkle},
+    {ColorToken::BrickDigits, ColorToken::BrickPeach},
+    {ColorToken::BrickDigits, ColorToken::GoldBrickTop},
+    {ColorToken::BrickDigits, ColorToken::GoldBrickBottom},
+    {ColorToken::GoldBrickLabel, ColorToken::GoldBrickTop},
+    {ColorToken::GoldBrickLabel, ColorToken::GoldBrickBottom},
+    {ColorToken::BlackBrickDigits, ColorToken::BlackBrickTop},
+    {ColorToken::BlackBrickDigits, ColorToken::BlackBrickBottom},
     // Labels of buttons, prices and counts.
     {ColorToken::Text, ColorToken::ButtonNavy},
     {ColorToken::Text, ColorToken::ButtonGreen},
@@ -68,7 +86,7 @@ constexpr Pair kPairs[] = {
     {ColorToken::DarkInk, ColorToken::ConfirmFirst},
 };
 
-TEST(PaletteContrast, EveryTextReadsOnWhatThePanelsDrawItOn) {
+TEST(PaletteContrast, EveryTextReadsOnWhatItIsDrawnOn) {
   constexpr float kLeast = 4.5f;
   const engine::Color cleared = ColorOf(ColorToken::Background);
   for (const Pair& pair : kPairs) {
