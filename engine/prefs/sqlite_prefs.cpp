@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/save_backups.h"
+#include "engine/prefs/store_check.h"
 
 namespace engine {
 
@@ -103,13 +104,6 @@ fs::path AsidePath(const fs::path& path) {
   return candidate;
 }
 
-// Where the player's progress can be found again after a bad file.
-std::string BackupAdvice(const fs::path& newestBackup) {
-  if (newestBackup.empty()) return "there is no backup to go back to";
-  return "the newest backup is " + newestBackup.string() +
-         " (start the game with --restore-backup latest to go back to it)";
-}
-
 // Opens the file and makes sure it is our store (or empty, then makes it ours).
 Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
   sqlite3* db = nullptr;
@@ -155,21 +149,16 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
     sqlite3_close(db);
     return Check::NotAStore;
   }
-  // A readable header and schema may still sit on damaged pages; the store is
-  // small, so every page is checked once, before anything writes to it. A file
-  // without a prefs table too: adopted with a damaged first page, it would
-  // take the player's writes and be moved aside at the next start.
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-    return fail(sqlite3_extended_errcode(db));
-  }
-  const int checked = sqlite3_step(check);
-  const unsigned char* verdict = checked == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-  const std::string result = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
-  sqlite3_finalize(check);
-  if (checked != SQLITE_ROW) return fail(checked);
-  if (result != "ok") {
-    error = "the file is damaged: " + result;
+  // A readable header and schema may still sit on damaged pages, or on an
+  // index that disagrees with its table; the store is small (a full check
+  // of a late save takes about a millisecond), so all of it is checked once,
+  // before anything writes to it. A file without a prefs table too: adopted
+  // with a damaged first page, it would take the player's writes and be
+  // moved aside at the next start.
+  const StoreCheck verdict = CheckStore(db);
+  if (!verdict.answered) return fail(verdict.code);
+  if (!verdict.sound) {
+    error = "the file is damaged: " + verdict.problems;
     sqlite3_close(db);
     return Check::NotAStore;
   }
@@ -184,16 +173,21 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
   return Check::Valid;
 }
 
+// A row the store can read back: its value is of the type the row names. A
+// float written as a whole number by hand is a float still.
+constexpr const char* kRowOfItsType =
+    "((type = 'int' AND typeof(value) = 'integer') OR (type = 'float' AND typeof(value) IN "
+    "('real', 'integer')) OR (type = 'string' AND typeof(value) = 'text'))";
+
 // Every row of the prefs table, each handed to `take` as its key and value.
 // Texts are taken with their byte counts, so that a NUL inside a key or a
 // value comes back as it went in.
 template <class Take>
 bool ReadRows(sqlite3* db, Take&& take) {
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) !=
-      SQLITE_OK) {
-    return false;
-  }
+  const std::string select =
+      std::string("SELECT key, type, value FROM prefs WHERE ") + kRowOfItsType;
+  if (sqlite3_prepare_v2(db, select.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return false;
   const auto text = [&stmt](int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     if (bytes == nullptr) return std::string();
@@ -234,6 +228,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
   sqlite3* db = nullptr;
   std::string error;
   Check check = Check::NotAStore;
+  std::string damage;  // why the file found here was moved aside
   if (HasForeignHeader(path)) {
     error = "the file is not a SQLite file";
   } else {
@@ -258,11 +253,10 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
       }
     }
     result.movedAside = aside;
-    if (const auto newest = SaveBackups(dataDir).Newest()) result.newestBackup = *newest;
-    spdlog::warn(
-        "the save file {} was not a valid store ({}); it was moved to {} and a new one "
-        "was started; {}",
-        path.string(), error, aside.string(), BackupAdvice(result.newestBackup));
+    const SaveBackups backups(dataDir);
+    if (const auto newest = backups.Newest()) result.newestBackup = *newest;
+    if (const auto sound = backups.NewestSound()) result.restoredBackup = *sound;
+    damage = error;
     check = OpenChecked(path, &db, error);
   }
   if (check != Check::Valid) {
@@ -270,24 +264,56 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
     return result;
   }
   std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(db, path));
-  if (!prefs->Prepare() || !prefs->LoadAll()) {
+  if (!prefs->Prepare() || !prefs->DropRowsOfWrongType() || !prefs->LoadAll()) {
     result.error = "cannot read the save file " + path.string() + ": " + sqlite3_errmsg(db);
     return result;
   }
-  // Before anything is written: a copy of the save as this start found it.
-  if (!prefs->Values().empty()) {
+  if (!result.movedAside.empty()) {
+    prefs->RestoreAfterDamage(result, damage);
+  } else if (!prefs->Values().empty()) {
+    // Before anything is written: a copy of the save as this start found it.
     std::string backupError;
     if (!SaveBackups(dataDir).Make(db, clock.NowSecondsSinceYear1(), backupError)) {
       spdlog::warn("could not back up the save file {}: {}", path.string(), backupError);
     }
   }
-  if (!result.movedAside.empty()) {
-    prefs->movedAsideNotice_ = "the save file could not be read and was moved to " +
-                               result.movedAside.filename().string() +
-                               "; a new game was started; " + BackupAdvice(result.newestBackup);
-  }
   result.prefs = std::move(prefs);
   return result;
+}
+
+void SqlitePrefs::RestoreAfterDamage(OpenResult& result, const std::string& damage) {
+  std::string restoreError;
+  if (!result.restoredBackup.empty()) {
+    const auto values = ReadStoreFile(result.restoredBackup, restoreError);
+    if (!values || !ReplaceAll(*values, restoreError)) {
+      spdlog::error("could not restore the backup {}: {}", result.restoredBackup.string(),
+                    restoreError);
+      result.restoredBackup.clear();
+    }
+  }
+  const std::string aside = result.movedAside.string();
+  if (!result.restoredBackup.empty()) {
+    const std::string backup = result.restoredBackup.string();
+    spdlog::warn(
+        "the save file {} is damaged ({}); it was moved to {} and the save was made again from "
+        "the backup {}",
+        path_.string(), damage, aside, backup);
+    movedAsideNotice_ = "the save file was damaged and was moved to " + aside +
+                        "; the game goes on from the backup " + backup +
+                        ", so progress made after that backup is missing";
+    return;
+  }
+  // No sound backup: the player learns where the old file is and which
+  // backup is newest, should a tool of their own read more of it.
+  const std::string advice = result.newestBackup.empty()
+                                 ? std::string("there is no backup to go back to")
+                                 : "no backup passes the check either (the newest is " +
+                                       result.newestBackup.string() + ")";
+  spdlog::warn(
+      "the save file {} is damaged ({}); it was moved to {} and a new game was started; {}",
+      path_.string(), damage, aside, advice);
+  movedAsideNotice_ =
+      "the save file was damaged and was moved to " + aside + "; a new game was started; " + advice;
 }
 
 SqlitePrefs::SqlitePrefs(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
@@ -310,6 +336,35 @@ bool SqlitePrefs::Prepare() {
                             &remove_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v3(db_, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &removeAll_,
                             nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefs::DropRowsOfWrongType() {
+  const std::string where = std::string(" FROM prefs WHERE NOT ") + kRowOfItsType;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, ("SELECT quote(key), quote(type), quote(value)" + where).c_str(), -1,
+                         &stmt, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  int dropped = 0;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto column = [&stmt](int i) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+      return std::string(text != nullptr ? text : "");
+    };
+    spdlog::warn(
+        "the save file {} held the key {} as type {} with the value {}, which is not "
+        "of that type; the row was dropped and the key loads its default",
+        path_.string(), column(0), column(1), column(2));
+    ++dropped;
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) return false;
+  // Left in the file (a read-only disk), the rows are skipped at every load.
+  if (dropped > 0 && !Run(("DELETE" + where).c_str())) {
+    spdlog::warn("could not drop them from the save file {}: {}", path_.string(), lastError_);
+  }
+  return true;
 }
 
 bool SqlitePrefs::LoadAll() {

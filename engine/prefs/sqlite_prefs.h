@@ -26,15 +26,19 @@ class SqlitePrefs final : public MemoryPrefs {
       "('int','float','string')), value)";
 
   struct OpenResult {
-    std::unique_ptr<SqlitePrefs> prefs;  // null when the folder cannot hold a store
-    std::string error;                   // why, in words for the player
-    std::filesystem::path movedAside;    // set when an unreadable file was moved away
-    std::filesystem::path newestBackup;  // with movedAside: the backup to go back to, if any
+    std::unique_ptr<SqlitePrefs> prefs;    // null when the folder cannot hold a store
+    std::string error;                     // why, in words for the player
+    std::filesystem::path movedAside;      // set when an unreadable file was moved away
+    std::filesystem::path newestBackup;    // with movedAside: the backup to go back to, if any
+    std::filesystem::path restoredBackup;  // with movedAside: the backup the save was made from
   };
 
   // Opens (or makes) <dataDir>/prefs.sqlite3. A file that is not a valid store
-  // is renamed to prefs.sqlite3.corrupt-<time> and a fresh one is made. A save
-  // with values is first copied into backups/ (SaveBackups), named by `clock`.
+  // (or fails SQLite's full check) is renamed to prefs.sqlite3.corrupt-<time>
+  // and the save is made again from the newest backup that passes the check,
+  // or started fresh when there is none; the log and the notice hook name
+  // both files. A sound save with values is first copied into backups/
+  // (SaveBackups), named by `clock`.
   static OpenResult Open(const std::filesystem::path& dataDir, const LocalClock& clock = {});
 
   // Makes the data folder when it is missing; false, with why in `error`, when
@@ -87,7 +91,14 @@ class SqlitePrefs final : public MemoryPrefs {
  private:
   SqlitePrefs(sqlite3* db, std::filesystem::path path);
   bool Prepare();
+  // Rows whose value is not of the type their row names (or of no type the
+  // table knows) cannot be read back as anything: each is dropped with a
+  // warning naming its key, and the rest of the save loads.
+  bool DropRowsOfWrongType();
   bool LoadAll();
+  // After the file was moved aside: the chosen backup's values into the new
+  // file, and the log line and the notice that name both files.
+  void RestoreAfterDamage(OpenResult& result, const std::string& damage);
   // One statement or SQL text; a failure keeps SQLite's words in lastError_.
   bool Step(sqlite3_stmt* stmt);
   bool Run(const char* sql);

@@ -1,5 +1,6 @@
 // --restore-backup brings a backup back (the save as it was is kept first),
-// and a save moved aside as unreadable points the player at the newest one.
+// and a save moved aside as unreadable is made again from the newest backup,
+// which the player is told of.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -13,7 +14,9 @@
 #include "engine/prefs/save_backups.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "engine/widgets/text.h"
+#include "game/state/data_manager.h"
 #include "game/state/game_types.h"
+#include "tests/support/child_process.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ui_fixture.h"
@@ -83,10 +86,30 @@ TEST(RestoreBackup, AnUnknownOrUnreadableBackupStopsTheStartAndLeavesTheSave) {
   EXPECT_EQ(SavedLevel(dir / "prefs.sqlite3"), 7);
 }
 
+TEST(DamagedSaveRun, AHeadlessRunGoesOnFromTheNewestBackupAndSaysSoOnce) {
+  const TempDir dir;
+  StartAndSetLevel(dir.Path(), 4);
+  StartAndSetLevel(dir.Path(), 9);  // backs up level 4
+  const fs::path newest = *engine::SaveBackups(dir.Path()).Newest();
+  WriteFileBytes(dir / "prefs.sqlite3", std::string(5000, 'g'));
+  const fs::path output = dir / "output.txt";
+  const pid_t game =
+      StartChild(PELLMIRE_PROGRAM,
+                 {"--headless", "--sim-seconds", "1", "--data-dir", dir.Path().string(), "--quiet"},
+                 {.outputFile = output});
+  ASSERT_EQ(WaitForChild(game), 0) << ReadFileBytes(output);
+  const std::string text = ReadFileBytes(output);
+  const std::string line = "was moved to " + (dir / "prefs.sqlite3.corrupt-").string();
+  ASSERT_THAT(text, ::testing::HasSubstr(line));
+  EXPECT_EQ(text.find(line), text.rfind(line)) << "one line: " << text;
+  EXPECT_THAT(text.substr(text.find(line)), ::testing::HasSubstr(newest.string()));
+  EXPECT_EQ(SavedLevel(dir / "prefs.sqlite3"), 4);
+}
+
 // The game scene over a save file that could not be read at open.
 class MovedAsideScene : public testing_ui::UiTest {};
 
-TEST_F(MovedAsideScene, TheBoxNamesTheNewestBackup) {
+TEST_F(MovedAsideScene, TheBoxNamesTheMovedFileAndTheBackupTheGameGoesOnFrom) {
   const TempDir dir;
   StartAndSetLevel(dir.Path(), 3);
   StartAndSetLevel(dir.Path(), 8);
@@ -105,8 +128,10 @@ TEST_F(MovedAsideScene, TheBoxNamesTheNewestBackup) {
   EXPECT_THAT(box.contentText->text,
               ::testing::StartsWith("Your saved progress could not be read"));
   EXPECT_THAT(box.contentText->text, ::testing::HasSubstr(newest.string()));
-  EXPECT_THAT(box.contentText->text, ::testing::HasSubstr("--restore-backup latest"));
+  EXPECT_THAT(box.contentText->text,
+              ::testing::HasSubstr(std::string((dir / "prefs.sqlite3.corrupt-").string())));
   EXPECT_EQ(SavedLevel(newest), 3);
+  EXPECT_EQ(DataManager::Instance().curLevel, 3) << "the game plays on from the backup";
 }
 
 }  // namespace
