@@ -486,6 +486,7 @@ void ConnectScriptOutputs(engine::Context& ctx, const AppOptions& options, const
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   AppOptions options;
   if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
   engine::InitLogging(options.debug);

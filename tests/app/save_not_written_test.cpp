@@ -42,6 +42,20 @@ TEST(SaveNotWritten, HeadlessRunOnAFullDiskExitsFiveWithALineNamingTheSave) {
   EXPECT_THAT(text, ::testing::HasSubstr("disk I/O error"));
 }
 
+TEST(SaveNotWritten, AFileSizeLimitAsUlimitSetsItTakesTheSamePathAsAFullDisk) {
+  const TempDir dir;
+  const fs::path output = dir / "output.txt";
+  const pid_t child = testing_support::StartChild(
+      PELLMIRE_PROGRAM,
+      {"--headless", "--autoplay", "--sim-seconds", "600", "--data-dir", (dir / "save").string(),
+       "--quiet"},
+      {.outputFile = output, .fileSizeLimit = 48 * 1024, .fileSizeSignalIgnored = false});
+  EXPECT_EQ(testing_support::WaitForChild(child), ToInt(ExitCode::SaveNotWritten))
+      << ReadFileBytes(output);
+  EXPECT_THAT(ReadFileBytes(output),
+              ::testing::HasSubstr("the progress of this run is not saved: "));
+}
+
 TEST(SaveNotWritten, HeadlessRunWithRoomForEveryWriteExitsZero) {
   const TempDir dir;
   const pid_t child =
