@@ -143,6 +143,23 @@ std::optional<fs::path> SaveBackups::Make(sqlite3* db, std::int64_t now, std::st
   return target;
 }
 
+int SaveBackups::RemovePartials() {
+  static constexpr std::string_view kPartial = ".partial";
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t at = name.find(std::string(kSuffix) + std::string(kPartial));
+    if (!name.starts_with(kPrefix) || at == std::string::npos) continue;
+    const std::string_view rest =
+        std::string_view(name).substr(at + kSuffix.size() + kPartial.size());
+    if (!rest.empty() && rest != "-journal" && rest != "-wal" && rest != "-shm") continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError)) ++removed;
+  }
+  return removed;
+}
+
 void SaveBackups::Prune(std::int64_t now) {
   std::vector<Found> found = ListStamped(folder_);
   std::reverse(found.begin(), found.end());  // newest first

@@ -36,6 +36,12 @@ class SaveBackups {
   // `error` set.
   std::optional<std::filesystem::path> Make(sqlite3* db, std::int64_t now, std::string& error);
 
+  // Removes what copies that never finished left (a game killed while it
+  // copied: prefs-....sqlite3.partial and SQLite's -journal, -wal and -shm of
+  // it). Only for the game that holds the save folder: another game playing
+  // there may be writing one. The count removed.
+  int RemovePartials();
+
   // Removes every backup that the keep rule does not keep at `now`.
   void Prune(std::int64_t now);
 
