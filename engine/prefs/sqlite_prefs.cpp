@@ -277,6 +277,10 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
       spdlog::warn("could not back up the save file {}: {}", path.string(), backupError);
     }
   }
+  // The file holds every page of the save from the start (a new store's first
+  // pages, the journal a killed run left), so that folding the journal in
+  // later only rewrites pages: on a full disk, it must not need room to grow.
+  sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   result.prefs = std::move(prefs);
   return result;
 }
@@ -394,20 +398,39 @@ bool SqlitePrefs::ReplaceAll(const ValueMap& values, std::string& error) {
     error = writeError_;
     return false;
   }
-  bool written = Run("BEGIN IMMEDIATE") && WriteDeleteAll();
-  for (auto entry = values.begin(); written && entry != values.end(); ++entry) {
-    written = WriteValue(entry->first, entry->second);
-  }
-  if (written) written = Run("COMMIT");
-  if (!written) {
+  if (!WriteAll(values) && !(MadeRoom() && WriteAll(values))) {
     error = lastError_;
-    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     return false;
   }
   UnloadAll();
   for (const auto& [key, value] : values)
     Load(key, value);
   return true;
+}
+
+bool SqlitePrefs::WriteAll(const ValueMap& values) {
+  bool written = Run("BEGIN IMMEDIATE") && WriteDeleteAll();
+  for (auto entry = values.begin(); written && entry != values.end(); ++entry) {
+    written = WriteValue(entry->first, entry->second);
+  }
+  if (written) written = Run("COMMIT");
+  if (!written && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  return written;
+}
+
+bool SqlitePrefs::MadeRoom() {
+  if ((lastCode_ & 0xff) != SQLITE_FULL) return false;
+  if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  const int folded =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (!roomMadeLogged_) {
+    roomMadeLogged_ = true;
+    spdlog::info("the disk of the save file {} is full; {}", path_.string(),
+                 folded == SQLITE_OK
+                     ? "the journal was folded into the save file to make room"
+                     : std::string("folding the journal in failed too: ") + sqlite3_errmsg(db_));
+  }
+  return folded == SQLITE_OK;
 }
 
 void SqlitePrefs::SetNoticeHook(NoticeHook hook) {
@@ -447,6 +470,7 @@ bool SqlitePrefs::Run(const char* sql) {
 
 void SqlitePrefs::NoteError() {
   lastError_ = sqlite3_errmsg(db_);
+  lastCode_ = sqlite3_extended_errcode(db_);
 }
 
 void SqlitePrefs::MarkUnsaved(std::string_view key) {
@@ -483,6 +507,10 @@ bool SqlitePrefs::WriteDeleteAll() {
 }
 
 bool SqlitePrefs::WriteUnsaved() {
+  return WriteUnsavedOnce() || (MadeRoom() && WriteUnsavedOnce());
+}
+
+bool SqlitePrefs::WriteUnsavedOnce() {
   bool written = Run("BEGIN IMMEDIATE");
   if (written && unsavedDeleteAll_) written = WriteDeleteAll();
   for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
@@ -531,19 +559,26 @@ void SqlitePrefs::EndBatch() {
 }
 
 void SqlitePrefs::Persist(std::string_view key, const Value& value) {
-  if (batchDepth_ == 0 && AllWritten() && WriteValue(key, value)) return;
+  if (batchDepth_ == 0 && AllWritten() &&
+      (WriteValue(key, value) || (MadeRoom() && WriteValue(key, value)))) {
+    return;
+  }
   MarkUnsaved(key);
   KeepUnsaved();
 }
 
 void SqlitePrefs::PersistDelete(std::string_view key) {
-  if (batchDepth_ == 0 && AllWritten() && WriteDelete(key)) return;
+  if (batchDepth_ == 0 && AllWritten() && (WriteDelete(key) || (MadeRoom() && WriteDelete(key)))) {
+    return;
+  }
   MarkUnsaved(key);
   KeepUnsaved();
 }
 
 void SqlitePrefs::PersistDeleteAll() {
-  if (batchDepth_ == 0 && AllWritten() && WriteDeleteAll()) return;
+  if (batchDepth_ == 0 && AllWritten() && (WriteDeleteAll() || (MadeRoom() && WriteDeleteAll()))) {
+    return;
+  }
   // Every key is gone from the map: one removal of all stands for them.
   unsaved_.clear();
   unsavedDeleteAll_ = true;

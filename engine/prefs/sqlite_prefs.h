@@ -109,6 +109,15 @@ class SqlitePrefs final : public MemoryPrefs {
   // Writes every unsaved key as the map holds it now, in one transaction;
   // true when they landed.
   bool WriteUnsaved();
+  bool WriteUnsavedOnce();
+  // Every value of the file replaced by `values`, in one transaction.
+  bool WriteAll(const ValueMap& values);
+  // After a write refused for lack of room (SQLITE_FULL): the journal, which
+  // grows with every write until SQLite folds it back on its own, is folded
+  // into the save and cut to nothing (wal_checkpoint(TRUNCATE)), which gives
+  // its room back; true when the write may be tried again. On a nearly full
+  // disk the save itself is a few pages and fits where the journal did not.
+  bool MadeRoom();
   // The same after a failure, with the log line when the disk takes them.
   bool RetryUnsaved();
   // A write the file has not taken yet: kept unsaved, then, outside a batch,
@@ -128,6 +137,8 @@ class SqlitePrefs final : public MemoryPrefs {
   int batchDepth_ = 0;
   std::string writeError_;
   std::string lastError_;
+  int lastCode_ = 0;  // SQLite's extended code of the last failure
+  bool roomMadeLogged_ = false;
   bool failureReported_ = false;
   std::string movedAsideNotice_;  // told to the hook once it is set
   NoticeHook noticeHook_;
