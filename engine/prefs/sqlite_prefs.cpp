@@ -60,6 +60,13 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_TOOBIG;
 }
 
+// A write that fails with these found the file itself damaged; any other
+// failure (a full disk, a value too big) leaves a sound file.
+bool IsDamageFoundByWrite(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // The first read of the schema runs a fixed, valid query on a store of a few
 // kilobytes, so a plain error or running out of memory there is the file's: a
 // header SQLite cannot read ("unsupported file format") or one that claims
@@ -102,6 +109,24 @@ fs::path AsidePath(const fs::path& path) {
     candidate = base + "-" + std::to_string(n);
   }
   return candidate;
+}
+
+// The file renamed to `aside`; its journal files belong to it and go with it.
+std::error_code MoveAside(const fs::path& path, const fs::path& aside) {
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) return ec;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path side = path;
+    side += suffix;
+    std::error_code sideError;
+    if (fs::exists(side, sideError)) {
+      fs::path sideAside = aside;
+      sideAside += suffix;
+      fs::rename(side, sideAside, sideError);
+    }
+  }
+  return ec;
 }
 
 // Opens the file and makes sure it is our store (or empty, then makes it ours).
@@ -236,21 +261,11 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
   }
   if (check == Check::NotAStore) {
     const fs::path aside = AsidePath(path);
-    fs::rename(path, aside, ec);
+    ec = MoveAside(path, aside);
     if (ec) {
       result.error = "the save file " + path.string() + " is damaged (" + error +
                      ") and could not be moved aside: " + ec.message();
       return result;
-    }
-    // The journal files belong to the damaged file; keep them with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-      fs::path side = path;
-      side += suffix;
-      if (fs::exists(side, ec)) {
-        fs::path sideAside = aside;
-        sideAside += suffix;
-        fs::rename(side, sideAside, ec);
-      }
     }
     result.movedAside = aside;
     const SaveBackups backups(dataDir);
@@ -324,10 +339,55 @@ SqlitePrefs::SqlitePrefs(sqlite3* db, fs::path path) : db_(db), path_(std::move(
 
 SqlitePrefs::~SqlitePrefs() {
   FinishWrites();
+  Close();
+}
+
+void SqlitePrefs::Close() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   sqlite3_finalize(removeAll_);
+  upsert_ = remove_ = removeAll_ = nullptr;
   sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SqlitePrefs::WriteAnew() {
+  const std::string damage = lastError_;
+  const fs::path aside = AsidePath(path_);
+  // Closed before the move: closing folds the journal into the file and
+  // removes the journal by its name, which would then be the new file's.
+  Close();
+  const std::error_code moved = MoveAside(path_, aside);
+  std::string error = moved ? "it could not be moved aside: " + moved.message() : std::string();
+  sqlite3* db = nullptr;
+  const bool fresh = !moved && OpenChecked(path_, &db, error) == Check::Valid;
+  if (!fresh) {
+    // The file as it is, so that later writes go on trying and failing
+    // as they did, with the values kept.
+    sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  }
+  db_ = db;
+  if (!Prepare() || !fresh) {
+    spdlog::error("the save file {} is damaged ({}) and no new file could take its place: {}",
+                  path_.string(), damage, error);
+    return false;
+  }
+  if (!WriteAll(Values())) return false;
+  unsaved_.clear();
+  unsavedDeleteAll_ = false;
+  spdlog::warn(
+      "the save file {} was found damaged by a write ({}); it was moved to {} and the game's "
+      "values were written to a new {}",
+      path_.string(), damage, aside.string(), path_.string());
+  const std::string words = "the save file was damaged while the game played and was moved to " +
+                            aside.string() + "; the progress the game holds was written to a new " +
+                            path_.string() + ", so nothing is lost";
+  if (noticeHook_) {
+    noticeHook_(SaveProblem::MovedAside, words);
+  } else {
+    movedAsideNotice_ = words;
+  }
+  return true;
 }
 
 bool SqlitePrefs::Prepare() {
@@ -507,7 +567,8 @@ bool SqlitePrefs::WriteDeleteAll() {
 }
 
 bool SqlitePrefs::WriteUnsaved() {
-  return WriteUnsavedOnce() || (MadeRoom() && WriteUnsavedOnce());
+  if (WriteUnsavedOnce() || (MadeRoom() && WriteUnsavedOnce())) return true;
+  return IsDamageFoundByWrite(lastCode_) && WriteAnew();
 }
 
 bool SqlitePrefs::WriteUnsavedOnce() {
@@ -542,6 +603,8 @@ bool SqlitePrefs::RetryUnsaved() {
 
 void SqlitePrefs::KeepUnsaved() {
   if (batchDepth_ > 0) return;  // the batch's end writes it with the others
+  // A damaged file takes no write again: the values go into a new one now.
+  if (IsDamageFoundByWrite(lastCode_) && WriteAnew()) return;
   if (writeError_.empty()) {
     ReportFailure();  // the first failure: the retry waits for the next write
   } else {

@@ -66,6 +66,8 @@ class SqlitePrefs final : public MemoryPrefs {
   std::size_t UnsavedCount() const { return unsaved_.size() + (unsavedDeleteAll_ ? 1 : 0); }
   bool AllWritten() const { return UnsavedCount() == 0; }
   // SQLite's words for the last failed write; empty while every write landed.
+  // A write that finds the file damaged moves it aside and writes every
+  // value into a new file (the notice hook hears MovedAside).
   const std::string& WriteError() const { return writeError_; }
 
   // At quit: tries the unsaved keys once more, then folds the journal into the
@@ -118,6 +120,13 @@ class SqlitePrefs final : public MemoryPrefs {
   // its room back; true when the write may be tried again. On a nearly full
   // disk the save itself is a few pages and fits where the journal did not.
   bool MadeRoom();
+  // After a write found the file damaged ("malformed"): the file is moved
+  // aside as a bad one is at open, and every value the store holds (the save
+  // as loaded, which passed the full check, and every write since) goes into
+  // a new file in one transaction. True when they landed; the log and the
+  // notice hook name both files.
+  bool WriteAnew();
+  void Close();
   // The same after a failure, with the log line when the disk takes them.
   bool RetryUnsaved();
   // A write the file has not taken yet: kept unsaved, then, outside a batch,

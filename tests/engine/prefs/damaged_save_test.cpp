@@ -201,5 +201,48 @@ INSTANTIATE_TEST_SUITE_P(Flips, DamagedSave, ::testing::ValuesIn(kFlips),
                            return std::string(info.param.name);
                          });
 
+// The file damaged under a running game (a disk that failed, another program
+// that wrote into it): the first write that finds it "malformed" moves it
+// aside, and the game's values, which it holds whole, go into a new file.
+TEST(DamagedWhilePlaying, TheFirstWriteThatFindsItMovesItAsideAndWritesEverythingAnew) {
+  const TempDir dir;
+  const fs::path file = dir / "prefs.sqlite3";
+  auto opened = engine::SqlitePrefs::Open(dir.Path());
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  engine::SqlitePrefs& save = *opened.prefs;
+  WriteLateSave(save);
+  ASSERT_TRUE(save.FinishWrites());
+  std::vector<std::string> told;
+  save.SetNoticeHook([&told](engine::PrefsStore::SaveProblem problem, const std::string& words) {
+    EXPECT_EQ(problem, engine::PrefsStore::SaveProblem::MovedAside);
+    told.push_back(words);
+  });
+  std::string bytes = ReadFileBytes(file);
+  ASSERT_GE(bytes.size(), 3 * kPageSize);
+  bytes[2 * kPageSize] = 0x07;  // the index's page says it is of no kind SQLite knows
+  WriteFileBytes(file, bytes);
+  {
+    // Another program's write, which makes the game read the pages again.
+    RawDb other(file);
+    other.Exec("PRAGMA user_version = 7");
+  }
+  save.SetInt("gameLevel", 200);
+  EXPECT_TRUE(save.AllWritten()) << save.WriteError();
+  save.SetInt("bossLevel", 8);
+  EXPECT_TRUE(save.AllWritten()) << save.WriteError();
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_THAT(told[0], ::testing::HasSubstr((dir / "prefs.sqlite3.corrupt-").string()));
+  EXPECT_THAT(told[0], ::testing::HasSubstr(file.string()));
+  opened.prefs.reset();
+  EXPECT_EQ(IntegrityOf(file), "ok");
+  auto again = engine::SqlitePrefs::Open(dir.Path());
+  ASSERT_NE(again.prefs, nullptr) << again.error;
+  EXPECT_TRUE(again.movedAside.empty());
+  EXPECT_EQ(again.prefs->GetInt("gameLevel"), 200);
+  EXPECT_EQ(again.prefs->GetInt("bossLevel"), 8);
+  EXPECT_EQ(again.prefs->GetString("systemLanguage"), "English");
+  EXPECT_EQ(again.prefs->GetInt("isGetSkill64"), 1);
+}
+
 }  // namespace
 }  // namespace prefs_test
