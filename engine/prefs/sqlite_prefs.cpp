@@ -175,9 +175,9 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
     return Check::NotAStore;
   }
   // A readable header and schema may still sit on damaged pages, or on an
-  // index that disagrees with its table; the store is small (a full check
-  // of a late save takes about a millisecond), so all of it is checked once,
-  // before anything writes to it. A file without a prefs table too: adopted
+  // index that disagrees with its table; the store is small (bench_save_check:
+  // 0.1 ms for a late game's 12 KB, 11 ms for 2.5 MB), so all of it is checked
+  // once, before anything writes to it. A file without a prefs table too: adopted
   // with a damaged first page, it would take the player's writes and be
   // moved aside at the next start.
   const StoreCheck verdict = CheckStore(db);
