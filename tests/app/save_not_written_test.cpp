@@ -62,7 +62,7 @@ TEST(SaveNotWritten, AFileSizeLimitAsUlimitSetsItTakesTheSamePathAsAFullDisk) {
 // A disk of 1 MB holds a save of a few pages many times over; only the
 // journal, growing with every write until SQLite folds it back, fills it.
 // The runs before the long one: none (a new save), or a short one.
-class NearlyFullDisk : public ::testing::TestWithParam<std::vector<const char*>> {};
+class NearlyFullDisk : public ::testing::TestWithParam<std::vector<std::string>> {};
 
 TEST_P(NearlyFullDisk, TakesEveryWriteOnceTheJournalIsFoldedIn) {
   const SmallFileSystem disk(1024 * 1024);
@@ -71,7 +71,7 @@ TEST_P(NearlyFullDisk, TakesEveryWriteOnceTheJournalIsFoldedIn) {
   const TempDir elsewhere;
   const fs::path output = elsewhere / "output.txt";
   const fs::path report = elsewhere / "report.json";
-  for (const char* seconds : GetParam()) {
+  for (const std::string& seconds : GetParam()) {
     const pid_t child = testing_support::StartChild(
         PELLMIRE_PROGRAM,
         {"--headless", "--autoplay", "--sim-seconds", seconds, "--data-dir", data.string(),
@@ -88,9 +88,9 @@ TEST_P(NearlyFullDisk, TakesEveryWriteOnceTheJournalIsFoldedIn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Saves, NearlyFullDisk,
-                         ::testing::Values(std::vector<const char*>{"2000"},
-                                           std::vector<const char*>{"100", "2000"}),
-                         [](const ::testing::TestParamInfo<std::vector<const char*>>& info) {
+                         ::testing::Values(std::vector<std::string>{"2000"},
+                                           std::vector<std::string>{"100", "2000"}),
+                         [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
                            return info.param.size() == 1 ? "NewSave" : "SaveOfAnEarlierRun";
                          });
 
