@@ -352,6 +352,10 @@ void SqlitePrefs::Close() {
 }
 
 bool SqlitePrefs::WriteAnew() {
+  // A file that could not be replaced once stays as it is, and the writes go
+  // on failing as on a full disk, with the values kept.
+  if (writeAnewFailed_) return false;
+  writeAnewFailed_ = true;
   const std::string damage = lastError_;
   const fs::path aside = AsidePath(path_);
   // Closed before the move: closing folds the journal into the file and
@@ -373,6 +377,7 @@ bool SqlitePrefs::WriteAnew() {
     return false;
   }
   if (!WriteAll(Values())) return false;
+  writeAnewFailed_ = false;
   unsaved_.clear();
   unsavedDeleteAll_ = false;
   spdlog::warn(

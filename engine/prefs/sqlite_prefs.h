@@ -148,6 +148,7 @@ class SqlitePrefs final : public MemoryPrefs {
   std::string lastError_;
   int lastCode_ = 0;  // SQLite's extended code of the last failure
   bool roomMadeLogged_ = false;
+  bool writeAnewFailed_ = false;
   bool failureReported_ = false;
   std::string movedAsideNotice_;  // told to the hook once it is set
   NoticeHook noticeHook_;

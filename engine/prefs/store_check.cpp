@@ -30,10 +30,7 @@ StoreCheck CheckStore(sqlite3* db) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     const std::string_view line = text != nullptr ? text : "";
     if (line == "ok") continue;
-    if (IsRowTypeProblem(line)) {
-      check.rowsOfWrongType = true;
-      continue;
-    }
+    if (IsRowTypeProblem(line)) continue;
     damaged = true;
     if (!check.problems.empty()) check.problems += "; ";
     check.problems += line;

@@ -14,10 +14,10 @@ namespace engine {
 struct StoreCheck {
   bool answered = false;  // false: the check could not run (busy, no memory); `code` says why
   int code = 0;           // SQLite's result code when it could not run
-  bool sound = false;     // nothing wrong, or only rows of the wrong type (below)
-  // Rows whose type the table refuses ("CHECK constraint failed"): the rows
-  // are dropped at load, the file itself is sound.
-  bool rowsOfWrongType = false;
+  // Nothing wrong, or only rows whose type the table refuses ("CHECK
+  // constraint failed"): the store drops those rows at load, and the pages
+  // holding them are sound.
+  bool sound = false;
   std::string problems;  // SQLite's words for what is wrong, empty when nothing is
 };
 
