@@ -17,6 +17,7 @@
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 #include "tests/support/child_process.h"
+#include "tests/support/raw_db.h"
 #include "tests/support/run_program.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ui_fixture.h"
@@ -132,6 +133,44 @@ TEST_F(MovedAsideScene, TheBoxNamesTheMovedFileAndTheBackupTheGameGoesOnFrom) {
               ::testing::HasSubstr(std::string((dir / "prefs.sqlite3.corrupt-").string())));
   EXPECT_EQ(SavedLevel(newest), 3);
   EXPECT_EQ(DataManager::Instance().curLevel, 3) << "the game plays on from the backup";
+}
+
+TEST_F(MovedAsideScene, ASaveDamagedWhileTheGamePlaysIsReplacedAndTheBoxSaysWhere) {
+  const TempDir dir;
+  {
+    auto made = engine::SqlitePrefs::Open(dir.Path());
+    ASSERT_NE(made.prefs, nullptr) << made.error;
+    made.prefs->SetInt("ballCount1", 3);  // balls whose hits earn money the game writes
+    made.prefs->SetInt("gameLevel", 5);
+  }
+  auto opened = engine::SqlitePrefs::Open(dir.Path());
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  engine::SqlitePrefs& save = *opened.prefs;
+  ctx.SetPrefs(std::move(opened.prefs));
+  ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  ctx.LoadScene(kGameSceneName);
+  Advance(10);
+  MessageBoxUI& box = *UIManager::Instance().messageBoxUI;
+  ASSERT_FALSE(box.IsShow());
+  ASSERT_TRUE(save.FinishWrites());
+  // The index page made of no kind SQLite knows, then another program's write,
+  // after which the game reads the pages from the disk again.
+  std::string bytes = ReadFileBytes(dir / "prefs.sqlite3");
+  ASSERT_GE(bytes.size(), 3u * 4096u);
+  bytes[2 * 4096] = 0x07;
+  WriteFileBytes(dir / "prefs.sqlite3", bytes);
+  testing_support::RawDb(dir / "prefs.sqlite3").Exec("PRAGMA user_version = 7");
+
+  Advance(30);
+  EXPECT_TRUE(save.AllWritten()) << save.WriteError();
+  ASSERT_TRUE(box.IsShow());
+  EXPECT_THAT(box.contentText->text,
+              ::testing::HasSubstr(std::string((dir / "prefs.sqlite3.corrupt-").string())));
+  EXPECT_THAT(box.contentText->text, ::testing::HasSubstr("nothing is lost"));
+  ASSERT_TRUE(save.FinishWrites());
+  EXPECT_EQ(testing_support::RawDb(dir / "prefs.sqlite3").Rows("PRAGMA integrity_check"),
+            (testing_support::Rows{{"ok"}}));
+  EXPECT_EQ(SavedLevel(dir / "prefs.sqlite3"), DataManager::Instance().curLevel);
 }
 
 }  // namespace
