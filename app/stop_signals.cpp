@@ -40,6 +40,10 @@ StopSignals::~StopSignals() {
   sigaction(SIGPIPE, &oldPipe_, nullptr);
 }
 
+void IgnoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool StopSignals::Requested() {
   return stopSignal != 0;
 }

@@ -24,6 +24,10 @@ struct ChildOptions {
   // Run as a plain user: when the tests run as root, the child becomes the
   // user nobody, so that a folder's modes bind it as they bind a player.
   bool asPlainUser = false;
+  // With a limit: the child starts with SIGXFSZ ignored, so a write past the
+  // limit fails; false leaves the signal as a shell's `ulimit -f` does, where
+  // it kills a program that does not ignore it itself.
+  bool fileSizeSignalIgnored = true;
 };
 
 // The user id a child started with asPlainUser runs as.
