@@ -5,12 +5,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string_view>
 
 #include "app/exit_code_help.h"
+#include "app/input_file.h"
 #include "app/option_suggestion.h"
 #include "app/save_files.h"
 #include "app/version_text.h"
@@ -106,13 +105,25 @@ CLI::Validator Accepts(Parse parse, std::string message, std::string name) {
       name);
 }
 
+// A file option given no file would take the next option as its file
+// (`--report --headless` writing a file named "--headless"): a value that
+// starts with "--" is refused. "-" and names with one dash stay files.
+CLI::Validator NotAnOption() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        return text.starts_with("--")
+                   ? text + " is an option, not a file name (is the file left out?)"
+                   : std::string();
+      },
+      "");
+}
+
 // Reads and parses the script into the options; why not, with the line.
 std::optional<std::string> LoadScript(const std::string& file, AppOptions& options) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) return "--script " + file + ": cannot be read";
-  ScriptParse parse = ParseScript(text.str());
+  std::string why;
+  const std::optional<std::string> text = ReadInputFile(file, kMostScriptBytes, why);
+  if (!text) return "--script " + file + ": cannot be read: " + why;
+  ScriptParse parse = ParseScript(*text);
   if (parse.error) return "--script " + file + ": " + Describe(*parse.error);
   options.scriptPath = file;
   options.script = std::move(parse.lines);
@@ -162,10 +173,12 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "~/.local/share/pellmire)")
       ->option_text("DIR")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
-                      "expected the name of a folder", "DIR"));
+                      "expected the name of a folder", "DIR"))
+      ->check(NotAnOption());
   cli.add_option("--report", options.reportPath,
                  "Write the game state as JSON at exit to FILE, or - for standard output")
-      ->option_text("FILE|-");
+      ->option_text("FILE|-")
+      ->check(NotAnOption());
   cli.add_option("--lang", options.language,
                  "Language of the game's texts, kept as the player's choice (default: the saved "
                  "choice, or at first start the language of the environment)")
@@ -192,15 +205,18 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "After the run, draw the last frame offscreen at the window size and write it "
                  "as a PNG file")
       ->option_text("FILE.png")
+      ->check(NotAnOption())
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   cli.add_option("--curve", options.curvePath,
                  "Write a CSV row of the progress (level, money, gold, balls, claims...) for "
                  "every minute of game clock to FILE.csv")
-      ->option_text("FILE.csv");
+      ->option_text("FILE.csv")
+      ->check(NotAnOption());
   cli.add_option("--plot", options.plotPath,
                  "At the end, draw the minute-by-minute progress (level and money over game "
                  "clock) offscreen and write it as a 1280x720 PNG file")
       ->option_text("FILE.png")
+      ->check(NotAnOption())
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   std::string adScriptText;
   cli.add_option("--ad-script", adScriptText,
@@ -226,34 +242,35 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "assets/config/build.json")
       ->option_text("FILE")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
-                      "expected the name of a file", "FILE"));
+                      "expected the name of a file", "FILE"))
+      ->check(NotAnOption());
   auto* restore = cli.add_option(
       "--restore-backup", options.restoreBackup,
       "Before the run, go back to a backup of the save in DATA_DIR/backups (a file name there, "
       "or latest); the save as it was is kept as a backup first; cannot go with --import-save");
-  restore->option_text("NAME|latest");
+  restore->option_text("NAME|latest")->check(NotAnOption());
   auto* exportSave = cli.add_option(
       "--export-save", options.exportSavePath,
       "Write the save as one checksummed line of text to FILE, then exit without running; "
       "cannot go with --import-save");
-  exportSave->option_text("FILE");
+  exportSave->option_text("FILE")->check(NotAnOption());
   cli.add_option("--import-save", options.importSavePath,
                  "Before the run, load the save from a line that --export-save wrote; the save "
                  "as it was is kept as a backup first; cannot go with --restore-backup or "
                  "--export-save")
       ->option_text("FILE")
+      ->check(NotAnOption())
       ->excludes(restore)
       ->excludes(exportSave);
   std::string scriptText;
-  cli.add_option(
-         "--script", scriptText,
-         "Timed actions on the interface, one a line: 'at SECONDS press PATH', 'at SECONDS "
-         "tap cell C R', 'at SECONDS tap point X Y', 'at SECONDS type TEXT', 'at SECONDS report "
-         "FILE|-', 'at "
-         "SECONDS screenshot FILE.png'")
+  cli.add_option("--script", scriptText,
+                 "Timed actions on the interface, one a line: 'at SECONDS press PATH', 'at SECONDS "
+                 "tap cell C R', 'at SECONDS tap point X Y', 'at SECONDS type TEXT', 'at SECONDS "
+                 "report FILE|-', 'at SECONDS screenshot FILE.png'")
       ->option_text("FILE")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
-                      "expected the name of a file", "FILE"));
+                      "expected the name of a file", "FILE"))
+      ->check(NotAnOption());
   cli.add_option("--consent", options.consent,
                  "How a first start answers the privacy consent: ask (the dialog shows; a script "
                  "presses its buttons) or agree (for this run only, nothing saved); default: a "
