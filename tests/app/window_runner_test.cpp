@@ -116,5 +116,72 @@ TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
                    .empty());
 }
 
+// A loop that never ends (a clock standing still) is closed after a few
+// seconds instead of hanging the suite.
+class QuitLater {
+ public:
+  explicit QuitLater(Uint32 ms) {
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    timer_ = SDL_AddTimer(ms, &QuitLater::Fire, nullptr);
+  }
+  QuitLater(const QuitLater&) = delete;
+  QuitLater& operator=(const QuitLater&) = delete;
+  ~QuitLater() {
+    SDL_RemoveTimer(timer_);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+  }
+
+ private:
+  static Uint32 Fire(Uint32 /*interval*/, void* /*param*/) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+  }
+  SDL_TimerID timer_ = 0;
+};
+
+void PushWindowChange(SDL_WindowEventID change) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = change;
+  ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+TEST_F(WindowRunnerTest, AWindowOutOfSightPlaysOnWithoutDrawingUntilItIsBack) {
+  const QuitLater safety(5000);
+  const std::size_t shownBefore = runner->GetRenderer().ShownFrameCount();
+  struct Case {
+    SDL_WindowEventID away;
+    SDL_WindowEventID back;
+  };
+  const Case cases[] = {
+      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+      {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_EXPOSED},
+  };
+  double until = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.away));
+    PushWindowChange(c.away);
+    const std::size_t shown = runner->GetRenderer().ShownFrameCount();
+    until += 0.4;
+    ASSERT_FALSE(runner->Run(until)) << "the clock ran on out of sight";
+    EXPECT_GE(world.ctx.Time().Now(), until) << runner->GetWindow().IsPaused();
+    EXPECT_EQ(runner->GetRenderer().ShownFrameCount(), shown) << "nothing drawn out of sight";
+    EXPECT_FALSE(
+        world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
+            .empty())
+        << "out of sight is still a pause: the moment of leaving is kept";
+    PushWindowChange(c.back);
+    until += 0.2;
+    ASSERT_FALSE(runner->Run(until));
+    EXPECT_GT(runner->GetRenderer().ShownFrameCount(), shown) << "drawing resumes";
+  }
+  EXPECT_GT(runner->GetRenderer().ShownFrameCount(), shownBefore);
+  EXPECT_TRUE(pellmire::GamePlayManager::Instance().fieldReady)
+      << "the rules ran: the field was laid out while the window was minimised";
+}
+
 }  // namespace
 }  // namespace app_test
