@@ -40,6 +40,7 @@ void Node::RefreshActive(bool parentActive) {
   const bool nowActive = parentActive && activeSelf_;
   if (nowActive == activeInHierarchy_) return;
   activeInHierarchy_ = nowActive;
+  ctx_->NoteLivenessChange();
   // Index loops: a callback may add components or children; those added while
   // we walk get their own notifications from AttachComponent / CreateChild.
   const std::size_t componentCount = components_.size();
@@ -195,6 +196,7 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
 
 void Node::SetParent(Node* newParent) {
   if (newParent == parent_) return;
+  ctx_->NoteLivenessChange();  // under a parent being destroyed, or out of one
   const Vec3 world = Position();
   std::unique_ptr<Node> self = DetachFromOwner();
   parent_ = newParent;
@@ -211,6 +213,7 @@ void Node::SetParent(Node* newParent) {
 void Node::Destroy() {
   if (destroyQueued_) return;
   destroyQueued_ = true;
+  ctx_->NoteLivenessChange();
   ctx_->QueueDestroy(*this);
 }
 
@@ -224,6 +227,7 @@ void Node::DestroyNow() {
     Component& component = *components_[i];
     if (!component.destroyed_) {
       component.destroyed_ = true;
+      ctx_->NoteLivenessChange();
       // OnDestroy pairs with Awake: a component that never woke (its node
       // was never active) has set nothing up to tear down.
       if (component.awoken_) component.OnDestroy();
