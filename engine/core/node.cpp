@@ -74,10 +74,7 @@ namespace {
 // order (position of the parent plus the parent's world scale times the own
 // position; the parent's world scale times the own scale), so the numbers are
 // the same to the last bit; walked once instead of once per level above.
-struct WorldPlace {
-  Vec3 position;
-  Vec3 scale;
-};
+using WorldPlace = Node::Placement;
 
 WorldPlace PlaceOf(const Node& node) {
   const Node* parent = node.Parent();
@@ -120,6 +117,10 @@ Vec3 LocalPositionIn(const WorldPlace& parent, Vec3 world) {
 
 }  // namespace
 
+Node::Placement Node::WorldPlacement() const {
+  return PlaceOf(*this);
+}
+
 Vec3 Node::LossyScale() const {
   return PlaceOf(*this).scale;
 }
@@ -142,7 +143,10 @@ bool Node::SetPositionXY(Vec2 world) {
     localPosition = {world.x, world.y, localPosition.z};
     return true;
   }
-  const WorldPlace parent = PlaceOf(*parent_);
+  return SetPositionXYIn(PlaceOf(*parent_), world);
+}
+
+bool Node::SetPositionXYIn(const Placement& parent, Vec2 world) {
   const Vec3 now = parent.position + Scale(parent.scale, localPosition);
   if (now.x == world.x && now.y == world.y) return false;
   localPosition = LocalPositionIn(parent, {world.x, world.y, now.z});

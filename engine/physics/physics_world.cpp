@@ -814,12 +814,25 @@ void PhysicsWorld::PlaceSweptBodies() {
 }
 
 void PhysicsWorld::FollowBodies() {
+  // The balls share a parent: its place is walked once for a run of its
+  // children. Moving a child leaves the parent's place as it was.
+  const Node* placed = nullptr;
+  Node::Placement parentPlace;
   for (Rigidbody2D* body : rigidbodies_) {
     b2Body* const b2 = body->body_;
     if (b2 == nullptr || b2->GetType() == b2_staticBody || !b2->IsAwake()) continue;
     Node& node = body->GetNode();
     const b2Vec2 p = b2->GetPosition();
-    node.SetPositionXY({p.x, p.y});
+    const Node* parent = node.Parent();
+    if (parent == nullptr) {
+      node.SetPositionXY({p.x, p.y});
+    } else {
+      if (parent != placed) {
+        parentPlace = parent->WorldPlacement();
+        placed = parent;
+      }
+      node.SetPositionXYIn(parentPlace, {p.x, p.y});
+    }
     body->syncedLocal_ = node.localPosition;
   }
 }
