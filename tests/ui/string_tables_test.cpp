@@ -30,6 +30,8 @@ std::vector<KeyUse> KeysTheGameUses() {
       {"bsd_RestoresHp", 2},
       {"bsd_HalfDamage", 1},
       {"bsd_DoubleDamage", 1},
+      // two items of a list, as the language joins them
+      {"listJoin", 2},
       {"bsd_TimeLimit", 1},
       {"bsd_FreezesSniperBall", 3},
       {"bsd_FreezesBallsInTarget", 2},
@@ -118,6 +120,10 @@ std::vector<KeyUse> KeysTheGameUses() {
       {"nextPowerUp", 1},
       {"puDuration", 1},
       {"puGoldX2", 0},
+      // the sponsor screen a video plays in a window
+      {"sponsorTitle", 0},
+      {"sponsorCountdown", 1},
+      {"sponsorEarned", 0},
       // settings
       {"title_setting", 0},
       {"privacy", 0},
