@@ -294,32 +294,36 @@ TEST_F(OfflineEarningsTest, AClockSetBackOrAnUnreadableTimePaysNothingAndCountsF
     Start(*world);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
-    // Away 25 minutes from now, minimised and back.
-    GameManager::Instance().OnApplicationPause(true);
+    // Away 25 minutes from now, by a phone's rule: focus lost and back.
+    GameManager::Instance().awayRule = GameManager::AwayRule::FocusOrPause;
+    world->ctx.SendApplicationFocus(false);
     now += 2100;
-    GameManager::Instance().OnApplicationPause(false);
+    world->ctx.SendApplicationFocus(true);
     ASSERT_TRUE(panel->IsShow());
     EXPECT_EQ(panel->lastOffer->minutesPaid, 25);
   }
 }
 
-// On the desktop a window that only loses focus plays on and is not away;
-// minimising it is.
-TEST_F(OfflineEarningsTest, OnTheDesktopOnlyAMinimisedWindowIsAway) {
+// On the desktop the window plays on with or without focus and out of sight
+// (minimised it runs its clock and rules, it only stops drawing): neither is
+// an absence, or a minimised hour would be paid twice. The time between a
+// quit and the next start is.
+TEST_F(OfflineEarningsTest, OnTheDesktopOnlyTheTimeBetweenAQuitAndTheNextStartIsAway) {
   Write(*world->prefs, LeftAgo(0));
   Start(*world);
-  GameManager& game = GameManager::Instance();
+  EXPECT_EQ(GameManager::Instance().awayRule, GameManager::AwayRule::QuitOnly);
   world->ctx.SendApplicationFocus(false);
   now += 3600;
   world->ctx.SendApplicationFocus(true);
   EXPECT_FALSE(panel->IsShow()) << "a visible window is played, not left";
-  EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
   world->ctx.SendApplicationPause(true);
   now += 2100;
   world->ctx.SendApplicationPause(false);
-  ASSERT_TRUE(panel->IsShow());
-  EXPECT_EQ(panel->lastOffer->minutesPaid, 25);
-  EXPECT_EQ(game.awayRule, GameManager::AwayRule::PauseOnly);
+  world->Advance(0.2);
+  EXPECT_FALSE(panel->IsShow()) << "a minimised window played on";
+  EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
+  world->ctx.SendApplicationQuit();
+  EXPECT_EQ(Stored(*world->prefs), std::to_string(now)) << "a quit stores the moment of leaving";
 }
 
 }  // namespace

@@ -122,15 +122,27 @@ TEST_F(WindowRunnerTest, AnInterruptEndsTheLoopAndSendsQuitOnce) {
                    .empty());
 }
 
+// The desktop window plays on without focus and out of sight, so neither is
+// an absence; a pause still writes what the store holds back, as a phone's
+// does, since a minimised game may be closed with the session.
 TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
   world.ctx.Frame(engine::GameTime::kFixedStep);
+  const auto stored = [&](pellmire::SaveKey key) {
+    return world.prefs->GetString(pellmire::SaveKeys::Name(key));
+  };
+  const std::string awayAtStart = stored(pellmire::SaveKey::OfflineStartTime);
+  pellmire::DataManager& store = pellmire::DataManager::Instance();
+  store.AddMoney(5);
+  store.AddMoney(7);  // within the money's 5 s: held back
+  ASSERT_NE(stored(pellmire::SaveKey::Money), store.moneyCount.ToString());
   runner->Forward(Event(Type::FocusLost));
-  EXPECT_TRUE(
-      world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime)).empty())
+  EXPECT_EQ(stored(pellmire::SaveKey::OfflineStartTime), awayAtStart)
       << "a desktop window that only loses focus is still played, not left";
   runner->Forward(Event(Type::Paused));
-  EXPECT_FALSE(world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
-                   .empty());
+  EXPECT_EQ(stored(pellmire::SaveKey::Money), store.moneyCount.ToString())
+      << "the pause reached the store";
+  EXPECT_EQ(stored(pellmire::SaveKey::OfflineStartTime), awayAtStart)
+      << "a minimised window plays on: no absence is stored";
 }
 
 // A loop that never ends (a clock standing still) is closed after a few
@@ -177,19 +189,23 @@ TEST_F(WindowRunnerTest, AWindowOutOfSightPlaysOnWithoutDrawingUntilItIsBack) {
       {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
       {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_EXPOSED},
   };
-  double until = 0;
+  const auto awayMoment = [&] {
+    return world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime));
+  };
+  // The field's start (and its own away check) runs first.
+  ASSERT_FALSE(runner->Run(0.2));
+  double until = 0.2;
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.away));
+    const std::string awayBefore = awayMoment();
     PushWindowChange(c.away);
     const std::size_t shown = runner->GetRenderer().ShownFrameCount();
     until += 0.4;
     ASSERT_FALSE(runner->Run(until)) << "the clock ran on out of sight";
     EXPECT_GE(world.ctx.Time().Now(), until) << runner->GetWindow().IsPaused();
     EXPECT_EQ(runner->GetRenderer().ShownFrameCount(), shown) << "nothing drawn out of sight";
-    EXPECT_FALSE(
-        world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
-            .empty())
-        << "out of sight is still a pause: the moment of leaving is kept";
+    EXPECT_EQ(awayMoment(), awayBefore)
+        << "the game played on out of sight: that time is no absence to pay again";
     PushWindowChange(c.back);
     until += 0.2;
     ASSERT_FALSE(runner->Run(until));
