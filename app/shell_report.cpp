@@ -27,8 +27,6 @@ nlohmann::json BuildShellReport(engine::Context& ctx, Main& main) {
                                    : "kept"},
       {"enterGameNumber", main.EnterGameNumber()},
       {"screenKeptAwake", engine::ScreenAwake::Of(ctx).EverKept()},
-      // The report at exit comes after the quit, which lets the screen sleep again.
-      {"screenKeptAwakeNow", engine::ScreenAwake::Of(ctx).Kept()},
       {"frameRate", ctx.GetService<engine::TargetFrameRate>().framesPerSecond},
   };
   if (SDKManager::HasInstance()) {

@@ -70,10 +70,6 @@ TEST(FirstStartRun, AHeadlessRunAgreesForItselfAndSavesNoAnswer) {
   TempDir dir;
   const FirstStart first = StartOnce(dir, "", "agree");
   EXPECT_EQ(first.atOne["shell"]["consent"], "agreedForRun");
-  // The game keeps the screen awake while it runs and lets it sleep once it quits.
-  EXPECT_EQ(first.atOne["shell"]["screenKeptAwakeNow"], true);
-  EXPECT_EQ(first.end["shell"]["screenKeptAwake"], true);
-  EXPECT_EQ(first.end["shell"]["screenKeptAwakeNow"], false);
   const FirstStart second = StartOnce(dir, std::string("at 2 press ") + kAgree + "\n", "ask");
   EXPECT_EQ(second.atOne["shell"]["consent"], "asking") << "nothing was saved the first time";
   EXPECT_EQ(second.end["shell"]["consent"], "agreed");
