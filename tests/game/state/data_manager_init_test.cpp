@@ -269,6 +269,34 @@ TEST_F(StoreInit, TheBallCatalogueHoldsEachKindsBaseStatsAndFirstPrices) {
   }
 }
 
+// The five power-ups in the panel's order, each with its name and
+// description keys and 30 seconds.
+TEST_F(StoreInit, ThePowerUpCatalogueHasItsFiveRowsOfThirtySeconds) {
+  struct Row {
+    PowerUpType type;
+    const char* name;
+    const char* desc;
+  };
+  const Row catalogue[] = {
+      {PowerUpType::CashedUp, "<puN_CashedUp>", "<puD_CashedUp>"},
+      {PowerUpType::ClickFrenzy, "<puN_ClickFrenzy>", "<puD_ClickFrenzy>"},
+      {PowerUpType::DemonCore, "<puN_DemonCore>", "<puD_DemonCore>"},
+      {PowerUpType::SnowBall, "<puN_SnowBall>", "<puD_SnowBall>"},
+      {PowerUpType::GoldX2, "<puN_GoldX2>", "<puD_GoldX2>"},
+  };
+  Store().hooks.getString = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+  const DataManager& s = Started();
+  ASSERT_EQ(s.powerUpsDataList.size(), std::size(catalogue));
+  for (std::size_t i = 0; i < std::size(catalogue); ++i) {
+    const PowerUpData& row = s.powerUpsDataList[i];
+    EXPECT_EQ(row.puType, catalogue[i].type) << i;
+    EXPECT_EQ(row.name, catalogue[i].name);
+    EXPECT_EQ(row.des, catalogue[i].desc);
+    EXPECT_EQ(row.duration, 30) << catalogue[i].name;
+    EXPECT_EQ(s.GetPowerUpState(catalogue[i].type), -1) << "unused on a fresh save";
+  }
+}
+
 TEST_F(StoreInit, CataloguesAreBuiltInOrderWithTheirTexts) {
   Store().hooks.getString = [](std::string_view key) { return "<" + std::string(key) + ">"; };
   const DataManager& s = Started();
