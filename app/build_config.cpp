@@ -228,6 +228,10 @@ bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& err
       return false;
     }
   }
+  if (const std::string mismatch = CheckShellBuild(read.shell); !mismatch.empty()) {
+    error = "the build settings " + file.string() + ": " + mismatch;
+    return false;
+  }
   config = std::move(read);
   return true;
 }

@@ -99,7 +99,12 @@ void WireBossScreens(const GamePanels& panels, DataManager& store, GamePlayManag
   };
   field.hooks.bossShowTimeLimit = [&overlay](bool show) { overlay.ShowTimeLimit(show); };
   field.hooks.bossUpdateTimeLimit = [&overlay](int seconds) { overlay.UpdateTimeLimit(seconds); };
-  field.hooks.bossFightEnded = [&overlay](const BossFightEnd&) { overlay.Hide(); };
+  // A boss panel left open over the fight shows the next boss, its price and
+  // the point a win adds.
+  field.hooks.bossFightEnded = [&overlay, &boss](const BossFightEnd&) {
+    overlay.Hide();
+    boss.UpdateAfterFight();
+  };
   // Won or lost, the result shows; closing it brings the level back.
   field.hooks.bossShowResult = [&result, &field](const BossFightEnd& end) {
     result.Show(end.rewardType, end.rewardCount, end.result == BossFightResult::Won);

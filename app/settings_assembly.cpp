@@ -8,7 +8,7 @@
 #include "game/field/view/game_camera.h"
 #include "game/state/data_manager.h"
 #include "shell/ads/sdk_manager_v2.h"
-#include "shell/privacy/util_links.h"
+#include "shell/privacy/util.h"
 #include "shell/startup/main.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"

@@ -15,6 +15,7 @@ nlohmann::json BuildSettingsReport() {
   const SoundManager& sound = SoundManager::Instance();
   out["soundOpen"] = sound.SoundOpen();
   out["musicOpen"] = sound.MusicOpen();
+  out["droppedEffects"] = sound.DroppedEffects();
   if (DataManager::HasInstance()) out["showTrail"] = DataManager::Instance().showTrail;
   return out;
 }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "shell/store/update_check.h"
+
 namespace pellmire {
 
 namespace {
@@ -109,6 +111,19 @@ std::string ReadShellKey(ShellBuild& shell, const std::string& key, const nlohma
     return ReadLinks(shell.links, value);
   } else {
     return "is not a shell setting";
+  }
+  return {};
+}
+
+std::string CheckShellBuild(const ShellBuild& shell) {
+  // The launcher's cover stays over the game until the store's update check
+  // lifts it, and on these channels no check runs: the player would never
+  // get past the logo.
+  if (shell.lead == StartupLead::Launcher && !RunsUpdateCheck(shell.channel)) {
+    return "\"shell.lead\" launcher cannot go with \"shell.channel\" " +
+           std::string(ChannelName(shell.channel)) +
+           ": the launcher's cover stays until the store's update check lifts it, and no update "
+           "check runs on GooglePlay or AppleStore (use logo or splash)";
   }
   return {};
 }

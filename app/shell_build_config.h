@@ -15,4 +15,8 @@ namespace pellmire {
 // screenshots' prefix); the problem, empty when it read.
 std::string ReadShellKey(ShellBuild& shell, const std::string& key, const nlohmann::json& value);
 
+// The rules between the shell's keys, once the section is read; the
+// problem, empty when the settings go together.
+std::string CheckShellBuild(const ShellBuild& shell);
+
 }  // namespace pellmire

@@ -109,8 +109,8 @@ inline constexpr std::array kSaveKeyTable = [] {
       // --- Outside the store
       {SaveKey::OfflineStartTime, "offlineStartTime", Text(SaveEncoding::Seconds, ""), OnLeave(),
        Any(),
-       "when the player left, for the offline earnings; every check of the time away stores "
-       "the current time (scene controller)"},
+       "when the player left, for the offline earnings; a check that owes nothing stores the "
+       "current time, and taking the pay stores it with the money (scene controller)"},
       {SaveKey::SystemLanguage, "systemLanguage", Text(SaveEncoding::Name, ""), AtOnce(), Any(),
        "the language of the texts (string tables)"},
       {SaveKey::Sound, "SoundLumo", Switch(kSaveSwitchOn), AtOnce(),

@@ -61,7 +61,14 @@ engine::AudioChannel* SoundManager::PlayAudio(std::string_view path, bool loop, 
   for (engine::AudioChannel& channel : audioChannels) {
     if (!channel.IsPlaying()) return PlayOn(channel, path, loop, vol);
   }
-  spdlog::error("sound: all {} effect channels are busy; '{}' is dropped", audioChannelCount, path);
+  // A busy frame (a burst of presses or taps) fills every channel as a matter
+  // of course: the effect is dropped and counted, and told once, for debugging.
+  if (droppedEffects_++ == 0) {
+    spdlog::debug(
+        "sound: all {} effect channels are busy; '{}' is dropped (later drops are "
+        "only counted)",
+        audioChannelCount, path);
+  }
   return nullptr;
 }
 

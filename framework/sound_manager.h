@@ -28,7 +28,8 @@ class SoundManager : public Singleton<SoundManager> {
 
   // Plays "Sound/" + path on the first effect channel, in creation order, that
   // is not playing, and returns it. When all are busy the effect is dropped
-  // (logged as an error) and the result is null. A name with no clip takes the
+  // and counted (DroppedEffects; the first drop is logged at debug level) and
+  // the result is null. A name with no clip takes the
   // channel but sounds nothing, and leaves it free again.
   engine::AudioChannel* PlayAudio(std::string_view path, bool loop = false, float vol = 1);
   engine::AudioChannel* PlayAudio(SoundType type, bool loop = false, float vol = 1) {
@@ -52,6 +53,8 @@ class SoundManager : public Singleton<SoundManager> {
   int AudioChannelCount() const { return audioChannelCount; }
   const std::vector<engine::AudioChannel>& AudioChannels() const { return audioChannels; }
   const engine::AudioChannel& MusicChannel() const { return musicChannel; }
+  // Effects dropped because every effect channel was busy, for the report.
+  int DroppedEffects() const { return droppedEffects_; }
 
  protected:
   void Awake() override;
@@ -66,6 +69,7 @@ class SoundManager : public Singleton<SoundManager> {
   engine::AudioChannel musicChannel;
   bool soundOpen = true;
   bool musicOpen = true;
+  int droppedEffects_ = 0;
 };
 
 }  // namespace pellmire

@@ -136,6 +136,7 @@ void BossPanel::FightBtnEvent() {
     PanelNotice::Instance().Refuse("bossFightOnTip");
     return;
   }
+  UpdateCostText();
   DataManager& store = DataManager::Instance();
   if (!store.UseBlackBrick(fightBossUse)) {
     PanelNotice::Instance().Refuse("noBBTip");
@@ -146,6 +147,14 @@ void BossPanel::FightBtnEvent() {
   Click();
   CallHook(hooks.loadInterAd);
   Hide();
+}
+
+void BossPanel::UpdateAfterFight() {
+  if (!IsShow()) return;
+  UpdatrSkillPoint();
+  UpdateBossLevel();
+  UpdateCostText();
+  UpdateBuyBtn();
 }
 
 }  // namespace pellmire

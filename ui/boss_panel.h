@@ -56,7 +56,12 @@ class BossPanel : public BasePanelUI {
   void UpdateSkillTree();
   void SelectSkill(const SkillData& skill);
   void UpdateBuyBtn();
+  // Prices the fight of the boss level as it is at the press: a win while
+  // the panel stood open has moved it on since the panel priced it.
   void FightBtnEvent();
+  // An open panel after a fight ends: a win moves the boss level (and with it
+  // the price) on and adds a skill point, which the panel shows at once.
+  void UpdateAfterFight();
   void BuyBtnPress();
 
   // Fights bought through this panel.

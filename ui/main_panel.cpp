@@ -138,6 +138,8 @@ void MainPanel::SetLevelText(int curLevel) {
 
 void MainPanel::HideLevelText(bool hide) {
   levelText.shown = !hide;
+  // A fight hides the level: the banner of the level cleared before goes too.
+  if (hide) HideLevelCompleteReward();
 }
 
 void MainPanel::UpdateMoneyText(const BigNumber& money) {
@@ -232,8 +234,17 @@ void MainPanel::ShowLevelCompleteReward(int lcr) {
   levelCompleteRewardShown = true;
   // A second level inside the 2 s starts the banner's time again.
   Ctx().Calls().CancelAll(this);
-  Ctx().Invoke(this, kBannerSeconds, [this] { levelCompleteRewardShown = false; });
+  bannerCall_ = Ctx().Invoke(this, kBannerSeconds, [this] {
+    bannerCall_ = engine::kNoInvoke;
+    levelCompleteRewardShown = false;
+  });
   store.LevelCompleteAddMoney(reward);
+}
+
+void MainPanel::HideLevelCompleteReward() {
+  levelCompleteRewardShown = false;
+  if (bannerCall_ != engine::kNoInvoke) Ctx().Calls().Cancel(bannerCall_);
+  bannerCall_ = engine::kNoInvoke;
 }
 
 void MainPanel::ShowExitBossBtn(bool show) {
@@ -274,6 +285,7 @@ void MainPanel::AddKeptBalls(BallType kind, int count) {
 }
 
 void MainPanel::PrestigeClaim() {
+  HideLevelCompleteReward();
   DataManager& store = DataManager::Instance();
   const GamePlayManager& field = GamePlayManager::Instance();
   if (GameManager::Instance().prestigeAdType == PrestigeAdType::KeepABall &&

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/scheduler.h"
 #include "engine/graphics/rect.h"
 #include "game/field/reference_screen.h"
 #include "game/state/big_number.h"
@@ -96,6 +97,9 @@ class MainPanel : public BasePanelUI {
   void InitBallItem();
   void UpdatePowerUpsItem();
   void ShowLevelCompleteReward(int lcr);
+  // Takes the banner down before its time: it tells of a level of the run
+  // that a claim has ended, or it would cover a fight's name and bar.
+  void HideLevelCompleteReward();
   void ShowExitBossBtn(bool show);
   void UpdateSystemBtnShow();
   void PrestigeClaim();
@@ -125,6 +129,7 @@ class MainPanel : public BasePanelUI {
   PanelText moneyText_;
   BigNumber shownMoney_;
   bool moneyTextStale_ = true;
+  engine::InvokeHandle bannerCall_ = engine::kNoInvoke;
 };
 
 }  // namespace pellmire

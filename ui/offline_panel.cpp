@@ -6,6 +6,7 @@
 #include "framework/call_hook.h"
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
+#include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "ui/localization.h"
@@ -66,7 +67,7 @@ void OfflinePanel::PressAd() {
 void OfflinePanel::Pay(int shown, const BigNumber& amount) {
   if (!IsShow() || shown != shown_ || paid_ == shown) return;
   paid_ = shown;
-  DataManager::Instance().AddMoney(amount);
+  GameManager::Instance().CollectOfflineEarnings(amount);
   PanelNotice::Instance().ShowText(
       Localization::Instance().GetFormatString("adGetMoney", amount.ToString()));
   Hide();

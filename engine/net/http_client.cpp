@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -78,9 +79,28 @@ HttpFailure FailureOf(CURLcode code) {
   }
 }
 
+// The body as it comes, up to the cap. A reply without a length, or one
+// that sends more than its length said, is cut off at the cap: taking less
+// than curl hands over ends the transfer.
+struct BodySink {
+  std::string* body;
+  std::size_t limit;
+  bool overLimit = false;
+};
+
 size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  auto* sink = static_cast<BodySink*>(user);
+  const std::size_t n = size * count;
+  if (n > sink->limit - sink->body->size()) {
+    sink->overLimit = true;
+    return 0;
+  }
+  sink->body->append(data, n);
+  return n;
+}
+
+std::string TooLargeError(std::size_t limit) {
+  return "the reply is larger than " + std::to_string(limit) + " bytes";
 }
 
 int CheckAbort(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
@@ -209,15 +229,22 @@ HttpReply HttpClient::Perform(const Job& job) const {
   curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, CheckAbort);
   curl_easy_setopt(h, CURLOPT_XFERINFODATA, &abort_);
+  // A reply that says up front it is larger than the cap is refused before
+  // its body; any other stops at the cap.
+  const std::size_t limit = job.settings.maxReplyBytes;
+  BodySink sink{&reply.body, limit};
+  curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limit));
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &reply.body);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
 
   const CURLcode code = curl_easy_perform(h);
   if (code != CURLE_OK) {
-    reply.failure = FailureOf(code);
+    const bool tooLarge = sink.overLimit || code == CURLE_FILESIZE_EXCEEDED;
+    reply.failure = tooLarge ? HttpFailure::TooLarge : FailureOf(code);
     // curl's own wording for the code: no address, no field value in it.
-    reply.error = curl_easy_strerror(code);
-    reply.body.clear();
+    reply.error = tooLarge ? TooLargeError(limit) : curl_easy_strerror(code);
+    // What was read of it goes at once, not with the reply.
+    std::string().swap(reply.body);
     return reply;
   }
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.status);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -24,7 +25,8 @@ struct HttpRequest {
       secretFields;  // names of fields whose values debug logging masks ("***")
 };
 
-enum class HttpFailure { None, Refused, Connect, Tls, Timeout, Other };
+// TooLarge: the reply's body would pass HttpSettings::maxReplyBytes.
+enum class HttpFailure { None, Refused, Connect, Tls, Timeout, TooLarge, Other };
 
 struct HttpReply {
   HttpFailure failure = HttpFailure::None;
@@ -37,6 +39,9 @@ struct HttpSettings {
   std::string caFile;  // empty: the system's CA store
   double connectTimeoutSeconds = 5;
   double totalTimeoutSeconds = 15;
+  // The largest reply body taken in; the services' replies are a few
+  // hundred bytes, so this is far above any real one.
+  std::size_t maxReplyBytes = 256 * 1024;
 };
 
 // A context service (ctx.GetService<HttpClient>()): requests run on one worker

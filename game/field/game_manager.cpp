@@ -1,5 +1,6 @@
 #include "game/field/game_manager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
@@ -41,17 +42,27 @@ void GameManager::ShowOfflineEarningsIfAwayLong() {
   const std::int64_t now = Ctx().Clock().NowSecondsSinceYear1();
   // A text that is no time, or a clock set back past it, pays nothing.
   if (left.has_value() && *left <= now) {
-    offlineStartTime = *left;
+    // No clock tells a moment before year 1 (a hand-edited save): such a
+    // moment counts from year 1, which also keeps `now - left` in range.
+    offlineStartTime = std::max<std::int64_t>(*left, 0);
     const std::int64_t elapsed = now - offlineStartTime;
-    // The first ten minutes away never count: only the time beyond them is paid.
+    // The first ten minutes away never count: only the time beyond them is
+    // paid. The absence stays stored until the pay is taken: the screen
+    // opens only with balls on the field, and a check before they are out
+    // must leave it to the one that finds them.
     if (elapsed >= UConst::Value_BeginOfflineTime) {
       CallHook(hooks.offlinePanelShow, elapsed - UConst::Value_BeginOfflineTime);
+      return;
     }
   }
-  // The absence is paid (or found worth nothing): from now on the game is
-  // played, so a crash or a kill before the next departure must not pay it
-  // again at the next start.
+  // Nothing owed: from now on the game is played, so a crash or a kill
+  // before the next departure must not count the play as time away.
   SetOfflineStartTime();
+}
+
+void GameManager::CollectOfflineEarnings(const BigNumber& money) {
+  offlineStartTime = Ctx().Clock().NowSecondsSinceYear1();
+  DataManager::Instance().CollectOfflineEarnings(money, offlineStartTime);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "framework/singleton.h"
+#include "game/state/big_number.h"
 #include "game/state/game_types.h"
 
 namespace pellmire {
@@ -34,8 +35,15 @@ class GameManager : public Singleton<GameManager> {
   void SetOfflineStartTime();
   // Back in the game: from level 2, after ten minutes or more away, the
   // offline earnings screen opens for the time beyond those ten minutes.
-  // Every check then stores the current time, so no absence is paid twice.
+  // Such an absence stays stored until its pay is taken
+  // (CollectOfflineEarnings), so a check made before the field has its balls
+  // (which pays nothing) leaves it to the next check, and a kill before the
+  // press pays it at the next start. Any other check stores the current
+  // time, so no absence is paid twice.
   void ShowOfflineEarningsIfAwayLong();
+  // The offline pay taken: the money and the current time, from which the
+  // next absence counts, are saved together at once.
+  void CollectOfflineEarnings(const BigNumber& money);
 
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;

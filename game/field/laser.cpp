@@ -21,6 +21,9 @@ void Laser::InitLaser(bool show, engine::Vec2 bodySize, engine::Vec3 p1, engine:
                       engine::Vec3 centreScale) {
   centerObjScale = centreScale;
   bgRenderSize = bodySize;
+  // Where a running laser is along its old path, from pos1 (0) to pos2 (1).
+  const float share = isShow ? ShareAlongPath(CurrentPosition()) : 0;
+  const bool towardP2 = !travelling_ || legTo_ == pos2;
   pos1 = p1;
   pos2 = p2;
   const float distance = (p2 - p1).Length();
@@ -29,9 +32,29 @@ void Laser::InitLaser(bool show, engine::Vec2 bodySize, engine::Vec3 p1, engine:
   if (!isShow) {
     legFrom_ = pos1;
     GetNode().SetPosition(pos1);
+  } else {
+    ReplaceOnPath(share, towardP2);
   }
   GetNode().SetActive(show);
   if (show) ShowLaserRoot();
+}
+
+float Laser::ShareAlongPath(engine::Vec3 at) const {
+  const engine::Vec3 path = pos2 - pos1;
+  const float length2 = path.x * path.x + path.y * path.y;
+  if (!(length2 > 0)) return 0;
+  const float share = ((at.x - pos1.x) * path.x + (at.y - pos1.y) * path.y) / length2;
+  return std::clamp(share, 0.0f, 1.0f);
+}
+
+void Laser::ReplaceOnPath(float share, bool towardP2) {
+  // The field has new edges (a resize): the laser goes on from the same share
+  // of the new path, in the same direction, as if it had always travelled
+  // there, so it never stands outside the field until its leg ends.
+  const engine::Vec3 from = towardP2 ? pos1 : pos2;
+  const float done = towardP2 ? share : 1 - share;
+  StartLeg(from, towardP2, Now() - static_cast<double>(done) * durTime);
+  GetNode().SetPosition(CurrentPosition());
 }
 
 void Laser::ShowLaserRoot() {

@@ -67,6 +67,10 @@ class Laser : public engine::Component {
 
  private:
   void StartLeg(engine::Vec3 from, bool towardP2, double startTime);
+  // How far `at` lies along the path from pos1 (0) to pos2 (1).
+  float ShareAlongPath(engine::Vec3 at) const;
+  // Puts a running laser at that share of a new path, travelling on.
+  void ReplaceOnPath(float share, bool towardP2);
   void ScheduleFire(double delay);
   double Now() const;
 

@@ -163,6 +163,12 @@ class DataManager : public Singleton<DataManager> {
   // a sum past what an int holds is paid as a large number.
   void AddMoneySum(std::int64_t sum);
   void LevelCompleteAddMoney(const BigNumber& money);
+  // Offline earnings taken: the money and `paidUntil`, the moment (seconds
+  // since year 1) from which the next absence counts, reach the save at
+  // once and in one batch. The absence stays stored until it is taken, so a
+  // kill right after the press (inside the 5 s money throttle) loses neither
+  // the pay nor the absence it paid for, and never keeps one without the other.
+  void CollectOfflineEarnings(const BigNumber& money, std::int64_t paidUntil);
   bool UseMoney(const BigNumber& money);
   void SaveMoney();
   void UpdateMoneyEvent();

@@ -21,6 +21,15 @@ std::string KindName(const DataManagerHooks& hooks, BallType kind) {
   return hooks.GetString(std::string(Name(kind)) + "_n");
 }
 
+// Two items of a list as the language writes them ("a, b" in English, "a、b"
+// in Chinese): the string table's "listJoin" holds the pattern, a pattern and
+// not a bare separator because the tables trim the blanks around a text.
+std::string JoinList(const DataManagerHooks& hooks, const std::string& first,
+                     const std::string& second) {
+  if (hooks.GetString("listJoin").empty()) return first + ", " + second;
+  return hooks.GetFormatString("listJoin", {first, second});
+}
+
 std::string SkillDesc(const DataManagerHooks& hooks, const BossSkillData& skill) {
   const std::string key = "bsd_" + std::string(Name(skill.bossSkillType));
   const std::string cd = std::to_string(skill.cdTime);
@@ -32,8 +41,8 @@ std::string SkillDesc(const DataManagerHooks& hooks, const BossSkillData& skill)
       std::string kinds;
       for (const BallType kind : {skill.ballType1, skill.ballType2}) {
         if (kind == BallType::None) continue;
-        if (!kinds.empty()) kinds += ",";
-        kinds += KindName(hooks, kind);
+        kinds =
+            kinds.empty() ? KindName(hooks, kind) : JoinList(hooks, kinds, KindName(hooks, kind));
       }
       return hooks.GetFormatString(key, {kinds});
     }

@@ -1,10 +1,13 @@
 // Money, black bricks, gold and skill points: loading, gains and spending, and
 // the throttles of the two that change on every hit.
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/prefs_store.h"
 #include "framework/event_manager.h"
+#include "framework/save_batch.h"
 #include "game/state/counter_math.h"
 #include "game/state/data_manager.h"
 
@@ -68,6 +71,13 @@ void DataManager::AddMoneySum(std::int64_t sum) {
 
 void DataManager::LevelCompleteAddMoney(const BigNumber& money) {
   AddMoney(money);
+}
+
+void DataManager::CollectOfflineEarnings(const BigNumber& money, std::int64_t paidUntil) {
+  const SaveBatch batch(Prefs());
+  AddMoney(money);
+  if (moneyUnsaved_) WriteMoney();
+  SaveKeys::Write<SaveKey::OfflineStartTime>(Prefs(), std::to_string(paidUntil));
 }
 
 bool DataManager::UseMoney(const BigNumber& money) {

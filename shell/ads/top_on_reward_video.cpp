@@ -34,7 +34,8 @@ bool TopOnRewardVideo::IsReady() {
 
 void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
   if (!IsReady()) {
-    rewardCallBack = nullptr;
+    // Only this request is dropped: a video already playing keeps the
+    // reward it was shown for, and its reward event still pays it.
     LoadRewardVideo();
     return;
   }

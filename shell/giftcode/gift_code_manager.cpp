@@ -31,6 +31,9 @@ const char* TipKeyOf(engine::HttpFailure failure) {
       return "giftCodeTimeoutTip";
     case engine::HttpFailure::Refused:
       return "giftCodeUnavailableTip";
+    // The service answered, but not with a reply the game takes in.
+    case engine::HttpFailure::TooLarge:
+      return "giftCodeFailTip";
     default:
       return "giftCodeNetworkTip";
   }
@@ -59,6 +62,13 @@ std::string GiftCodeManager::CalculateSHA1(std::string_view text) {
 }
 
 void GiftCodeManager::UseGiftCode(std::string code, GiftCodeCallBack callBack) {
+  // One redemption at a time. The busy panel stops later presses, but two
+  // presses handled in the same frame both get here, and a service that
+  // accepts both would credit the reward twice.
+  if (inFlight_ > 0) {
+    spdlog::debug("gift code: a redemption is still out; this one is dropped");
+    return;
+  }
   giftCode = std::move(code);
   // The client id and the nonce are read before they are signed: a
   // signature over an id not yet loaded is refused by the service.

@@ -57,7 +57,7 @@ class GiftCodeManager : public Singleton<GiftCodeManager> {
   GiftCodeCounts counts;
 
   // Signs and sends one redemption; `callBack` runs with the reply when the
-  // service accepts the code.
+  // service accepts the code. While one is out, another does nothing.
   void UseGiftCode(std::string code, GiftCodeCallBack callBack);
   static std::string CalculateSHA1(std::string_view text);
 

@@ -1,4 +1,4 @@
-#include "shell/privacy/util_links.h"
+#include "shell/privacy/util.h"
 
 #include "shell/startup/main.h"
 

@@ -11,6 +11,11 @@ inline constexpr std::string_view kUserTimeId = "userTimeId";
 inline constexpr std::string_view kEnterGameNumber = "EnterGameNumber_u";
 // 1 once the player has agreed to the privacy terms.
 inline constexpr std::string_view kShowPrivacy = "showPrivacy";
+// The local date on which the game was last entered, and whether it ever was.
+inline constexpr std::string_view kLastEnterYear = "lastEnterYear";
+inline constexpr std::string_view kLastEnterMonth = "lastEnterMonth";
+inline constexpr std::string_view kLastEnterDay = "lastEnterDay";
+inline constexpr std::string_view kIsFirstEnterGame = "IsFirstEnterGame";
 }  // namespace shell_keys
 
 }  // namespace pellmire

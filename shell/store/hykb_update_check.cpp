@@ -54,6 +54,10 @@ void HykbUpdateCheck::OnReply(const engine::HttpReply& reply) {
 
 void HykbUpdateCheck::Decide(const CheckUpdateData& data) {
   if (OffersNewerVersion(data, curVersion) && kbUpdatePanel != nullptr) {
+    // The launcher scene's cover is drawn over the game's interface, where
+    // the prompt is: it gives way to this overlay, which keeps the game
+    // covered while the prompt takes the presses.
+    LiftLauncherCover();
     kbUpdatePanel->Show(
         data, [this] { OpenOnHYKBApp(hykbGameId); }, [this] { HideUIRoot(); });
     return;
@@ -69,6 +73,10 @@ void HykbUpdateCheck::HideUIRoot() {
 
 void HykbUpdateCheck::HideHYKBUIRoot() {
   if (uiRoot != nullptr) uiRoot->SetActive(false);
+  LiftLauncherCover();
+}
+
+void HykbUpdateCheck::LiftLauncherCover() {
   // The launcher scene's own overlay, when the build led in through it.
   if (HYKBManager::HasInstance()) HYKBManager::Instance().HideLauncher();
 }

@@ -44,6 +44,8 @@ class HykbUpdateCheck : public engine::Component {
   // Hides the overlay and tells the bus the launcher is done.
   void HideUIRoot();
   void HideHYKBUIRoot();
+  // Hides the launcher scene's cover only; this overlay stays.
+  static void LiftLauncherCover();
   void OpenOnHYKBApp(const std::string& gameId);
 
   ~HykbUpdateCheck() override { *alive_ = false; }

@@ -22,16 +22,13 @@
 #include "shell/store/store_settings.h"
 #include "shell/store/tap_fcm.h"
 #include "shell/store/tap_sdk.h"
+#include "shell/store/update_check.h"
 #include "ui/message_box_ui.h"
 #include "ui/ui_manager.h"
 
 namespace pellmire {
 
 namespace {
-
-bool IsStoreChannel(EChannelType channel) {
-  return channel != EChannelType::GooglePlay && channel != EChannelType::AppleStore;
-}
 
 // Main's values once the start-up scene made it; the build's before that (a
 // game scene made alone, as in tests).
@@ -50,6 +47,10 @@ RefusalHooks RefusalThrough(engine::Context& ctx) {
                            std::function<void()> onOk) {
     if (!UIManager::HasInstance() || UIManager::Instance().messageBoxUI == nullptr) return false;
     UIManager::Instance().ShowOneBtnBox(content, button, std::move(onOk));
+    // The launcher scene's cover is drawn over the message box: it gives way
+    // to the update check's overlay, which stays under the box while the
+    // check is out, so the refused player reads the box and can press it.
+    HykbUpdateCheck::LiftLauncherCover();
     return true;
   };
   hooks.quit = [&ctx] { ctx.GetService<engine::ApplicationQuit>().Request(); };
@@ -94,11 +95,14 @@ void BuildStoreServices(engine::Scene& scene, UIManager& ui, SDKManagerV2& ads) 
   HykbUpdateCheck& check = BuildUpdateCheck(scene, ui, settings, ids);
   auto& trigger = scene.CreateNode("HYKBManagerTrigger").AddComponent<HYKBManagerTrigger>();
   const EChannelType channel = ChannelOf(ctx);
-  trigger.isStoreChannel = [channel] { return IsStoreChannel(channel); };
+  trigger.isStoreChannel = [channel] { return RunsUpdateCheck(channel); };
   trigger.initUpdateCheck = [&check] { check.Init(); };
-  if (!IsStoreChannel(channel)) {
-    // These builds have no launcher: nothing would ever lift its overlay.
+  if (!RunsUpdateCheck(channel)) {
+    // No update check runs on these channels, and nothing else would ever
+    // lift the overlay, nor the launcher scene's cover of a build whose
+    // phone names such a channel (the build file may not pair them).
     check.uiRoot->SetActive(false);
+    HykbUpdateCheck::LiftLauncherCover();
   }
 
   BuildStoreSdks(ctx, ads);

@@ -7,6 +7,10 @@
 
 namespace pellmire {
 
+bool RunsUpdateCheck(EChannelType channel) {
+  return channel != EChannelType::GooglePlay && channel != EChannelType::AppleStore;
+}
+
 std::string GetTimeSpan(std::chrono::system_clock::time_point now) {
   const double seconds = std::chrono::duration<double>(now.time_since_epoch()).count();
   // nearbyint rounds halves to even in the default rounding mode.

@@ -5,9 +5,14 @@
 #include <string_view>
 
 #include "engine/net/http_client.h"
+#include "shell/startup/e_channel_type.h"
 #include "shell/store/check_update_data.h"
 
 namespace pellmire {
+
+// The store's update check runs on every channel but GooglePlay and
+// AppleStore; only it lifts the launcher's cover.
+bool RunsUpdateCheck(EChannelType channel);
 
 // The request time stamp: Unix seconds, rounded to the nearest whole second
 // (halves to even), in decimal. The store compares it with its own clock, so

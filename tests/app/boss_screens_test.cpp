@@ -13,6 +13,7 @@
 #include "ui/layout/boss_brick_ids.h"
 #include "ui/layout/boss_result_nodes.h"
 #include "ui/layout/main_panel_ids.h"
+#include "ui/localization.h"
 
 namespace pellmire {
 namespace {
@@ -208,6 +209,54 @@ TEST_F(BossScreensTest, AFightRunOutShowsItsLossAndALeftFightEndsWithoutAResult)
   EXPECT_EQ(world->prefs->GetInt("bossLevel", 0), 5);
   EXPECT_EQ(Store().blackBricksCount.ToString(), "2K");
   EXPECT_EQ(world->prefs->GetString("money2", ""), "2K");
+}
+
+// The boss screen left open over a fight that is won: the level, the price
+// and the skill points it shows follow the win, and Fight! charges the next
+// boss's price, not the one the screen showed when it opened.
+TEST_F(BossScreensTest, AScreenLeftOpenOverAWonFightShowsAndChargesTheNextBoss) {
+  Save("reach101", 1);
+  Save("gameLevel", 31);
+  Save("bossLevel", 17);
+  // Five snipers, which aim at the boss and deal it double, at a power that
+  // wins the fight in a few seconds.
+  Save("ballCount3", 5);
+  Save("powerLevel3", 100);
+  Save("prestigeLevel2", 1000);
+  SaveText("money2", "40K");
+  Launch();
+  result = world->ctx.FindObjectOfType<BossResultPanel>();
+  ASSERT_NE(result, nullptr);
+  OpenPanel();
+  EXPECT_EQ(boss->fightCostText.text, "BB:17K");
+  PressBoss(W::FightButton);
+  GamePlayManager& field = Field();
+  ASSERT_TRUE(field.bossFight.InFight());
+  ASSERT_EQ(field.bossFight.data.bossLevel, 17);
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "23K");
+
+  OpenPanel();  // and left open while the balls fight
+  EXPECT_EQ(boss->bossLevelText.text, "Level:17");
+  const std::string noPoints = boss->skillPointText.text;
+  for (int step = 0; step < 600 && field.bossFight.InFight(); ++step)
+    Advance(0.1);
+  ASSERT_FALSE(field.bossFight.InFight()) << "the snipers did not win in 60 s";
+  ASSERT_EQ(field.bossFight.lastEnd.result, BossFightResult::Won);
+  ASSERT_TRUE(boss->IsShow());
+  EXPECT_EQ(boss->bossLevelText.text, "Level:18");
+  EXPECT_EQ(boss->fightCostText.text, "BB:18K");
+  EXPECT_EQ(boss->skillPointText.text,
+            Localization::Instance().GetFormatString("skillPoint", std::to_string(1)));
+  EXPECT_NE(boss->skillPointText.text, noPoints);
+
+  PressWidget(result, BossResultWidget::Ok);
+  Advance(0.1);
+  ASSERT_TRUE(boss->IsShow());
+  const BigNumber before = Store().blackBricksCount;
+  PressBoss(W::FightButton);
+  ASSERT_TRUE(field.bossFight.InFight());
+  EXPECT_EQ(field.bossFight.data.bossLevel, 18);
+  EXPECT_EQ((before - Store().blackBricksCount).ToString(), "18K");
 }
 
 TEST_F(BossScreensTest, WithoutTheBlackBricksTheBarShowsTheShareAndTheFightIsRefused) {

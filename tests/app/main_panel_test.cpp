@@ -5,17 +5,22 @@
 #include <ostream>
 #include <string>
 
+#include "app/screen_fit.h"
 #include "engine/graphics/screen.h"
 #include "framework/uconst.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
 #include "game/field/game_manager.h"
+#include "game/field/laser.h"
+#include "game/field/laser_manager.h"
 #include "game/field/palette.h"
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
+#include "tests/support/clear_level.h"
 #include "ui/achievement_panel.h"
 #include "ui/boss_panel.h"
 #include "ui/power_up_panel.h"
+#include "ui/prestige_panel.h"
 
 namespace pellmire {
 namespace {
@@ -186,6 +191,66 @@ TEST_F(MainPanelTest, ClearingALevelWithTheBonusShowsTheBannerAndAdvances) {
   EXPECT_EQ(Store().curLevel, 2);
   EXPECT_EQ(panel->levelText.text, "Level 2");
   EXPECT_TRUE(panel->levelCompleteRewardShown);
+}
+
+// The banner belongs to the level just cleared: a claim starts another run,
+// and a fight puts the boss's name and bar where the banner stands.
+TEST_F(MainPanelTest, TheBannerGoesAtAClaimAndAtAFightsStart) {
+  enum class Then { Claim, Fight };
+  for (const Then then : {Then::Claim, Then::Fight}) {
+    SCOPED_TRACE(then == Then::Claim ? "claim" : "fight");
+    testing_support::TestWorld fresh;
+    LocalizationConfig::Of(fresh.ctx).commandLineLanguage = LanguageId::English;
+    fresh.prefs->SetInt("prestigeLevel0", 2);
+    fresh.prefs->SetInt("gameLevel", 57);
+    fresh.prefs->SetInt("goldCount", 3);
+    fresh.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    fresh.ctx.LoadScene(kGameSceneName);
+    fresh.Advance(0.2);
+    auto* main = fresh.ctx.FindObjectOfType<MainPanel>();
+    auto* prestige = fresh.ctx.FindObjectOfType<PrestigePanel>();
+    ASSERT_NE(main, nullptr);
+    ASSERT_NE(prestige, nullptr);
+    testing_support::ClearLevel(GamePlayManager::Instance());
+    ASSERT_TRUE(main->levelCompleteRewardShown);
+    fresh.Advance(0.5);
+    if (then == Then::Claim) {
+      main->prestigeBtn.Click();
+      prestige->claimBtn.Click();
+      prestige->confirmBtn.Click();
+      ASSERT_EQ(DataManager::Instance().curLevel, 5);
+    } else {
+      ASSERT_TRUE(GamePlayManager::Instance().ShowBossBrick());
+      EXPECT_FALSE(main->levelText.shown);
+    }
+    EXPECT_FALSE(main->levelCompleteRewardShown);
+    // Nor does the old banner's time bring anything back.
+    fresh.Advance(2);
+    EXPECT_FALSE(main->levelCompleteRewardShown);
+  }
+}
+
+TEST_F(MainPanelTest, AfterAResizeInAFightTheLasersRunAlongTheNewField) {
+  Prefs().SetInt("prestigeLevel3", 4);  // all four lasers
+  Prefs().SetInt("gameLevel", 101);
+  // A landscape start: its field is larger in world units than a portrait one.
+  world.ctx.GetService<engine::Screen>().SetSize({1280, 720});
+  Start();
+  ASSERT_TRUE(Field().ShowBossBrick());
+  world.Advance(1.3);  // each laser part-way along its first leg
+  FitGameToScreen(world.ctx, {540, 960});
+  const FieldGeometry& field = Field().geometry;
+  const float left = field.center.x - field.width / 2;
+  const float bottom = field.center.y - field.height / 2;
+  for (int frame = 0; frame < 100; ++frame) {
+    world.Advance(0.02);
+    for (const Laser* laser : LaserManager::Instance().laserList) {
+      const engine::Vec3 at = laser->GetNode().Position();
+      ASSERT_TRUE(at.x >= left && at.x <= left + field.width && at.y >= bottom &&
+                  at.y <= bottom + field.height)
+          << "frame " << frame << ": (" << at.x << ", " << at.y << ") outside the field";
+    }
+  }
 }
 
 TEST_F(MainPanelTest, HoldingABuyButtonShowsTheKindsStatsUntilThePressLeaves) {

@@ -13,6 +13,7 @@
 #include "engine/prefs/sqlite_prefs.h"
 #include "framework/save_keys.h"
 #include "game/field/game_manager.h"
+#include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "shell/ads/ad_outcome.h"
 #include "shell/ads/ad_settings.h"
@@ -189,6 +190,12 @@ TEST_F(OfflineEarningsTest, TheSkillAndTheVideoEachPayTenTimes) {
     world->Advance(2);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(Payments(), std::vector<std::string>{"You got $" + c.paid + "!"});
+    // Saved as it is paid, inside the 5 s the money of hits waits for (the
+    // save form keeps four digits: 30,020 is "30.01K").
+    ASSERT_LT(world->ctx.Time().Now(), 5.0);
+    EXPECT_GE(BigNumber::Parse(world->prefs->GetString("money", "")).ToDouble(),
+              BigNumber::Parse(c.paid).ToDouble());
+    EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
   }
 }
 
@@ -206,9 +213,9 @@ TEST_F(OfflineEarningsTest, TheVideoPaysOnce) {
   EXPECT_EQ(Payments(), std::vector<std::string>{"You got $3K!"});
 }
 
-// The game is killed a minute after the check (no quit, no pause): the next
-// start pays nothing again.
-TEST_F(OfflineEarningsTest, AKillAfterTheCheckPaysNothingAtTheNextStart) {
+// The game is killed (no quit, no pause) a minute after the check: an offer
+// left on the screen is offered again at the next start, one taken is not.
+TEST_F(OfflineEarningsTest, AKillBeforeTakingOffersTheAbsenceAgainAndOneAfterPaysNothing) {
   const testing_support::TempDir dir;
   const auto open = [&dir](testing_support::TestWorld& w) {
     auto opened = engine::SqlitePrefs::Open(dir.Path());
@@ -220,8 +227,19 @@ TEST_F(OfflineEarningsTest, AKillAfterTheCheckPaysNothingAtTheNextStart) {
   Write(world->ctx.Prefs(), LeftAgo(36000));
   Start(*world);
   ASSERT_TRUE(panel->IsShow());
-  EXPECT_EQ(Stored(world->ctx.Prefs()), std::to_string(kNow)) << "the check stores the time";
+  EXPECT_EQ(Stored(world->ctx.Prefs()), std::to_string(kNow - 36000))
+      << "the absence stays owed until it is taken";
   world.reset();  // killed: nothing more is written
+
+  now += 60;
+  world = std::make_unique<testing_support::TestWorld>();
+  open(*world);
+  Start(*world);
+  ASSERT_TRUE(panel->IsShow()) << "nothing was taken: the absence is offered again";
+  EXPECT_EQ(panel->lastOffer->minutesPaid, 300);
+  panel->getBtn.Click();
+  EXPECT_EQ(Stored(world->ctx.Prefs()), std::to_string(now)) << "taking it stores the time";
+  world.reset();
 
   now += 60;
   world = std::make_unique<testing_support::TestWorld>();
@@ -229,6 +247,47 @@ TEST_F(OfflineEarningsTest, AKillAfterTheCheckPaysNothingAtTheNextStart) {
   Start(*world);
   EXPECT_FALSE(panel->IsShow());
   EXPECT_FALSE(panel->lastOffer.has_value());
+}
+
+// A moment stored far before year 1 (a hand-edited save) counts from year 1:
+// the time away is the most a clock can tell, paid as five hours, where the
+// difference from it would overflow.
+TEST_F(OfflineEarningsTest, AMomentFarInThePastCountsAsTheLongestAbsence) {
+  for (const char* stored :
+       {"-9223372036854775808", "-9223372036854775000", "-9200000000000000000", "-1", "0"}) {
+    SCOPED_TRACE(stored);
+    world = std::make_unique<testing_support::TestWorld>();
+    Write(*world->prefs, Stores(stored));
+    Start(*world);
+    ASSERT_TRUE(panel->IsShow());
+    EXPECT_EQ(panel->lastOffer->awaySeconds, kNow);
+    EXPECT_EQ(panel->lastOffer->minutesPaid, 300);
+    EXPECT_EQ(panel->reward.ToString(), "3.6K");
+  }
+}
+
+// On a phone the field may not have spawned its balls when the focus comes
+// back at the start: that check pays nothing and leaves the absence for the
+// main panel's check, which finds the balls.
+TEST_F(OfflineEarningsTest, AFocusGainBeforeTheBallsSpawnLeavesTheAbsenceToTheCheckThatFindsThem) {
+  Write(*world->prefs, LeftAgo(2100));
+  world->ctx.Clock().SetStandIn([this] { return now; });
+  LocalizationConfig::Of(world->ctx).commandLineLanguage = LanguageId::English;
+  AdSettings::Of(world->ctx).build.TopOn = true;
+  world->ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  world->ctx.LoadScene(kGameSceneName);
+  GameManager::Instance().awayRule = GameManager::AwayRule::FocusOrPause;
+  world->Advance(0.02);
+  ASSERT_EQ(GamePlayManager::Instance().ballList.size(), 0u) << "the balls are not out yet";
+  world->ctx.SendApplicationFocus(true);
+  panel = world->ctx.FindObjectOfType<OfflinePanel>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->IsShow());
+  EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow - 2100)) << "the absence is still owed";
+  world->Advance(0.2);
+  ASSERT_TRUE(panel->IsShow());
+  EXPECT_EQ(panel->lastOffer->minutesPaid, 25);
+  EXPECT_EQ(panel->reward.ToString(), "300.00");
 }
 
 // A clock set back, and a stored text that is no time, pay nothing and store

@@ -83,9 +83,9 @@ TEST_F(PrestigePanelTest, EveryAnswerOfTheAdNetworkClaimsOnceOrLeavesTheDialogOp
       {"fail", {AdOutcome::Fail}, 1, false},
       {"not ready", {AdOutcome::NotReady}, 1, false},
       {"hang", {AdOutcome::Hang}, 1, false},
-      // The second press finds the ad used up: the service drops the reward
-      // it held and loads another, so neither press claims.
-      {"two presses", {AdOutcome::Grant, AdOutcome::Grant}, 2, false},
+      // The second press finds the ad used up: the service drops that
+      // request and loads another, and the video playing claims, once.
+      {"two presses", {AdOutcome::Grant, AdOutcome::Grant}, 2, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -289,6 +289,30 @@ INSTANTIATE_TEST_SUITE_P(
       return std::string(AdOutcomeName(info.param.outcome));
     });
 
+// A second Watch while the first video plays finds no video ready: that
+// request is dropped (it only starts a load), and the video already playing
+// still pays its reward, once.
+TEST_F(OfferTest, ASecondWatchWhileAVideoPlaysKeepsThatVideosReward) {
+  StartAt(50);
+  ASSERT_TRUE(Press(kMoneyOfferPath));
+  const BigNumber amount = Offers().rewardCountBig;
+  ASSERT_TRUE(Press(kOfferOkPath));
+  world.Advance(0.4);
+  ASSERT_TRUE(Offers().IsShow()) << "the video is still playing";
+  ASSERT_TRUE(Press(kOfferOkPath));
+  EXPECT_EQ(Ads().rewardRequests, 2);
+  world.Advance(TopOnStandIn::kPlaySeconds);
+  EXPECT_EQ(Played(AdOutcome::Grant), 1) << "the second press played nothing";
+  EXPECT_EQ(Offers().counts.grantedMoney, 1);
+  EXPECT_EQ(Offers().counts.moneyGiven, amount);
+  EXPECT_EQ(Ads().rewardsGranted, 1);
+  EXPECT_FALSE(Offers().IsShow());
+  // The load the refused press started grants nothing on its own.
+  world.Advance(TopOnStandIn::kLoadSeconds + TopOnStandIn::kPlaySeconds + 0.5);
+  EXPECT_EQ(Offers().counts.grantedMoney, 1);
+  EXPECT_EQ(Ads().rewardsGranted, 1);
+}
+
 // ---- The thank-you letter ----
 
 TEST_F(OfferTest, TheLetterGrantsTheSameRewardWithoutAVideo) {

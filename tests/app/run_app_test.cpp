@@ -206,6 +206,25 @@ TEST(RunApp, QuietLeavesStandardErrorEmptyAndTheReportAloneOnStandardOutput) {
   EXPECT_TRUE(json.is_object()) << run.out;
 }
 
+TEST(RunApp, EffectsDroppedInABusyFrameAreCountedNotPrintedInAQuietRun) {
+  const TempDir dir;
+  // Twelve presses of a button in the same frame, each with its click: ten
+  // effect channels, so two clicks find every channel busy.
+  std::string script;
+  for (int i = 0; i < 12; ++i)
+    script += "at 1 press MainPanelCanvas/Root/SystemButton[0]\n";
+  WriteFileBytes(dir / "presses.txt", script);
+  const ChildRun run =
+      RunChild({"--headless", "--sim-seconds", "2", "--data-dir", (dir / "save").string(),
+                "--quiet", "--script", (dir / "presses.txt").string(), "--report", "-"},
+               dir.Path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  const auto json = nlohmann::json::parse(run.out, nullptr, /*allow_exceptions=*/false);
+  ASSERT_TRUE(json.is_object()) << run.out;
+  EXPECT_EQ(json["settings"]["droppedEffects"], 2) << json["settings"].dump();
+}
+
 TEST(RunApp, AnInterruptOrTerminateEndsAHeadlessRunAsAQuitDoes) {
   for (const int signal : {SIGINT, SIGTERM}) {
     const TempDir dir;

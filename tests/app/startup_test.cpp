@@ -2,6 +2,7 @@
 
 #include "engine/core/application_quit.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,13 +28,19 @@
 #include "shell/startup/shell_settings.h"
 #include "shell/startup/splash_video.h"
 #include "shell/startup/startup_scene.h"
+#include "shell/store/anti_addiction_refusal.h"
+#include "shell/store/hykb_update_check.h"
+#include "shell/store/kb_update_panel.h"
 #include "shell/store/store_settings.h"
+#include "tests/support/http_wait.h"
 #include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
 #include "tests/support/test_https_server.h"
 #include "ui/localization_config.h"
+#include "ui/message_box_ui.h"
 #include "ui/privacy_hyper_text.h"
 #include "ui/privacy_ui.h"
+#include "ui/ui_manager.h"
 
 namespace pellmire {
 namespace {
@@ -67,6 +74,7 @@ class StartupTest : public ::testing::Test {
     settings.lead = lead;
     settings.mainScene = kGameSceneName;
     if (countQuits) settings.quitApplication = [this] { ++quits; };
+    if (configure) configure(ctx);
     settings.links.privacyChinese = "https://docs.example/privacy-zh";
     settings.links.userAgreement = "https://docs.example/agreement";
     ctx.RegisterScene(kGameSceneName, AssembleGameScene);
@@ -101,6 +109,8 @@ class StartupTest : public ::testing::Test {
   int quits = 0;
   // False: the build gives no quit of its own, and the engine's is used.
   bool countQuits = true;
+  // More of the build, set before the start-up scene is made.
+  std::function<void(engine::Context&)> configure;
 };
 
 struct GateCase {
@@ -301,6 +311,121 @@ TEST_F(StartupTest, TheLauncherOverlayStaysOverTheGameUntilHidden) {
   HYKBManager::Instance().HideLauncher();
   world->Advance(0.1);
   EXPECT_FALSE(HYKBManager::Instance().LauncherShown());
+}
+
+// The launcher start of an HYKB build against the local stand-in for the
+// store: whatever the game has to say while the launcher's cover is up (the
+// update prompt, the anti-addiction refusal) is pressed where it is seen.
+class LauncherStartTest : public StartupTest {
+ protected:
+  // A store reply offering the build's next version.
+  static std::string NewerVersion(const char* force) {
+    return std::string(R"({"code":"100","result":{"msg":"","download_url":"","force_update":")") +
+           force + R"(","tiptxt":"","last_client_version":"1.0.9"}})";
+  }
+
+  void LaunchWithTheLauncher(testing_support::ScriptedReply reply, bool refused = false) {
+    store.Script(testing_support::kUpdateRoute, {std::move(reply)});
+    configure = [this, refused](engine::Context& ctx) {
+      StoreSettings& settings = StoreSettings::Of(ctx);
+      settings.checkUpdateUrl = store.Url(testing_support::kUpdateRoute);
+      settings.http.caFile = store.CaFile();
+      settings.http.totalTimeoutSeconds = 1;
+      ShellSettings::Of(ctx).curVersion = 7;
+      AdSettings::Of(ctx).sdkData.hykbGameId = "12345";
+      if (refused) {
+        AdSettings::Of(ctx).build.HYKB = true;
+        settings.hykbResult = "2005";
+      }
+    };
+    countQuits = false;
+    Launch(EChannelType::HYKB, ConsentMode::AgreeForRun, StartupLead::Launcher);
+    world->Advance(3.5);  // the launcher's video, then the game scene
+    ASSERT_TRUE(InGame());
+    check = world->ctx.FindObjectOfType<HykbUpdateCheck>(true);
+    ASSERT_NE(check, nullptr);
+  }
+
+  // Frames until the store's answer is in: the prompt up or the overlay gone.
+  void WaitForTheAnswer() {
+    ASSERT_TRUE(testing_support::FramesUntil(world->ctx, [this] {
+      return check->kbUpdatePanel->IsShow() || !check->uiRoot->ActiveSelf();
+    }));
+    world->Advance(0.5);  // the card pops in
+  }
+
+  // Whether a press in the middle of the screen meets one of the covers.
+  bool Covered() {
+    engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+    for (engine::Node* top = engine::WidgetSystem::Of(world->ctx).HitTest({540, 960});
+         top != nullptr; top = top->Parent()) {
+      if (top == HYKBManager::Instance().uiRoot || top == check->uiRoot) return true;
+    }
+    return false;
+  }
+
+  testing_support::TestHttpsServer store;
+  HykbUpdateCheck* check = nullptr;
+};
+
+TEST_F(LauncherStartTest, AnOptionalUpdateIsPressedOverTheLauncherAndCancelLetsThePlayerIn) {
+  LaunchWithTheLauncher(testing_support::ScriptedReply::Answer(200, NewerVersion("2")));
+  WaitForTheAnswer();
+  KBUpdatePanel& prompt = *check->kbUpdatePanel;
+  ASSERT_TRUE(prompt.IsShow());
+  ASSERT_TRUE(Covered());
+
+  Press(prompt.okBtn);
+  const auto& opened = engine::OutsideActions::Of(world->ctx).Actions();
+  ASSERT_EQ(opened.size(), 1u) << "OK did not reach the prompt";
+  EXPECT_EQ(opened[0].address, "https://www.3839.com/a/12345.htm");
+  EXPECT_TRUE(Covered());
+
+  Press(prompt.cancelBtn);
+  EXPECT_FALSE(HYKBManager::Instance().LauncherShown()) << "cancel did not reach the prompt";
+  EXPECT_FALSE(check->uiRoot->ActiveSelf());
+  EXPECT_FALSE(Covered());
+}
+
+TEST_F(LauncherStartTest, AForcedUpdateOpensTheStoreAndKeepsTheGameCovered) {
+  LaunchWithTheLauncher(testing_support::ScriptedReply::Answer(200, NewerVersion("1")));
+  WaitForTheAnswer();
+  KBUpdatePanel& prompt = *check->kbUpdatePanel;
+  ASSERT_TRUE(prompt.IsShow());
+  EXPECT_FALSE(prompt.cancelBtn->GetNode().ActiveSelf());
+  Press(prompt.okBtn);
+  Press(prompt.okBtn);
+  EXPECT_EQ(engine::OutsideActions::Of(world->ctx).Actions().size(), 2u)
+      << "OK did not reach the prompt";
+  world->Advance(2);
+  EXPECT_TRUE(Covered());
+  EXPECT_TRUE(prompt.IsShow());
+}
+
+TEST_F(LauncherStartTest, ARefusedPlayerPressesTheRefusalOverTheLauncherAndTheGameQuits) {
+  // The store is slow: the refusal comes while the launcher still covers.
+  LaunchWithTheLauncher(testing_support::ScriptedReply::Stall(), /*refused=*/true);
+  MessageBoxUI& box = *UIManager::Instance().messageBoxUI;
+  ASSERT_TRUE(box.IsShow());
+  EXPECT_EQ(box.contentText->text, kRefusalText);
+  world->Advance(0.5);
+  EXPECT_FALSE(engine::QuitRequested(world->ctx));
+  Press(box.okButton);
+  EXPECT_TRUE(engine::QuitRequested(world->ctx)) << "the refusal's button did not take the press";
+}
+
+TEST_F(StartupTest, ALauncherBuildOnAPhoneThatSaysGooglePlayLetsThePlayerIn) {
+  // The build file names a store channel, but the phone's app class tells
+  // another, where no update check runs to lift the launcher's cover.
+  Launch(EChannelType::HYKB, ConsentMode::AgreeForRun, StartupLead::Launcher, "GooglePlay");
+  world->Advance(3.5);
+  ASSERT_TRUE(InGame());
+  EXPECT_FALSE(HYKBManager::Instance().LauncherShown());
+  engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+  for (engine::Node* top = engine::WidgetSystem::Of(world->ctx).HitTest({540, 960}); top != nullptr;
+       top = top->Parent()) {
+    EXPECT_NE(top, HYKBManager::Instance().uiRoot) << "the press meets the launcher's cover";
+  }
 }
 
 }  // namespace

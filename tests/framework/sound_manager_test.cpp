@@ -55,7 +55,7 @@ TEST_F(SoundManagerTest, ElevenEffectsInOneFrameTenPlayAndTheEleventhIsDropped) 
     EXPECT_EQ(sound.PlayAudio(SoundType::Tap2), &sound.AudioChannels()[i]) << i;
   }
   EXPECT_EQ(sound.PlayAudio(SoundType::Click), nullptr);
-  EXPECT_EQ(log.Count(spdlog::level::err, "'Click' is dropped"), 1);
+  EXPECT_EQ(sound.DroppedEffects(), 1);
   // Dropped, not queued and not cutting another off: all ten still hold their tap.
   EXPECT_EQ(BusyChannels(), 10);
   for (const auto& channel : sound.AudioChannels())
@@ -63,6 +63,26 @@ TEST_F(SoundManagerTest, ElevenEffectsInOneFrameTenPlayAndTheEleventhIsDropped) 
   world.Advance(LengthOf(SoundType::Tap2) + 0.02);
   EXPECT_EQ(BusyChannels(), 0);
   EXPECT_EQ(Device().State(0)->plays, 1u);
+}
+
+// A busy frame drops effects as a matter of course: they are counted, and
+// told once at debug level, never as an error.
+TEST_F(SoundManagerTest, DroppedEffectsAreCountedAndToldOnceAtDebugLevel) {
+  SoundManager& sound = Sound();
+  testing_support::LogCapture log;
+  for (int i = 0; i < 10; ++i)
+    sound.PlayAudio(SoundType::Tap2);
+  EXPECT_EQ(sound.DroppedEffects(), 0);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(sound.PlayAudio(SoundType::Tap2), nullptr);
+  world.Advance(LengthOf(SoundType::Tap2) + 0.02);
+  for (int i = 0; i < 12; ++i)
+    sound.PlayAudio(SoundType::Click);
+  EXPECT_EQ(sound.DroppedEffects(), 5);
+  EXPECT_EQ(log.Count(spdlog::level::debug, "is dropped"), 1);
+  EXPECT_EQ(log.Count(spdlog::level::err), 0);
+  EXPECT_EQ(log.Count(spdlog::level::warn), 0);
+  EXPECT_EQ(log.Count(spdlog::level::info, "dropped"), 0);
 }
 
 TEST_F(SoundManagerTest, TheFirstFreeChannelInCreationOrderIsTaken) {

@@ -51,19 +51,26 @@ INSTANTIATE_TEST_SUITE_P(
                       OutcomeCase{"RewardTwiceGrantsOnce", AdOutcome::Double, Answer::Ad, 1}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });
 
-TEST_F(AdTest, ARequestFoundNotReadyDropsTheRewardStillPending) {
-  SdkBuildSettings build = DesktopBuild();
-  build.useThanks = false;
-  Restart(build, std::vector<AdOutcome>{AdOutcome::Hang});
-  Ads().ShowRewardVideo([this] { ++granted; }, false);
-  Advance(2);
-  ASSERT_TRUE(Ads().topOnSDK->rewardVideo->HasPendingReward()) << "the hung show waits";
-  // Pressed again at once: the ad was used up, so the route loads instead.
-  Ads().ShowRewardVideo([this] { granted += 100; }, false);
-  EXPECT_FALSE(Ads().topOnSDK->rewardVideo->HasPendingReward());
-  Advance(10);
-  EXPECT_EQ(granted, 0);
-  EXPECT_EQ(Ads().curShowAdCount, 0);
+// A request that finds no ad ready (the one playing used it up) is dropped:
+// the video playing keeps its reward, and the request's own never comes.
+TEST_F(AdTest, ARequestFoundNotReadyKeepsTheRewardOfTheVideoPlaying) {
+  for (const AdOutcome playing : {AdOutcome::Grant, AdOutcome::Hang}) {
+    SCOPED_TRACE(AdOutcomeName(playing));
+    SdkBuildSettings build = DesktopBuild();
+    build.useThanks = false;
+    Restart(build, std::vector<AdOutcome>{playing});
+    granted = 0;
+    Ads().ShowRewardVideo([this] { ++granted; }, false);
+    Advance(0.5);
+    ASSERT_TRUE(Ads().topOnSDK->rewardVideo->HasPendingReward()) << "the show waits";
+    // Pressed again while it plays: the ad was used up, so the route loads instead.
+    Ads().ShowRewardVideo([this] { granted += 100; }, false);
+    EXPECT_TRUE(Ads().topOnSDK->rewardVideo->HasPendingReward());
+    Advance(10);
+    const bool grants = playing == AdOutcome::Grant;
+    EXPECT_EQ(granted, grants ? 1 : 0);
+    EXPECT_EQ(Ads().curShowAdCount, grants ? 1 : 0);
+  }
 }
 
 TEST_F(AdTest, WithAdMobAndTopOnBothOnAdMobWinsAndGrantsNothing) {

@@ -224,6 +224,45 @@ TEST_F(GiftCodeTest, TheBusyPanelCoversTheScreenWhileTheRequestIsOut) {
   EXPECT_EQ(server.Requests(kTapGiftRoute).size(), 1U);
 }
 
+TEST_F(GiftCodeTest, TwoPressesOfOkInOneFrameSendOneRequestAndCreditOnce) {
+  server.SetDefaultReply(
+      kTapGiftRoute, ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));
+  OpenGiftPanel();
+  Press(NodePath(Panel().inputField->GetNode()));
+  engine::WidgetSystem::Of(world->ctx).PushTextInput("GIFT2026ABCDE");
+  world->Advance(0.02);
+  // Both presses reach the pointer before the frame that handles them.
+  engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+  const engine::Vec2 ok = Panel().okBtn->GetRect().ScreenRect().Center();
+  auto& pointer = world->ctx.GetService<engine::PointerInput>();
+  for (int press = 0; press < 2; ++press) {
+    pointer.Push({engine::PointerEvent::Phase::Down, ok});
+    pointer.Push({engine::PointerEvent::Phase::Up, ok});
+  }
+  world->ctx.Frame(engine::GameTime::kFixedStep);
+  WaitForReply();
+  world->Advance(2);
+  EXPECT_EQ(server.Requests(kTapGiftRoute).size(), 1U);
+  EXPECT_EQ(Store().canUseGoldCount, 7);
+  EXPECT_EQ(Manager().counts.requests, 1);
+  EXPECT_EQ(Manager().counts.accepted, 1);
+}
+
+TEST_F(GiftCodeTest, AnAcceptedReplyPastTheReplyCapIsRefusedAndNothingIsCredited) {
+  // A reward the service would grant, padded with blanks far past any real reply.
+  server.Script(kTapGiftRoute,
+                {ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":50}]})" +
+                                                std::string(300 * 1024, ' '))});
+  Redeem("GIFT2026ABCDE");
+  EXPECT_EQ(Store().canUseGoldCount, 0);
+  EXPECT_EQ(Manager().counts.accepted, 0);
+  EXPECT_EQ(Manager().counts.failed, 1);
+  EXPECT_FALSE(Loading().IsShow());
+  EXPECT_TRUE(Panel().IsShow());
+  EXPECT_EQ(ShownTips(),
+            (std::vector<std::string>{"The code could not be redeemed, please try again later"}));
+}
+
 TEST_F(GiftCodeTest, AnAcceptedReplyIsCreditedOnce) {
   server.SetDefaultReply(
       kTapGiftRoute, ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));

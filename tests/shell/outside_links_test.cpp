@@ -5,7 +5,7 @@
 #include "engine/core/node.h"
 #include "engine/device/outside_actions.h"
 #include "engine/device/platform_bridge.h"
-#include "shell/privacy/util_links.h"
+#include "shell/privacy/util.h"
 #include "shell/startup/main.h"
 #include "tests/support/test_context.h"
 

@@ -2,7 +2,9 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/net/digests.h"
@@ -35,6 +37,36 @@ std::string DecodePart(std::string_view text) {
 }
 
 constexpr auto kLongestStall = std::chrono::seconds(60);
+
+// A body of blanks, valid JSON white space, sent a piece at a time.
+void SetFlood(httplib::Response& res, std::uint64_t bytes, bool lengthDeclared) {
+  static const std::string kPiece(64 * 1024, ' ');
+  auto sendFrom = [bytes](std::uint64_t offset, httplib::DataSink& sink) {
+    const std::uint64_t left = bytes - std::min<std::uint64_t>(offset, bytes);
+    if (left == 0) return false;
+    return sink.write(kPiece.data(),
+                      static_cast<size_t>(std::min<std::uint64_t>(left, kPiece.size())));
+  };
+  if (lengthDeclared) {
+    res.set_content_provider(static_cast<size_t>(bytes), "application/json",
+                             [sendFrom](size_t offset, size_t /*length*/, httplib::DataSink& sink) {
+                               return sendFrom(offset, sink);
+                             });
+    return;
+  }
+  // Chunked: the piece count is the offset, since nothing else tells it.
+  auto sent = std::make_shared<std::uint64_t>(0);
+  res.set_chunked_content_provider(
+      "application/json", [sendFrom, sent, bytes](size_t /*offset*/, httplib::DataSink& sink) {
+        if (*sent >= bytes) {
+          sink.done();
+          return true;
+        }
+        if (!sendFrom(*sent, sink)) return false;
+        *sent += std::min<std::uint64_t>(bytes - *sent, kPiece.size());
+        return true;
+      });
+}
 
 }  // namespace
 
@@ -131,6 +163,10 @@ void TestHttpsServer::AddRoutes(httplib::Server& server) {
           res.set_content("{}", "application/json");
           break;
         }
+        case ScriptedReply::Kind::Flood:
+          res.status = 200;
+          SetFlood(res, reply.floodBytes, reply.floodLengthDeclared);
+          break;
         case ScriptedReply::Kind::Drop:
           res.status = 200;
           // Promises 64 bytes, sends a few, then the connection goes.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -35,10 +36,13 @@ struct RecordedRequest {
 };
 
 struct ScriptedReply {
-  enum class Kind { Answer, Stall, Drop };
+  enum class Kind { Answer, Stall, Drop, Flood };
   Kind kind = Kind::Answer;
   int status = 200;
   std::string body;
+  // Flood: how many bytes, and whether the headers say so up front.
+  std::uint64_t floodBytes = 0;
+  bool floodLengthDeclared = false;
 
   static ScriptedReply Answer(int status, std::string body) {
     return {Kind::Answer, status, std::move(body)};
@@ -48,6 +52,12 @@ struct ScriptedReply {
   static ScriptedReply Stall() { return {Kind::Stall, 0, {}}; }
   // Sends the headers and part of the body, then closes the connection.
   static ScriptedReply Drop() { return {Kind::Drop, 200, {}}; }
+  // A 200 reply of `bytes` blanks, sent in pieces as fast as the client takes
+  // them, with a Content-Length or chunked without one; it stops when the
+  // client hangs up, so a reply of a gigabyte costs only what is read.
+  static ScriptedReply Flood(std::uint64_t bytes, bool lengthDeclared) {
+    return {Kind::Flood, 200, {}, bytes, lengthDeclared};
+  }
 };
 
 // A local stand-in for the store services over TLS, on 127.0.0.1 on free

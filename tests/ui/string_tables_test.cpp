@@ -30,6 +30,8 @@ std::vector<KeyUse> KeysTheGameUses() {
       {"bsd_RestoresHp", 2},
       {"bsd_HalfDamage", 1},
       {"bsd_DoubleDamage", 1},
+      // two items of a list, as the language joins them
+      {"listJoin", 2},
       {"bsd_TimeLimit", 1},
       {"bsd_FreezesSniperBall", 3},
       {"bsd_FreezesBallsInTarget", 2},

@@ -25,6 +25,7 @@
 #include "game/field/plasma_ball.h"
 #include "game/field/view/ball_sprites.h"
 #include "game/field/view/ball_trail.h"
+#include "game/field/view/brick_number.h"
 #include "game/state/temp_ball_data.h"
 
 namespace pellmire {
@@ -151,6 +152,37 @@ float LadderTextSize(float pixels) {
   return std::round(std::exp(std::round(std::log(pixels) / step) * step));
 }
 
+// The ladder's sizes below and at a size.
+float LadderStepDown(float size) {
+  if (size <= 13) return std::max(1.0f, std::round(size) - 1);
+  const float step = std::log(1.08f);
+  float lower = std::round(std::exp((std::round(std::log(size) / step) - 1) * step));
+  if (lower >= size) lower = std::round(std::exp((std::round(std::log(size) / step) - 2) * step));
+  return std::max(12.0f, lower);
+}
+
+float LadderTextSizeAtMost(float pixels) {
+  const float size = LadderTextSize(pixels);
+  return size > pixels ? LadderStepDown(size) : size;
+}
+
+// A brick's number below this size is no longer read at a glance; the short
+// form is drawn larger instead. Below kSmallestNumberPixels nothing is drawn
+// smaller, whatever the cell.
+constexpr float kReadableNumberPixels = 8;
+constexpr float kSmallestNumberPixels = 5;
+
+// The largest ladder size, from `start` down to `smallest`, at which `text`
+// is at most `room` wide; 0 when none is.
+float FitTextSize(engine::Renderer& renderer, std::string_view text, float room, float start,
+                  float smallest) {
+  for (float size = LadderTextSizeAtMost(start); size >= smallest; size = LadderStepDown(size)) {
+    if (renderer.MeasureText(text, size).width <= room) return size;
+    if (size <= smallest) break;
+  }
+  return 0;
+}
+
 bool Standing(const Brick* brick) {
   return brick != nullptr && !brick->IsHide() && brick->GetNode().ActiveInHierarchy();
 }
@@ -177,6 +209,14 @@ constexpr std::array<BallColors, 8> kBallColors = {{
     LookColors(ColorToken::ExtraBallBody),
     LookColors(ColorToken::SnowBallBody),
 }};
+
+// The field's plate on the screen: the cells and a narrow margin round them.
+Rect FieldPanelRect(const GamePlayManager& field, const engine::Camera2D& camera) {
+  const FieldGeometry& g = field.geometry;
+  const Rect area = camera.WorldRectToScreen(g.center, {g.width, g.height});
+  const float pad = camera.WorldToPixels(g.cellHeight) * 0.12f;
+  return {area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
+}
 
 }  // namespace
 
@@ -250,7 +290,11 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
 
   DrawNumbers(renderer, field, camera);
 
-  // Over the numbers: splashes, lasers, trails, balls.
+  // Over the numbers: splashes, lasers, trails, balls. A splash or the demon
+  // core's pulse reaches past the field's edge, and on a wide screen the
+  // money column and the ball cards stand right there: all of it is clipped
+  // to the field's plate.
+  renderer.PushClip(FieldPanelRect(field, camera));
   DrawSplashes(field, camera);
   DrawDemonCore(field, camera);
   DrawFreezesTarget(field, camera);
@@ -278,14 +322,14 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
   forEachBall([&](const BaseBall& ball) { DrawBall(ball, camera, radius); });
   if (sprites_.Texture()) renderer.DrawMesh(mesh_, sprites_.Texture());
   mesh_.Clear();
+  renderer.PopClip();
 }
 
 void FieldView::DrawFieldFrame(const GamePlayManager& field, const engine::Camera2D& camera) {
   const FieldGeometry& g = field.geometry;
   const Rect area = camera.WorldRectToScreen(g.center, {g.width, g.height});
   const float cell = camera.WorldToPixels(g.cellHeight);
-  const float pad = cell * 0.12f;
-  const Rect panel{area.x - pad, area.y - pad, area.width + 2 * pad, area.height + 2 * pad};
+  const Rect panel = FieldPanelRect(field, camera);
   // Flat, like the background: large blended gradients are slow to fill in software.
   engine::shape_mesh::AppendRoundedRect(mesh_, panel, cell * 0.3f, ColorOf(ColorToken::FieldPanel),
                                         ColorOf(ColorToken::FieldPanel));
@@ -392,7 +436,22 @@ void FieldView::DrawNumbers(engine::Renderer& renderer, const GamePlayManager& f
   if (!(digit > 0)) digit = base * 0.55f;
   const float room = cellW * 0.80f;
   const float digitShare = digit / base;  // a digit's width for each pixel of size
+  // The size that fits a number of n digits into a cell, found once a frame
+  // for each count of digits (measured at that size: glyphs do not shrink in
+  // proportion at small sizes); 0 when n digits do not fit readably.
+  std::array<float, 12> fitForDigits{};
+  fitForDigits.fill(-1);
+  const auto fitDigits = [&](std::size_t n) {
+    if (n >= fitForDigits.size()) return 0.0f;
+    if (fitForDigits[n] < 0) {
+      static constexpr std::string_view kZeros = "00000000000";
+      fitForDigits[n] =
+          FitTextSize(renderer, kZeros.substr(0, n), room, base, kReadableNumberPixels);
+    }
+    return fitForDigits[n];
+  };
   char text[16];
+  char shortText[16];
   for (std::size_t i = 0; i < numberedCount_; ++i) {
     const Brick& brick = *numbered_[i].brick;
     const Rect& rect = numbered_[i].rect;
@@ -414,9 +473,16 @@ void FieldView::DrawNumbers(engine::Renderer& renderer, const GamePlayManager& f
                          engine::VAlign::Middle});
       continue;
     }
-    float size = base;
-    if (digits * digit > room) size = LadderTextSize(room / (digits * digitShare));
-    renderer.DrawText(number, rect.Center(),
+    // All the digits while they fit at a readable size, else the short form
+    // (as large as fits, and at the very least the smallest size).
+    std::string_view shown = number;
+    float size = fitDigits(number.size());
+    if (!(size > 0)) {
+      shown = ShortBrickNumber(brick.hp, shortText);
+      size = FitTextSize(renderer, shown, room, base, kSmallestNumberPixels);
+      if (!(size > 0)) size = kSmallestNumberPixels;
+    }
+    renderer.DrawText(shown, rect.Center(),
                       {size, brick.textColor, engine::HAlign::Center, engine::VAlign::Middle});
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <thread>
@@ -143,6 +144,51 @@ TEST_F(HttpClientTest, ADroppedConnectionFails) {
   EXPECT_EQ(reply.failure, HttpFailure::Other) << reply.error;
   EXPECT_TRUE(reply.body.empty());
 }
+
+TEST_F(HttpClientTest, AReplyUpToTheCapComesWholeAndOneByteMoreIsRefused) {
+  settings.maxReplyBytes = 1000;
+  client().Configure(settings);
+  for (const bool declared : {true, false}) {
+    server.Script(kUpdateRoute,
+                  {ScriptedReply::Flood(1000, declared), ScriptedReply::Flood(1001, declared)});
+    const auto whole = Post(UpdateRequest(server.Url(kUpdateRoute)));
+    EXPECT_EQ(whole.failure, HttpFailure::None) << whole.error;
+    EXPECT_EQ(whole.body.size(), 1000u);
+    const auto over = Post(UpdateRequest(server.Url(kUpdateRoute)));
+    EXPECT_EQ(over.failure, HttpFailure::TooLarge) << over.error;
+    EXPECT_TRUE(over.body.empty());
+    EXPECT_NE(over.error.find("larger than 1000 bytes"), std::string::npos) << over.error;
+  }
+}
+
+struct FloodCase {
+  const char* name;
+  std::uint64_t bytes;
+  bool declared;
+};
+
+class HttpClientFloodTest : public HttpClientTest,
+                            public ::testing::WithParamInterface<FloodCase> {};
+
+TEST_P(HttpClientFloodTest, AHugeReplyIsRefusedAtTheDefaultCapWellBeforeTheTimeout) {
+  // Room to read far more than the cap before the time is up.
+  settings.totalTimeoutSeconds = 10;
+  settings.maxReplyBytes = engine::HttpSettings{}.maxReplyBytes;
+  client().Configure(settings);
+  server.Script(kUpdateRoute, {ScriptedReply::Flood(GetParam().bytes, GetParam().declared)});
+  const auto reply = Post(UpdateRequest(server.Url(kUpdateRoute)));
+  EXPECT_EQ(reply.failure, HttpFailure::TooLarge) << reply.error;
+  EXPECT_TRUE(reply.body.empty());
+  EXPECT_EQ(reply.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, HttpClientFloodTest,
+    ::testing::Values(FloodCase{"Just300KiBDeclared", 300 * 1024, true},
+                      FloodCase{"Just300KiBChunked", 300 * 1024, false},
+                      FloodCase{"GigabyteDeclared", std::uint64_t{1} << 30, true},
+                      FloodCase{"GigabyteChunked", std::uint64_t{1} << 30, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HttpClientTest, RequestsRunOneAfterAnotherInOrder) {
   server.Script(kUpdateRoute,

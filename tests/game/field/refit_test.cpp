@@ -1,9 +1,12 @@
 // The field follows a new play area without losing a brick or a ball.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/circle_collider_2d.h"
+#include "game/field/laser.h"
+#include "game/field/laser_manager.h"
 #include "tests/game/field/field_fixture.h"
 
 namespace pellmire {
@@ -77,6 +80,50 @@ TEST_F(RefitTest, BumpsAreMadeAgainForTheNewEdges) {
   field->RefitCorners(kTopLeft, kTopRight, kBottomLeft, kBottomRight);
   world.Advance(0.02);
   EXPECT_EQ(bumps(), before);  // the same number along the edges, old ones gone
+}
+
+// Distance of a point from the segment a to b.
+float DistanceFromPath(engine::Vec3 p, engine::Vec3 a, engine::Vec3 b) {
+  const engine::Vec3 ab = b - a;
+  const float length2 = ab.x * ab.x + ab.y * ab.y;
+  float t = length2 > 0 ? ((p.x - a.x) * ab.x + (p.y - a.y) * ab.y) / length2 : 0;
+  t = std::clamp(t, 0.0f, 1.0f);
+  return (p - (a + ab * t)).Length();
+}
+
+TEST_F(RefitTest, LasersTravelTheNewEdgesFromTheFrameOfTheResizeOn) {
+  Prefs().SetInt("prestigeLevel3", 4);  // all four lasers
+  Prefs().SetInt("gameLevel", 101);
+  StartField();
+  ASSERT_TRUE(field->ShowBossBrick());
+  world.Advance(1.3);  // every laser part-way along its first leg
+  field->RefitCorners(kTopLeft, kTopRight, kBottomLeft, kBottomRight);
+  const LaserManager& lasers = LaserManager::Instance();
+  ASSERT_EQ(lasers.laserList.size(), 4u);
+  // Frame by frame for the next 3 s: each laser stays on its new path, inside
+  // the new field, and moves on along it.
+  std::vector<engine::Vec3> before;
+  for (const Laser* laser : lasers.laserList)
+    before.push_back(laser->GetNode().Position());
+  for (int frame = 0; frame < 150; ++frame) {
+    world.Advance(0.02);
+    for (std::size_t i = 0; i < lasers.laserList.size(); ++i) {
+      const Laser& laser = *lasers.laserList[i];
+      const engine::Vec3 at = laser.GetNode().Position();
+      ASSERT_LE(DistanceFromPath(at, laser.pos1, laser.pos2), 1e-3f)
+          << "laser " << i << " at frame " << frame << ": (" << at.x << ", " << at.y << ")";
+      ASSERT_GE(at.x, kTopLeft.x);
+      ASSERT_LE(at.x, kTopRight.x);
+      ASSERT_GE(at.y, kBottomLeft.y);
+      ASSERT_LE(at.y, kTopLeft.y);
+    }
+  }
+  for (std::size_t i = 0; i < lasers.laserList.size(); ++i) {
+    EXPECT_NE(lasers.laserList[i]->GetNode().Position(), before[i]) << "laser " << i;
+  }
+  // The shots go on at their rhythm over the fight.
+  for (const Laser* laser : lasers.laserList)
+    EXPECT_GE(laser->shotCount, 2);
 }
 
 TEST_F(RefitTest, BeforeTheFirstLayoutARefitLaysOutTheField) {

@@ -1,0 +1,151 @@
+// The play field as a frame of the whole game shows it: what the field draws
+// stays on the field, whatever stands beside it on a wide screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/scene_drawer.h"
+#include "app/screen_fit.h"
+#include "engine/graphics/image.h"
+#include "engine/graphics/sdl/sdl_renderer.h"
+#include "game/field/brick.h"
+#include "game/field/plasma_ball.h"
+#include "game/field/view/field_view.h"
+#include "game/field/view/game_camera.h"
+#include "tests/app/panel_fixture.h"
+#include "tests/support/text_recording_renderer.h"
+#include "ui/localization_config.h"
+#include "ui/panel_view_sync.h"
+
+namespace pellmire {
+namespace {
+
+using FieldDrawingTest = PanelTest;
+
+TEST_F(FieldDrawingTest, ASplashAtTheFieldsEdgeIsNotDrawnOverWhatStandsBesideIt) {
+  constexpr engine::PixelSize kLandscape{1280, 720};
+  Prefs().SetInt("prestigeC", 1);      // no guide step over the field
+  Prefs().SetInt("rangeLevel2", 8);    // the widest plasma splash
+  Prefs().SetInt("showBallIndex", 6);  // every card of the ball shop beside the field
+  Start();
+  FitGameToScreen(world.ctx, kLandscape);
+  PanelViewSync::SyncAll(world.ctx);
+
+  // A splash on the field's left edge, half of it beyond, grown to its size.
+  const FieldGeometry& g = Field().geometry;
+  Field().CreatePlasmaSplashDamage(Store().GetTempBallData(BallType::PLASMA),
+                                   {g.center.x - g.width / 2, g.center.y, 0});
+  world.Advance(PlasmaBall::kGrowSeconds * 0.8);
+  engine::Node* splash = nullptr;
+  for (const auto& child : Field().plasmaDamageRoot->Children()) {
+    if (child->ActiveInHierarchy()) splash = child.get();
+  }
+  ASSERT_NE(splash, nullptr);
+
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(kLandscape, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  auto& drawer = world.ctx.GetService<SceneDrawer>();
+  drawer.DrawFrame(*renderer);
+  const engine::Image with = renderer->ReadPixels();
+  splash->SetActive(false);
+  drawer.DrawFrame(*renderer);
+  const engine::Image without = renderer->ReadPixels();
+  drawer.ReleaseTextures(*renderer);
+  ASSERT_EQ(with.width, without.width);
+
+  // The field's panel on the screen (its dark plate reaches a little past the
+  // cells); every pixel the splash changed lies on it.
+  const engine::Camera2D& camera = GameCamera::Instance().WorldCamera();
+  const engine::Rect area = camera.WorldRectToScreen(g.center, {g.width, g.height});
+  const float pad = camera.WorldToPixels(g.cellHeight) * 0.2f + 1;
+  int onField = 0;
+  int beside = 0;
+  for (int y = 0; y < with.height; ++y) {
+    for (int x = 0; x < with.width; ++x) {
+      const engine::Rgba8 a = with.Pixel(x, y);
+      const engine::Rgba8 b = without.Pixel(x, y);
+      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6) continue;
+      const bool inside = x >= area.x - pad && x <= area.x + area.width + pad &&
+                          y >= area.y - pad && y <= area.y + area.height + pad;
+      ++(inside ? onField : beside);
+    }
+  }
+  EXPECT_GT(onField, 100) << "the splash is drawn on the field";
+  EXPECT_EQ(beside, 0) << "pixels changed off the field, left of x = " << area.x;
+}
+
+// Every brick's number stays inside the brick, in a size that can be read:
+// all its digits when they fit, else the short form (1.27M).
+TEST(FieldNumbers, EveryHitPointNumberFitsItsBrickAtAnyLevelAndScreen) {
+  struct Case {
+    int level;
+    engine::PixelSize screen;
+  };
+  const Case cases[] = {
+      {57, {540, 960}},     {1001, {540, 960}},   {5001, {540, 960}},  {20001, {540, 960}},
+      {59001, {540, 960}},  {57, {1280, 720}},    {1001, {1280, 720}}, {5001, {1280, 720}},
+      {59001, {1280, 720}}, {5001, {1080, 1920}}, {5000, {540, 960}},  {12990, {1280, 720}},
+  };
+  constexpr float kReadablePixels = 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " on " + std::to_string(c.screen.width) +
+                 "x" + std::to_string(c.screen.height));
+    testing_support::TestWorld world;
+    LocalizationConfig::Of(world.ctx).commandLineLanguage = LanguageId::English;
+    world.prefs->SetInt("gameLevel", c.level);
+    world.prefs->SetInt("prestigeC", 1);
+    world.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    world.ctx.LoadScene(kGameSceneName);
+    world.Advance(0.2);
+    FitGameToScreen(world.ctx, c.screen);
+
+    testing_support::TextRecordingRenderer renderer(c.screen);
+    FieldView view;
+    const engine::Camera2D& camera = GameCamera::Instance().WorldCamera();
+    renderer.BeginFrame(FieldView::kBackground);
+    view.Draw(renderer, camera);
+    renderer.EndFrame();
+
+    const GamePlayManager& field = GamePlayManager::Instance();
+    std::vector<const Brick*> bricks;
+    for (const Brick* brick : field.bricksList) {
+      if (!brick->IsHide()) bricks.push_back(brick);
+    }
+    if (field.IsGoldLevel()) bricks.push_back(field.goldBrick);
+    int numbered = 0;
+    for (const Brick* brick : bricks) {
+      const engine::Rect rect =
+          camera.WorldRectToScreen(brick->GetNode().Position().XY(), brick->size);
+      for (const auto& drawn : renderer.Texts()) {
+        // The number stands in the brick's middle (the gold brick's a little
+        // above it, over its gold label).
+        const engine::Vec2 centre = rect.Center();
+        if (drawn.text == brick->textGold || std::abs(drawn.position.x - centre.x) > 0.5f ||
+            std::abs(drawn.position.y - centre.y) > rect.height * 0.1f) {
+          continue;
+        }
+        ++numbered;
+        const float width = renderer.MeasureText(drawn.text, drawn.style.pixelSize).width;
+        ASSERT_LE(width, rect.width * 0.9f) << "'" << drawn.text << "' at " << drawn.style.pixelSize
+                                            << " px on a brick of " << rect.width << " px";
+        ASSERT_GE(drawn.style.pixelSize, kReadablePixels) << "'" << drawn.text << "'";
+        const bool digits = std::all_of(drawn.text.begin(), drawn.text.end(),
+                                        [](char ch) { return std::isdigit(ch) != 0; });
+        if (digits) {
+          ASSERT_EQ(drawn.text, std::to_string(brick->hp));
+        } else {
+          ASSERT_NE(std::string("KMB").find(drawn.text.back()), std::string::npos) << drawn.text;
+        }
+      }
+    }
+    EXPECT_EQ(numbered, field.IsGoldLevel() ? 1 : 100);
+  }
+}
+
+}  // namespace
+}  // namespace pellmire
