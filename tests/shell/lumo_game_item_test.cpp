@@ -18,6 +18,7 @@
 #include "shell/startup/main.h"
 #include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
+#include "ui/language_id.h"
 #include "ui/localization_config.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
@@ -115,7 +116,10 @@ INSTANTIATE_TEST_SUITE_P(
                       CardLanguage{LanguageId::ChineseSimplified, "小小果园", "广告"},
                       CardLanguage{LanguageId::ChineseTraditional, "小小果园", "广告"},
                       CardLanguage{LanguageId::English, "Tiny Orchard", "AD"},
-                      CardLanguage{LanguageId::Japanese, "Tiny Orchard", "AD"}));
+                      CardLanguage{LanguageId::Japanese, "Tiny Orchard", "AD"}),
+    [](const ::testing::TestParamInfo<CardLanguage>& info) {
+      return std::string(LanguageName(info.param.language));
+    });
 
 // A card left to chance draws its game again every time it is shown.
 TEST_F(GameCardTest, ARandomCardDrawsAgainEachTimeItIsShown) {
