@@ -213,7 +213,8 @@ TEST_P(PrestigeStepKilled, BeforeAnyWriteTheSaveHoldsTheWholeStepOrNone) {
   EXPECT_TRUE(whole) << "the step never ran whole";
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, PrestigeStepKilled, ::testing::Values("claim", "buy"));
+INSTANTIATE_TEST_SUITE_P(Steps, PrestigeStepKilled, ::testing::Values("claim", "buy"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
 }  // namespace pellmire
