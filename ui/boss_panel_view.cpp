@@ -1,13 +1,17 @@
 #include "ui/boss_panel_view.h"
 
+#include <array>
 #include <memory>
 
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_image.h"
 #include "game/field/palette.h"
+#include "game/state/boss_data.h"
+#include "game/state/data_manager.h"
 #include "ui/boss_panel.h"
 #include "ui/dialog_view.h"
 #include "ui/game_icons.h"
@@ -85,7 +89,11 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
   panel.popTarget = &b.NodeAt(W::Card);
 
   engine::Context& ctx = engine::Context::Current();
-  SyncCardDialog(view, panel, built, BossPanelNodes(), kCardHeight, [&panel, &b, &ctx] {
+  std::array<std::shared_ptr<const engine::Sprite>, kBossTypeCount> bosses;
+  for (int i = 0; i < kBossTypeCount; ++i) {
+    bosses[static_cast<std::size_t>(i)] = GameIcon(ctx, BossIconPath(static_cast<BossType>(i)));
+  }
+  SyncCardDialog(view, panel, built, BossPanelNodes(), kCardHeight, [&panel, &b, &ctx, bosses] {
     b.ShowText(W::Title, 0, panel.titleText);
     b.ShowText(W::SkillPoint, 0, panel.skillPointText);
     for (int t = 0; t < W::kTrees; ++t) {
@@ -102,6 +110,11 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
     b.ShowText(W::CostText, 0, panel.costText);
     b.ShowButton(W::BuyButton, W::BuyLabel, 0, panel.buyBtn);
     b.ShowText(W::BossLevel, 0, panel.bossLevelText);
+    engine::UIImage& nextBoss = b.ImageAt(W::FightBossIcon);
+    const auto& picture =
+        bosses[static_cast<std::size_t>(BossTypeOfLevel(DataManager::Instance().curBossLevel))];
+    if (nextBoss.sprite != picture) nextBoss.sprite = picture;
+    b.SetShown(W::FightBossIcon, 0, picture != nullptr);
     b.ShowText(W::FightTip, 0, panel.fightBossTipText);
     b.ShowBar(W::FightBarFill, 0, panel.fightBossBar);
     b.ShowText(W::FightCost, 0, panel.fightCostText);

@@ -232,6 +232,20 @@ namespace {
 // The overlay of a fight shows the boss's own picture, its damage badges the
 // balls they name and its timed skills their pictures; a disabled skill is
 // masked over its picture.
+TEST_F(BossScreensTest, TheFightRowShowsTheNextBossAsTheSixteenComeRound) {
+  for (const auto& [level, kind] :
+       {std::pair{1, BossType::BlockHero}, std::pair{18, BossType::Octopus},
+        std::pair{16, BossType::MasterMind}}) {
+    Save("bossLevel", level);
+    StartFightSave();
+    OpenPanel();
+    EXPECT_EQ(Built(boss).ImageAt(W::FightBossIcon).sprite,
+              GameIcon(world->ctx, BossIconPath(kind)))
+        << "boss level " << level;
+    EXPECT_NE(Built(boss).ImageAt(W::FightBossIcon).sprite, nullptr);
+  }
+}
+
 TEST_F(BossScreensTest, TheFightsOverlayShowsTheBossBallsAndSkillsAsPictures) {
   StartFightSave();
   OpenPanel();

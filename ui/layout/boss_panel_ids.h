@@ -41,6 +41,7 @@ struct BossPanelWidget {
     BuyButton,
     BuyLabel,
     FightRow,
+    FightBossIcon,
     BossLevel,
     FightTip,
     FightBar,

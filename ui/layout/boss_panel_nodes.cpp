@@ -72,7 +72,7 @@ constexpr std::array<LayoutNode, 2> kHead = {{
      .box = Part(0.04f, 0, 0.96f, 0.05f), .color = ColorToken::Gold, .fontSize = 32},
 }};
 
-constexpr std::array<LayoutNode, 12> kSkillAndFight = {{
+constexpr std::array<LayoutNode, 13> kSkillAndFight = {{
     {.id = W::SkillDesc, .name = "SkillDesc", .parent = W::Body, .kind = NodeKind::Label,
      .box = Part(0.04f, 0.51f, 0.96f, 0.60f), .color = ColorToken::BodyText, .fontSize = 30},
     {.id = W::CostText, .name = "Cost", .parent = W::Body, .kind = NodeKind::Label,
@@ -84,10 +84,13 @@ constexpr std::array<LayoutNode, 12> kSkillAndFight = {{
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 34, .textShadow = true},
     {.id = W::FightRow, .name = "Fight", .parent = W::Body, .kind = NodeKind::Card,
      .box = Part(0.03f, 0.69f, 0.97f, 0.985f), .color = ColorToken::UpgradeRow, .radius = 18},
+    // The next boss's own picture beside its level and the tip.
+    {.id = W::FightBossIcon, .name = "BossIcon", .parent = W::FightRow, .kind = NodeKind::Image,
+     .box = Part(0.03f, 0.05f, 0.21f, 0.51f), .color = ColorToken::White, .square = true},
     {.id = W::BossLevel, .name = "BossLevel", .parent = W::FightRow, .kind = NodeKind::Number,
-     .box = Part(0.04f, 0.04f, 0.96f, 0.20f), .color = ColorToken::Gold, .fontSize = 38},
+     .box = Part(0.23f, 0.04f, 0.96f, 0.20f), .color = ColorToken::Gold, .fontSize = 38},
     {.id = W::FightTip, .name = "Tip", .parent = W::FightRow, .kind = NodeKind::Label,
-     .box = Part(0.04f, 0.22f, 0.96f, 0.50f), .color = ColorToken::BodyText, .fontSize = 28},
+     .box = Part(0.23f, 0.22f, 0.96f, 0.50f), .color = ColorToken::BodyText, .fontSize = 28},
     {.id = W::FightBar, .name = "Price", .parent = W::FightRow, .kind = NodeKind::Image,
      .box = Part(0.04f, 0.56f, 0.52f, 0.92f), .color = ColorToken::PriceButton,
      .edge = ColorToken::PriceButtonEdge, .edgeWidth = 2, .radius = 14},
