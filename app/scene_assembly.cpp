@@ -1,4 +1,5 @@
 #include "app/scene_assembly.h"
+#include "app/save_wipe.h"
 
 #include "app/achievement_assembly.h"
 #include "app/away_rule.h"
@@ -159,6 +160,8 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
 }  // namespace
 
 void AssembleGameScene(engine::Scene& scene) {
+  // A wipe empties the save between the old game's scene and the new one's.
+  EmptySaveIfWiped(engine::Context::Current());
   // The string tables come first: panels and records read texts as they are made.
   Localization& strings = scene.CreateNode("Localization").AddComponent<Localization>();
 

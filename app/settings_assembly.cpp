@@ -1,4 +1,5 @@
 #include "app/settings_assembly.h"
+#include "app/save_wipe.h"
 
 #include <utility>
 
@@ -65,6 +66,7 @@ void WireShellLinks(SettingPanel& settings) {
   settings.hooks.openMoreGames = withMain([](Main&) { Util::MoreGame(); });
   settings.hooks.openPrivacy = withMain([](Main& m) { m.OpenPrivacy(); });
   settings.hooks.openUserAgreement = withMain([](Main& m) { m.OpenUserAgreement(); });
+  settings.hooks.wipeAllData = [] { WipeSaveAndStartNewGame(engine::Context::Current()); };
   settings.hooks.gameName = [] {
     return Main::HasInstance() ? Main::Instance().CurGameName() : std::string();
   };

@@ -192,11 +192,12 @@ TEST_F(SettingPanelTest, EveryLinkReachesItsServiceWithAClick) {
     EXPECT_EQ(ClicksPlaying(), 1);
     EXPECT_TRUE(settings.IsShow());
   }
-  // The wipe button is a label: it neither clicks nor touches the save.
+  // The wipe button clicks and asks first: the press alone touches no save.
   world.Advance(1);
   const int level = Prefs().GetInt("gameLevel", 0);
   ASSERT_TRUE(Press(ControlPath(L::kWipeAll)));
-  EXPECT_EQ(ClicksPlaying(), 0);
+  EXPECT_EQ(ClicksPlaying(), 1);
+  EXPECT_TRUE(UIManager::Instance().messageBoxUI->IsShow());
   EXPECT_EQ(Prefs().GetInt("gameLevel", 0), level);
 }
 
