@@ -50,6 +50,7 @@
 #include "engine/graphics/draw_schedule.h"
 #include "engine/graphics/screen.h"
 #include "engine/graphics/sdl/window.h"
+#include "engine/prefs/save_backups.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "framework/save_keys.h"
 #include "game/field/game_play_manager.h"
@@ -486,6 +487,7 @@ void ConnectScriptOutputs(engine::Context& ctx, const AppOptions& options, const
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  IgnoreFileSizeSignal();
   AppOptions options;
   if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
   engine::InitLogging(options.debug);
@@ -495,6 +497,12 @@ int RunApp(int argc, char** argv) {
   if (!lock.lock) {
     std::fprintf(stderr, "pellmire: %s\n", lock.error.c_str());
     return ToInt(ExitCode::SaveFolderUnusable);
+  }
+
+  // The folder is this game's alone now, so a backup copy left unfinished
+  // there is one a killed game left.
+  if (const int removed = engine::SaveBackups(options.dataDir).RemovePartials(); removed > 0) {
+    spdlog::info("removed {} files of backups that a stopped game left unfinished", removed);
   }
 
   engine::Context ctx(options.seed);

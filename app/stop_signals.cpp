@@ -31,6 +31,10 @@ StopSignals::~StopSignals() {
   sigaction(SIGTERM, &oldTerminate_, nullptr);
 }
 
+void IgnoreFileSizeSignal() {
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
 bool StopSignals::Requested() {
   return stopSignal != 0;
 }

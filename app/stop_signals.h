@@ -26,4 +26,11 @@ class StopSignals {
   struct sigaction oldTerminate_ {};
 };
 
+// A file that may not grow (`ulimit -f`, a quota on the file size) sends
+// SIGXFSZ, which would kill the game in the middle of a write with no word of
+// its own. Ignored, the write fails with EFBIG instead, and the save keeps the
+// values it could not write and says so as on a full disk. For the whole
+// process, from its start.
+void IgnoreFileSizeSignal();
+
 }  // namespace pellmire

@@ -88,7 +88,7 @@ void AchievementItem::UpdateCurCount() {
 void AchievementItem::UpdateIsFinish() {
   const bool finished = ad_ != nullptr && ad_->isFinished;
   finishedShown = finished;
-  countText.color = ColorOf(finished ? ColorToken::Affordable : ColorToken::White);
+  countText.color = ColorOf(finished ? ColorToken::DoneText : ColorToken::White);
 }
 
 }  // namespace pellmire

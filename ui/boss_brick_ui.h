@@ -21,7 +21,7 @@ class BossBrickUI : public BasePanelUI {
   static constexpr int kSkillSlots = 3;
   static constexpr int kOfferSlots = 4;
 
-  engine::Color goldColor = ColorOf(ColorToken::Gold);
+  engine::Color goldColor = ColorOf(ColorToken::GoldCost);
   engine::Color bbColor = ColorOf(ColorToken::BlackBrickTop);
   engine::Color moneyColor = ColorOf(ColorToken::Affordable);
 

@@ -28,7 +28,7 @@ void BossSkillDisableItem::InitCost() {
   switch (costType) {
     case BossSkillDisableCostType::Gold:
       costText.text = std::to_string(cost1) + " Gold";
-      costBg.color = overlay_ != nullptr ? overlay_->goldColor : ColorOf(ColorToken::Gold);
+      costBg.color = overlay_ != nullptr ? overlay_->goldColor : ColorOf(ColorToken::GoldCost);
       break;
     case BossSkillDisableCostType::BB:
       costText.text = cost2.ToString() + " BB";

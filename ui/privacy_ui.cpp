@@ -80,7 +80,7 @@ PrivacyUI& BuildPrivacyUI(engine::Node& canvasRoot) {
   layout::BuiltPanel built =
       layout::PlaceOnFixedCard(frame.card->GetRect(), PrivacyNodes(), kPrivacyCard);
   // Refuse on the left, agree on the right.
-  ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
+  ShadeDialogButtons(built, W::Cancel, W::Ok);
 
   engine::Text& content = built.TextAt(W::Content);
   PrivacyHyperText& hyper = content.GetNode().AddComponent<PrivacyHyperText>();

@@ -8,7 +8,6 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_fit_match.h"
 #include "engine/widgets/layout_element.h"
-#include "engine/widgets/layout_group.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
@@ -41,12 +40,7 @@ std::string Label(std::string_view key, std::string_view fallback) {
 
 }  // namespace
 
-void ArrangeDialogButtons(layout::BuiltPanel& built, int row, int cancel, int ok) {
-  auto& group = built.NodeAt(row).AddComponent<engine::HorizontalLayoutGroup>();
-  group.spacing = 60;
-  group.childAlignment = engine::TextAnchor::MiddleCenter;
-  group.childControlWidth = false;
-  group.childControlHeight = false;
+void ShadeDialogButtons(layout::BuiltPanel& built, int cancel, int ok) {
   for (const int button : {cancel, ok})
     look::ShadeDown(built.ImageAt(button));
 }
@@ -69,7 +63,7 @@ UIManager& BuildUIRoot(engine::Scene& scene) {
 layout::BuiltPanel PlaceMessageBoxCard(engine::RectTransform& card) {
   using W = MessageBoxWidget;
   layout::BuiltPanel built = layout::PlaceOnFixedCard(card, MessageBoxNodes(), kMessageBoxCard);
-  ArrangeDialogButtons(built, W::Buttons, W::Cancel, W::Ok);
+  ShadeDialogButtons(built, W::Cancel, W::Ok);
   return built;
 }
 

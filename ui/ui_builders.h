@@ -25,9 +25,9 @@ class BuiltPanel;
 
 // The templates of the interface service's panels, in the panels' look.
 
-// A dialog's row of two buttons: Cancel on the left, OK on the right (OK
-// alone in the middle), each face shaded in the look.
-void ArrangeDialogButtons(layout::BuiltPanel& built, int row, int cancel, int ok);
+// The faces of a dialog's two buttons shaded in the look (their row places
+// them).
+void ShadeDialogButtons(layout::BuiltPanel& built, int cancel, int ok);
 
 // The root canvas "UIRootCanvas" (portrait reference, its width-or-height
 // match chosen by the screen's shape) carrying the UI service, with the

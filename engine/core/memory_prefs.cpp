@@ -1,11 +1,21 @@
 #include "engine/core/memory_prefs.h"
 
+#include "engine/core/log.h"
+
 namespace engine {
+
+void MemoryPrefs::WarnOfOtherType(std::string_view key, std::string_view wanted) const {
+  if (typeWarned_.contains(key)) return;
+  typeWarned_.emplace(key);
+  spdlog::warn("the save holds {} as another type than the {} the game reads; the default is used",
+               key, wanted);
+}
 
 int MemoryPrefs::GetInt(std::string_view key, int defaultValue) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return defaultValue;
   const int* value = std::get_if<int>(&found->second);
+  if (value == nullptr) WarnOfOtherType(key, "number");
   return value != nullptr ? *value : defaultValue;
 }
 
@@ -13,6 +23,7 @@ float MemoryPrefs::GetFloat(std::string_view key, float defaultValue) const {
   const auto found = values_.find(key);
   if (found == values_.end()) return defaultValue;
   const float* value = std::get_if<float>(&found->second);
+  if (value == nullptr) WarnOfOtherType(key, "fraction");
   return value != nullptr ? *value : defaultValue;
 }
 
@@ -20,6 +31,7 @@ std::string MemoryPrefs::GetString(std::string_view key, std::string_view defaul
   const auto found = values_.find(key);
   if (found == values_.end()) return std::string(defaultValue);
   const std::string* value = std::get_if<std::string>(&found->second);
+  if (value == nullptr) WarnOfOtherType(key, "text");
   return value != nullptr ? *value : std::string(defaultValue);
 }
 

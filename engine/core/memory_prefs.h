@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -47,9 +48,14 @@ class MemoryPrefs : public PrefsStore {
 
  private:
   void Put(std::string_view key, Value value);
+  // A key read as another type than it holds loads its default; the log
+  // says so once per key, naming it, so a damaged or hand-edited value does
+  // not pass unseen.
+  void WarnOfOtherType(std::string_view key, std::string_view wanted) const;
 
   std::map<std::string, Value, std::less<>> values_;
   std::size_t writes_ = 0;
+  mutable std::set<std::string, std::less<>> typeWarned_;
 };
 
 }  // namespace engine

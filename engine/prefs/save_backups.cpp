@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/core/local_clock.h"
+#include "engine/prefs/store_check.h"
 
 namespace engine {
 
@@ -118,6 +119,14 @@ std::optional<fs::path> SaveBackups::Make(sqlite3* db, std::int64_t now, std::st
            sqlite3_exec(copy, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr) == SQLITE_OK;
   }
   if (!done) error = copy != nullptr ? sqlite3_errmsg(copy) : "out of memory";
+  if (done) {
+    const StoreCheck check = CheckStore(copy);
+    if (!check.answered || !check.sound) {
+      error = "the copy fails SQLite's check: " +
+              (check.answered ? check.problems : std::string(sqlite3_errstr(check.code)));
+      done = false;
+    }
+  }
   sqlite3_close(copy);
   if (done) {
     fs::rename(partial, target, ec);
@@ -134,16 +143,40 @@ std::optional<fs::path> SaveBackups::Make(sqlite3* db, std::int64_t now, std::st
   return target;
 }
 
+int SaveBackups::RemovePartials() {
+  static constexpr std::string_view kPartial = ".partial";
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(folder_, ec)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t at = name.find(std::string(kSuffix) + std::string(kPartial));
+    if (!name.starts_with(kPrefix) || at == std::string::npos) continue;
+    const std::string_view rest =
+        std::string_view(name).substr(at + kSuffix.size() + kPartial.size());
+    if (!rest.empty() && rest != "-journal" && rest != "-wal" && rest != "-shm") continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError)) ++removed;
+  }
+  return removed;
+}
+
 void SaveBackups::Prune(std::int64_t now) {
   std::vector<Found> found = ListStamped(folder_);
   std::reverse(found.begin(), found.end());  // newest first
   const std::int64_t today = now / 86400;
   std::set<std::int64_t> daysKept;
+  // Only checked as far as needed: the newest backup is nearly always sound.
+  bool soundKept = false;
   for (std::size_t i = 0; i < found.size(); ++i) {
     const std::int64_t day = found[i].stamp.seconds / 86400;
     const bool recentDay = day <= today && today - day < kKeepDays;
     const bool newestOfItsDay = recentDay && daysKept.insert(day).second;
-    if (i < kKeepStarts || newestOfItsDay) continue;
+    const bool keptByAge = i < kKeepStarts || newestOfItsDay;
+    if (!soundKept && IsSoundStoreFile(found[i].path)) {
+      soundKept = true;
+      continue;
+    }
+    if (keptByAge) continue;
     std::error_code ec;
     fs::remove(found[i].path, ec);
   }
@@ -160,6 +193,14 @@ std::optional<fs::path> SaveBackups::Newest() const {
   std::vector<fs::path> all = List();
   if (all.empty()) return std::nullopt;
   return all.back();
+}
+
+std::optional<fs::path> SaveBackups::NewestSound() const {
+  std::vector<fs::path> all = List();
+  for (auto backup = all.rbegin(); backup != all.rend(); ++backup) {
+    if (IsSoundStoreFile(*backup)) return *backup;
+  }
+  return std::nullopt;
 }
 
 std::optional<fs::path> SaveBackups::Find(std::string_view nameOrLatest) const {

@@ -12,6 +12,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/save_backups.h"
+#include "engine/prefs/store_check.h"
 
 namespace engine {
 
@@ -59,6 +60,13 @@ bool IsDamage(int code) {
   return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_TOOBIG;
 }
 
+// A write that fails with these found the file itself damaged; any other
+// failure (a full disk, a value too big) leaves a sound file.
+bool IsDamageFoundByWrite(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
 // The first read of the schema runs a fixed, valid query on a store of a few
 // kilobytes, so a plain error or running out of memory there is the file's: a
 // header SQLite cannot read ("unsupported file format") or one that claims
@@ -103,11 +111,22 @@ fs::path AsidePath(const fs::path& path) {
   return candidate;
 }
 
-// Where the player's progress can be found again after a bad file.
-std::string BackupAdvice(const fs::path& newestBackup) {
-  if (newestBackup.empty()) return "there is no backup to go back to";
-  return "the newest backup is " + newestBackup.string() +
-         " (start the game with --restore-backup latest to go back to it)";
+// The file renamed to `aside`; its journal files belong to it and go with it.
+std::error_code MoveAside(const fs::path& path, const fs::path& aside) {
+  std::error_code ec;
+  fs::rename(path, aside, ec);
+  if (ec) return ec;
+  for (const char* suffix : {"-wal", "-shm"}) {
+    fs::path side = path;
+    side += suffix;
+    std::error_code sideError;
+    if (fs::exists(side, sideError)) {
+      fs::path sideAside = aside;
+      sideAside += suffix;
+      fs::rename(side, sideAside, sideError);
+    }
+  }
+  return ec;
 }
 
 // Opens the file and makes sure it is our store (or empty, then makes it ours).
@@ -155,21 +174,16 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
     sqlite3_close(db);
     return Check::NotAStore;
   }
-  // A readable header and schema may still sit on damaged pages; the store is
-  // small, so every page is checked once, before anything writes to it. A file
-  // without a prefs table too: adopted with a damaged first page, it would
-  // take the player's writes and be moved aside at the next start.
-  sqlite3_stmt* check = nullptr;
-  if (sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-    return fail(sqlite3_extended_errcode(db));
-  }
-  const int checked = sqlite3_step(check);
-  const unsigned char* verdict = checked == SQLITE_ROW ? sqlite3_column_text(check, 0) : nullptr;
-  const std::string result = verdict != nullptr ? reinterpret_cast<const char*>(verdict) : "";
-  sqlite3_finalize(check);
-  if (checked != SQLITE_ROW) return fail(checked);
-  if (result != "ok") {
-    error = "the file is damaged: " + result;
+  // A readable header and schema may still sit on damaged pages, or on an
+  // index that disagrees with its table; the store is small (bench_save_check:
+  // 0.1 ms for a late game's 12 KB, 11 ms for 2.5 MB), so all of it is checked
+  // once, before anything writes to it. A file without a prefs table too: adopted
+  // with a damaged first page, it would take the player's writes and be
+  // moved aside at the next start.
+  const StoreCheck verdict = CheckStore(db);
+  if (!verdict.answered) return fail(verdict.code);
+  if (!verdict.sound) {
+    error = "the file is damaged: " + verdict.problems;
     sqlite3_close(db);
     return Check::NotAStore;
   }
@@ -184,16 +198,21 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
   return Check::Valid;
 }
 
+// A row the store can read back: its value is of the type the row names. A
+// float written as a whole number by hand is a float still.
+constexpr const char* kRowOfItsType =
+    "((type = 'int' AND typeof(value) = 'integer') OR (type = 'float' AND typeof(value) IN "
+    "('real', 'integer')) OR (type = 'string' AND typeof(value) = 'text'))";
+
 // Every row of the prefs table, each handed to `take` as its key and value.
 // Texts are taken with their byte counts, so that a NUL inside a key or a
 // value comes back as it went in.
 template <class Take>
 bool ReadRows(sqlite3* db, Take&& take) {
   sqlite3_stmt* stmt = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM prefs", -1, &stmt, nullptr) !=
-      SQLITE_OK) {
-    return false;
-  }
+  const std::string select =
+      std::string("SELECT key, type, value FROM prefs WHERE ") + kRowOfItsType;
+  if (sqlite3_prepare_v2(db, select.c_str(), -1, &stmt, nullptr) != SQLITE_OK) return false;
   const auto text = [&stmt](int column) {
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
     if (bytes == nullptr) return std::string();
@@ -234,6 +253,7 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
   sqlite3* db = nullptr;
   std::string error;
   Check check = Check::NotAStore;
+  std::string damage;  // why the file found here was moved aside
   if (HasForeignHeader(path)) {
     error = "the file is not a SQLite file";
   } else {
@@ -241,28 +261,17 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
   }
   if (check == Check::NotAStore) {
     const fs::path aside = AsidePath(path);
-    fs::rename(path, aside, ec);
+    ec = MoveAside(path, aside);
     if (ec) {
       result.error = "the save file " + path.string() + " is damaged (" + error +
                      ") and could not be moved aside: " + ec.message();
       return result;
     }
-    // The journal files belong to the damaged file; keep them with it.
-    for (const char* suffix : {"-wal", "-shm"}) {
-      fs::path side = path;
-      side += suffix;
-      if (fs::exists(side, ec)) {
-        fs::path sideAside = aside;
-        sideAside += suffix;
-        fs::rename(side, sideAside, ec);
-      }
-    }
     result.movedAside = aside;
-    if (const auto newest = SaveBackups(dataDir).Newest()) result.newestBackup = *newest;
-    spdlog::warn(
-        "the save file {} was not a valid store ({}); it was moved to {} and a new one "
-        "was started; {}",
-        path.string(), error, aside.string(), BackupAdvice(result.newestBackup));
+    const SaveBackups backups(dataDir);
+    if (const auto newest = backups.Newest()) result.newestBackup = *newest;
+    if (const auto sound = backups.NewestSound()) result.restoredBackup = *sound;
+    damage = error;
     check = OpenChecked(path, &db, error);
   }
   if (check != Check::Valid) {
@@ -270,34 +279,120 @@ SqlitePrefs::OpenResult SqlitePrefs::Open(const fs::path& dataDir, const LocalCl
     return result;
   }
   std::unique_ptr<SqlitePrefs> prefs(new SqlitePrefs(db, path));
-  if (!prefs->Prepare() || !prefs->LoadAll()) {
+  if (!prefs->Prepare() || !prefs->DropRowsOfWrongType() || !prefs->LoadAll()) {
     result.error = "cannot read the save file " + path.string() + ": " + sqlite3_errmsg(db);
     return result;
   }
-  // Before anything is written: a copy of the save as this start found it.
-  if (!prefs->Values().empty()) {
+  if (!result.movedAside.empty()) {
+    prefs->RestoreAfterDamage(result, damage);
+  } else if (!prefs->Values().empty()) {
+    // Before anything is written: a copy of the save as this start found it.
     std::string backupError;
     if (!SaveBackups(dataDir).Make(db, clock.NowSecondsSinceYear1(), backupError)) {
       spdlog::warn("could not back up the save file {}: {}", path.string(), backupError);
     }
   }
-  if (!result.movedAside.empty()) {
-    prefs->movedAsideNotice_ = "the save file could not be read and was moved to " +
-                               result.movedAside.filename().string() +
-                               "; a new game was started; " + BackupAdvice(result.newestBackup);
-  }
+  // The file holds every page of the save from the start (a new store's first
+  // pages, the journal a killed run left), so that folding the journal in
+  // later only rewrites pages: on a full disk, it must not need room to grow.
+  sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   result.prefs = std::move(prefs);
   return result;
+}
+
+void SqlitePrefs::RestoreAfterDamage(OpenResult& result, const std::string& damage) {
+  std::string restoreError;
+  if (!result.restoredBackup.empty()) {
+    const auto values = ReadStoreFile(result.restoredBackup, restoreError);
+    if (!values || !ReplaceAll(*values, restoreError)) {
+      spdlog::error("could not restore the backup {}: {}", result.restoredBackup.string(),
+                    restoreError);
+      result.restoredBackup.clear();
+    }
+  }
+  const std::string aside = result.movedAside.string();
+  if (!result.restoredBackup.empty()) {
+    const std::string backup = result.restoredBackup.string();
+    spdlog::warn(
+        "the save file {} is damaged ({}); it was moved to {} and the save was made again from "
+        "the backup {}",
+        path_.string(), damage, aside, backup);
+    movedAsideNotice_ = "the save file was damaged and was moved to " + aside +
+                        "; the game goes on from the backup " + backup +
+                        ", so progress made after that backup is missing";
+    return;
+  }
+  // No sound backup: the player learns where the old file is and which
+  // backup is newest, should a tool of their own read more of it.
+  const std::string advice = result.newestBackup.empty()
+                                 ? std::string("there is no backup to go back to")
+                                 : "no backup passes the check either (the newest is " +
+                                       result.newestBackup.string() + ")";
+  spdlog::warn(
+      "the save file {} is damaged ({}); it was moved to {} and a new game was started; {}",
+      path_.string(), damage, aside, advice);
+  movedAsideNotice_ =
+      "the save file was damaged and was moved to " + aside + "; a new game was started; " + advice;
 }
 
 SqlitePrefs::SqlitePrefs(sqlite3* db, fs::path path) : db_(db), path_(std::move(path)) {}
 
 SqlitePrefs::~SqlitePrefs() {
   FinishWrites();
+  Close();
+}
+
+void SqlitePrefs::Close() {
   sqlite3_finalize(upsert_);
   sqlite3_finalize(remove_);
   sqlite3_finalize(removeAll_);
+  upsert_ = remove_ = removeAll_ = nullptr;
   sqlite3_close(db_);
+  db_ = nullptr;
+}
+
+bool SqlitePrefs::WriteAnew() {
+  // A file that could not be replaced once stays as it is, and the writes go
+  // on failing as on a full disk, with the values kept.
+  if (writeAnewFailed_) return false;
+  writeAnewFailed_ = true;
+  const std::string damage = lastError_;
+  const fs::path aside = AsidePath(path_);
+  // Closed before the move: closing folds the journal into the file and
+  // removes the journal by its name, which would then be the new file's.
+  Close();
+  const std::error_code moved = MoveAside(path_, aside);
+  std::string error = moved ? "it could not be moved aside: " + moved.message() : std::string();
+  sqlite3* db = nullptr;
+  const bool fresh = !moved && OpenChecked(path_, &db, error) == Check::Valid;
+  if (!fresh) {
+    // The file as it is, so that later writes go on trying and failing
+    // as they did, with the values kept.
+    sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  }
+  db_ = db;
+  if (!Prepare() || !fresh) {
+    spdlog::error("the save file {} is damaged ({}) and no new file could take its place: {}",
+                  path_.string(), damage, error);
+    return false;
+  }
+  if (!WriteAll(Values())) return false;
+  writeAnewFailed_ = false;
+  unsaved_.clear();
+  unsavedDeleteAll_ = false;
+  spdlog::warn(
+      "the save file {} was found damaged by a write ({}); it was moved to {} and the game's "
+      "values were written to a new {}",
+      path_.string(), damage, aside.string(), path_.string());
+  const std::string words = "the save file was damaged while the game played and was moved to " +
+                            aside.string() + "; the progress the game holds was written to a new " +
+                            path_.string() + ", so nothing is lost";
+  if (noticeHook_) {
+    noticeHook_(SaveProblem::MovedAside, words);
+  } else {
+    movedAsideNotice_ = words;
+  }
+  return true;
 }
 
 bool SqlitePrefs::Prepare() {
@@ -310,6 +405,35 @@ bool SqlitePrefs::Prepare() {
                             &remove_, nullptr) == SQLITE_OK &&
          sqlite3_prepare_v3(db_, "DELETE FROM prefs", -1, SQLITE_PREPARE_PERSISTENT, &removeAll_,
                             nullptr) == SQLITE_OK;
+}
+
+bool SqlitePrefs::DropRowsOfWrongType() {
+  const std::string where = std::string(" FROM prefs WHERE NOT ") + kRowOfItsType;
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, ("SELECT quote(key), quote(type), quote(value)" + where).c_str(), -1,
+                         &stmt, nullptr) != SQLITE_OK) {
+    return false;
+  }
+  int dropped = 0;
+  int rc;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto column = [&stmt](int i) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+      return std::string(text != nullptr ? text : "");
+    };
+    spdlog::warn(
+        "the save file {} held the key {} as type {} with the value {}, which is not "
+        "of that type; the row was dropped and the key loads its default",
+        path_.string(), column(0), column(1), column(2));
+    ++dropped;
+  }
+  sqlite3_finalize(stmt);
+  if (rc != SQLITE_DONE) return false;
+  // Left in the file (a read-only disk), the rows are skipped at every load.
+  if (dropped > 0 && !Run(("DELETE" + where).c_str())) {
+    spdlog::warn("could not drop them from the save file {}: {}", path_.string(), lastError_);
+  }
+  return true;
 }
 
 bool SqlitePrefs::LoadAll() {
@@ -339,20 +463,39 @@ bool SqlitePrefs::ReplaceAll(const ValueMap& values, std::string& error) {
     error = writeError_;
     return false;
   }
-  bool written = Run("BEGIN IMMEDIATE") && WriteDeleteAll();
-  for (auto entry = values.begin(); written && entry != values.end(); ++entry) {
-    written = WriteValue(entry->first, entry->second);
-  }
-  if (written) written = Run("COMMIT");
-  if (!written) {
+  if (!WriteAll(values) && !(MadeRoom() && WriteAll(values))) {
     error = lastError_;
-    if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
     return false;
   }
   UnloadAll();
   for (const auto& [key, value] : values)
     Load(key, value);
   return true;
+}
+
+bool SqlitePrefs::WriteAll(const ValueMap& values) {
+  bool written = Run("BEGIN IMMEDIATE") && WriteDeleteAll();
+  for (auto entry = values.begin(); written && entry != values.end(); ++entry) {
+    written = WriteValue(entry->first, entry->second);
+  }
+  if (written) written = Run("COMMIT");
+  if (!written && !sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  return written;
+}
+
+bool SqlitePrefs::MadeRoom() {
+  if ((lastCode_ & 0xff) != SQLITE_FULL) return false;
+  if (!sqlite3_get_autocommit(db_)) Exec(db_, "ROLLBACK");
+  const int folded =
+      sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (!roomMadeLogged_) {
+    roomMadeLogged_ = true;
+    spdlog::info("the disk of the save file {} is full; {}", path_.string(),
+                 folded == SQLITE_OK
+                     ? "the journal was folded into the save file to make room"
+                     : std::string("folding the journal in failed too: ") + sqlite3_errmsg(db_));
+  }
+  return folded == SQLITE_OK;
 }
 
 void SqlitePrefs::SetNoticeHook(NoticeHook hook) {
@@ -392,6 +535,7 @@ bool SqlitePrefs::Run(const char* sql) {
 
 void SqlitePrefs::NoteError() {
   lastError_ = sqlite3_errmsg(db_);
+  lastCode_ = sqlite3_extended_errcode(db_);
 }
 
 void SqlitePrefs::MarkUnsaved(std::string_view key) {
@@ -428,6 +572,11 @@ bool SqlitePrefs::WriteDeleteAll() {
 }
 
 bool SqlitePrefs::WriteUnsaved() {
+  if (WriteUnsavedOnce() || (MadeRoom() && WriteUnsavedOnce())) return true;
+  return IsDamageFoundByWrite(lastCode_) && WriteAnew();
+}
+
+bool SqlitePrefs::WriteUnsavedOnce() {
   bool written = Run("BEGIN IMMEDIATE");
   if (written && unsavedDeleteAll_) written = WriteDeleteAll();
   for (auto key = unsaved_.begin(); written && key != unsaved_.end(); ++key) {
@@ -459,6 +608,8 @@ bool SqlitePrefs::RetryUnsaved() {
 
 void SqlitePrefs::KeepUnsaved() {
   if (batchDepth_ > 0) return;  // the batch's end writes it with the others
+  // A damaged file takes no write again: the values go into a new one now.
+  if (IsDamageFoundByWrite(lastCode_) && WriteAnew()) return;
   if (writeError_.empty()) {
     ReportFailure();  // the first failure: the retry waits for the next write
   } else {
@@ -476,19 +627,26 @@ void SqlitePrefs::EndBatch() {
 }
 
 void SqlitePrefs::Persist(std::string_view key, const Value& value) {
-  if (batchDepth_ == 0 && AllWritten() && WriteValue(key, value)) return;
+  if (batchDepth_ == 0 && AllWritten() &&
+      (WriteValue(key, value) || (MadeRoom() && WriteValue(key, value)))) {
+    return;
+  }
   MarkUnsaved(key);
   KeepUnsaved();
 }
 
 void SqlitePrefs::PersistDelete(std::string_view key) {
-  if (batchDepth_ == 0 && AllWritten() && WriteDelete(key)) return;
+  if (batchDepth_ == 0 && AllWritten() && (WriteDelete(key) || (MadeRoom() && WriteDelete(key)))) {
+    return;
+  }
   MarkUnsaved(key);
   KeepUnsaved();
 }
 
 void SqlitePrefs::PersistDeleteAll() {
-  if (batchDepth_ == 0 && AllWritten() && WriteDeleteAll()) return;
+  if (batchDepth_ == 0 && AllWritten() && (WriteDeleteAll() || (MadeRoom() && WriteDeleteAll()))) {
+    return;
+  }
   // Every key is gone from the map: one removal of all stands for them.
   unsaved_.clear();
   unsavedDeleteAll_ = true;

@@ -26,15 +26,19 @@ class SqlitePrefs final : public MemoryPrefs {
       "('int','float','string')), value)";
 
   struct OpenResult {
-    std::unique_ptr<SqlitePrefs> prefs;  // null when the folder cannot hold a store
-    std::string error;                   // why, in words for the player
-    std::filesystem::path movedAside;    // set when an unreadable file was moved away
-    std::filesystem::path newestBackup;  // with movedAside: the backup to go back to, if any
+    std::unique_ptr<SqlitePrefs> prefs;    // null when the folder cannot hold a store
+    std::string error;                     // why, in words for the player
+    std::filesystem::path movedAside;      // set when an unreadable file was moved away
+    std::filesystem::path newestBackup;    // with movedAside: the backup to go back to, if any
+    std::filesystem::path restoredBackup;  // with movedAside: the backup the save was made from
   };
 
   // Opens (or makes) <dataDir>/prefs.sqlite3. A file that is not a valid store
-  // is renamed to prefs.sqlite3.corrupt-<time> and a fresh one is made. A save
-  // with values is first copied into backups/ (SaveBackups), named by `clock`.
+  // (or fails SQLite's full check) is renamed to prefs.sqlite3.corrupt-<time>
+  // and the save is made again from the newest backup that passes the check,
+  // or started fresh when there is none; the log and the notice hook name
+  // both files. A sound save with values is first copied into backups/
+  // (SaveBackups), named by `clock`.
   static OpenResult Open(const std::filesystem::path& dataDir, const LocalClock& clock = {});
 
   // Makes the data folder when it is missing; false, with why in `error`, when
@@ -62,6 +66,8 @@ class SqlitePrefs final : public MemoryPrefs {
   std::size_t UnsavedCount() const { return unsaved_.size() + (unsavedDeleteAll_ ? 1 : 0); }
   bool AllWritten() const { return UnsavedCount() == 0; }
   // SQLite's words for the last failed write; empty while every write landed.
+  // A write that finds the file damaged moves it aside and writes every
+  // value into a new file (the notice hook hears MovedAside).
   const std::string& WriteError() const { return writeError_; }
 
   // At quit: tries the unsaved keys once more, then folds the journal into the
@@ -90,7 +96,14 @@ class SqlitePrefs final : public MemoryPrefs {
  private:
   SqlitePrefs(sqlite3* db, std::filesystem::path path);
   bool Prepare();
+  // Rows whose value is not of the type their row names (or of no type the
+  // table knows) cannot be read back as anything: each is dropped with a
+  // warning naming its key, and the rest of the save loads.
+  bool DropRowsOfWrongType();
   bool LoadAll();
+  // After the file was moved aside: the chosen backup's values into the new
+  // file, and the log line and the notice that name both files.
+  void RestoreAfterDamage(OpenResult& result, const std::string& damage);
   // One statement or SQL text; a failure keeps SQLite's words in lastError_.
   bool Step(sqlite3_stmt* stmt);
   bool Run(const char* sql);
@@ -101,6 +114,22 @@ class SqlitePrefs final : public MemoryPrefs {
   // Writes every unsaved key as the map holds it now, in one transaction;
   // true when they landed.
   bool WriteUnsaved();
+  bool WriteUnsavedOnce();
+  // Every value of the file replaced by `values`, in one transaction.
+  bool WriteAll(const ValueMap& values);
+  // After a write refused for lack of room (SQLITE_FULL): the journal, which
+  // grows with every write until SQLite folds it back on its own, is folded
+  // into the save and cut to nothing (wal_checkpoint(TRUNCATE)), which gives
+  // its room back; true when the write may be tried again. On a nearly full
+  // disk the save itself is a few pages and fits where the journal did not.
+  bool MadeRoom();
+  // After a write found the file damaged ("malformed"): the file is moved
+  // aside as a bad one is at open, and every value the store holds (the save
+  // as loaded, which passed the full check, and every write since) goes into
+  // a new file in one transaction. True when they landed; the log and the
+  // notice hook name both files.
+  bool WriteAnew();
+  void Close();
   // The same after a failure, with the log line when the disk takes them.
   bool RetryUnsaved();
   // A write the file has not taken yet: kept unsaved, then, outside a batch,
@@ -120,6 +149,9 @@ class SqlitePrefs final : public MemoryPrefs {
   int batchDepth_ = 0;
   std::string writeError_;
   std::string lastError_;
+  int lastCode_ = 0;  // SQLite's extended code of the last failure
+  bool roomMadeLogged_ = false;
+  bool writeAnewFailed_ = false;
   bool failureReported_ = false;
   std::string movedAsideNotice_;  // told to the hook once it is set
   NoticeHook noticeHook_;

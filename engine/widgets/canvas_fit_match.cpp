@@ -1,5 +1,7 @@
 #include "engine/widgets/canvas_fit_match.h"
 
+#include <algorithm>
+
 #include "engine/core/node.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
@@ -14,6 +16,13 @@ std::optional<float> CanvasAspectMatch::MatchFor(PixelSize screen, float middleR
   if (width < height) return height / width < middleRate ? 1.0f : 0.0f;
   if (width > height) return width / height >= middleRate ? 1.0f : 0.0f;
   return std::nullopt;
+}
+
+Vec2 CanvasAspectMatch::ReferenceFor(PixelSize screen, Vec2 reference) {
+  if (screen.width == screen.height) return reference;
+  const float longSide = std::max(reference.x, reference.y);
+  const float shortSide = std::min(reference.x, reference.y);
+  return screen.width > screen.height ? Vec2{longSide, shortSide} : Vec2{shortSide, longSide};
 }
 
 float CanvasAspectMatch::CanvasWidth() const {
@@ -32,7 +41,11 @@ void CanvasAspectMatch::Start() {
 
 void CanvasAspectMatch::Fit() {
   if (canvasFit == nullptr) return;
-  if (const std::optional<float> match = MatchFor(Widgets().ScreenSize(), ScreenMiddleRate)) {
+  const PixelSize screen = Widgets().ScreenSize();
+  if (referenceFollowsOrientation && screen.width > 0 && screen.height > 0) {
+    canvasFit->referenceResolution = ReferenceFor(screen, canvasFit->referenceResolution);
+  }
+  if (const std::optional<float> match = MatchFor(screen, ScreenMiddleRate)) {
     canvasFit->matchWidthOrHeight = *match;
   }
 }

@@ -128,6 +128,7 @@ enum class ColorToken : std::uint8_t {
   Text,
   BodyText,
   MutedText,  // names beside their values, descriptions
+  DoneText,   // a goal reached (an achievement's count)
   Gold,       // titles, money, counts, the rising notice
   BlackBrickCount,
   DarkInk,  // texts on gold and yellow
@@ -137,6 +138,7 @@ enum class ColorToken : std::uint8_t {
   ButtonGreen,
   ButtonBlue,
   ButtonRed,
+  GoldCost,     // under a price paid in gold
   PriceButton,  // an upgrade's button under its filling bar
   PriceButtonEdge,
   // The states of a price or a button.
@@ -203,7 +205,7 @@ inline constexpr std::array<PaletteEntry, kColorTokenCount> kPalette = {{
     {ColorToken::GoldBrickBottom, "GoldBrickBottom", {0.90f, 0.54f, 0.06f, 1}},
     {ColorToken::GoldBrickEdge, "GoldBrickEdge", {1.00f, 0.97f, 0.78f, 1}},
     {ColorToken::GoldBrickGloss, "GoldBrickGloss", {1, 1, 1, 0.35f}},
-    {ColorToken::GoldBrickLabel, "GoldBrickLabel", {0.36f, 0.18f, 0.00f, 1}},
+    {ColorToken::GoldBrickLabel, "GoldBrickLabel", {0.30f, 0.14f, 0.00f, 1}},
     {ColorToken::BossFillTop, "BossFillTop", {0.42f, 0.05f, 0.12f, 0.55f}},
     {ColorToken::BossFillBottom, "BossFillBottom", {0.16f, 0.02f, 0.06f, 0.55f}},
     {ColorToken::BossEdge, "BossEdge", {1.00f, 0.26f, 0.32f, 1}},
@@ -274,18 +276,20 @@ inline constexpr std::array<PaletteEntry, kColorTokenCount> kPalette = {{
     {ColorToken::Text, "Text", {1, 1, 1, 1}},
     {ColorToken::BodyText, "BodyText", {0.94f, 0.95f, 1, 1}},
     {ColorToken::MutedText, "MutedText", {0.72f, 0.76f, 0.90f, 1}},
+    {ColorToken::DoneText, "DoneText", {0.45f, 0.88f, 0.55f, 1}},
     {ColorToken::Gold, "Gold", {1, 0.85f, 0.35f, 1}},
     {ColorToken::BlackBrickCount, "BlackBrickCount", {0.80f, 0.70f, 1.0f, 1}},
     {ColorToken::DarkInk, "DarkInk", {0.16f, 0.09f, 0.02f, 1}},
     {ColorToken::TextShadow, "TextShadow", {0, 0, 0, 0.35f}},
     {ColorToken::RisingTextShadow, "RisingTextShadow", {0, 0, 0, 0.75f}},
     {ColorToken::ButtonNavy, "ButtonNavy", {0.24f, 0.30f, 0.52f, 1}},
-    {ColorToken::ButtonGreen, "ButtonGreen", {0.26f, 0.72f, 0.38f, 1}},
+    {ColorToken::ButtonGreen, "ButtonGreen", {0.16f, 0.52f, 0.28f, 1}},
     {ColorToken::ButtonBlue, "ButtonBlue", {0.36f, 0.45f, 0.72f, 1}},
-    {ColorToken::ButtonRed, "ButtonRed", {0.85f, 0.32f, 0.32f, 1}},
+    {ColorToken::ButtonRed, "ButtonRed", {0.80f, 0.26f, 0.26f, 1}},
+    {ColorToken::GoldCost, "GoldCost", {0.62f, 0.42f, 0.06f, 1}},
     {ColorToken::PriceButton, "PriceButton", {0.16f, 0.18f, 0.26f, 1}},
     {ColorToken::PriceButtonEdge, "PriceButtonEdge", {1, 1, 1, 0.18f}},
-    {ColorToken::Affordable, "Affordable", {0.20f, 0.72f, 0.36f, 1}},
+    {ColorToken::Affordable, "Affordable", {0.14f, 0.52f, 0.27f, 1}},
     {ColorToken::NotYet, "NotYet", {0.28f, 0.34f, 0.30f, 1}},
     {ColorToken::LimitReached, "LimitReached", {0.93f, 0.27f, 0.27f, 1}},
     {ColorToken::ConfirmFirst, "ConfirmFirst", {0.96f, 0.76f, 0.20f, 1}},

@@ -11,7 +11,9 @@
 #include "engine/widgets/ui_image.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/service_dialog_nodes.h"
+#include "ui/localization.h"
 #include "ui/panel_look.h"
+#include "ui/panel_registry.h"
 
 namespace pellmire {
 
@@ -38,10 +40,11 @@ void SponsorScreen::Tick() {
 }
 
 void SponsorScreen::ShowText() {
+  const Localization& strings = Localization::Instance();
+  if (titleText != nullptr) titleText->text = strings.GetString("sponsorTitle");
   if (messageText == nullptr) return;
-  messageText->text =
-      secondsLeft_ > 0 ? "A word from our sponsor\n\nReward in " + std::to_string(secondsLeft_)
-                       : std::string("A word from our sponsor\n\nReward earned: close to collect");
+  messageText->text = secondsLeft_ > 0 ? strings.GetFormatString("sponsorCountdown", secondsLeft_)
+                                       : strings.GetString("sponsorEarned");
 }
 
 void SponsorScreen::Close() {
@@ -52,15 +55,17 @@ void SponsorScreen::Close() {
 }
 
 SponsorScreen& BuildSponsorScreen(engine::Node& canvasRoot) {
-  look::Frame frame =
-      look::PanelFrame(canvasRoot, "SponsorScreen", kSponsorScreenCard, "Sponsor", true);
+  look::Frame frame = look::PanelFrame(canvasRoot, "SponsorScreen", kSponsorScreenCard,
+                                       Localization::Instance().GetString("sponsorTitle"), true);
   SponsorScreen& screen = frame.panel->AddComponent<SponsorScreen>();
   screen.rootRect = frame.root;
   screen.popTarget = frame.cardHolder;
   screen.closeButton = frame.closeButton.button;
+  screen.titleText = frame.title;
   layout::BuiltPanel built =
       layout::PlaceOnFixedCard(frame.card->GetRect(), SponsorScreenNodes(), kSponsorScreenCard);
   screen.messageText = &built.TextAt(SponsorScreenWidget::Message);
+  PanelRegistry::Register(*frame.panel, "SponsorScreen", *frame.root, &screen);
   return screen;
 }
 

@@ -14,11 +14,13 @@ namespace pellmire {
 
 // What the stand-in ad network plays in a window: a short sponsor message
 // with a countdown. Its close button works throughout; closed before the
-// countdown ends, the video was not watched and earns nothing.
+// countdown ends, the video was not watched and earns nothing. Its texts are
+// the string tables' of the language shown when it plays.
 class SponsorScreen : public BasePanelUI {
  public:
   static constexpr int kCountdownSeconds = 5;
 
+  engine::Text* titleText = nullptr;
   engine::Text* messageText = nullptr;
   // Not the base's closeBtn, which would only hide: closing ends the video.
   engine::Button* closeButton = nullptr;

@@ -37,7 +37,10 @@ constexpr engine::Color kLogoBackground{0.08f, 0.09f, 0.13f, 1};
 engine::Canvas& StartupCanvas(engine::Scene& scene, const char* name, int order) {
   engine::Canvas& canvas =
       engine::MakeCanvas(scene, name, order, {kReferenceShortSide, kReferenceLongSide});
-  canvas.GetNode().AddComponent<engine::CanvasAspectMatch>();
+  // Its dialogs are drawn in units of a portrait reference: on a landscape
+  // screen the reference turns too, as the game's interface canvas does, or
+  // a portrait-sized card would stand taller than the screen.
+  canvas.GetNode().AddComponent<engine::CanvasAspectMatch>().referenceFollowsOrientation = true;
   return canvas;
 }
 

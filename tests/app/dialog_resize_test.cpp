@@ -1,7 +1,7 @@
 // The dialogs follow the window: after a resize between portrait and
-// landscape the message box and the tips are laid out as a game started at
-// the new size lays them out, inside the screen, and tips keep clear of an
-// open box.
+// landscape the message box, the start-up scene's consent dialog and the
+// tips are laid out as a game started at the new size lays them out, inside
+// the screen, and tips keep clear of an open box.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,10 +18,13 @@
 #include "engine/graphics/sdl/window.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_system.h"
+#include "shell/startup/shell_settings.h"
+#include "shell/startup/startup_scene.h"
 #include "tests/support/test_context.h"
 #include "ui/localization_config.h"
 #include "ui/message_box_ui.h"
 #include "ui/message_tip_ui.h"
+#include "ui/privacy_ui.h"
 #include "ui/ui_manager.h"
 
 namespace app_test {
@@ -36,6 +39,39 @@ void LoadGame(testing_support::TestWorld& world) {
   world.ctx.RegisterScene(pellmire::kGameSceneName, pellmire::AssembleGameScene);
   world.ctx.LoadScene(pellmire::kGameSceneName);
   world.Advance(0.2);
+}
+
+// A first start: the start-up scene asks for consent before the game.
+void LoadStartup(testing_support::TestWorld& world) {
+  pellmire::LocalizationConfig::Of(world.ctx).commandLineLanguage = pellmire::LanguageId::English;
+  pellmire::ShellSettings& settings = pellmire::ShellSettings::Of(world.ctx);
+  settings.consent = pellmire::ConsentMode::Ask;
+  settings.mainScene = pellmire::kGameSceneName;
+  world.ctx.RegisterScene(pellmire::kGameSceneName, pellmire::AssembleGameScene);
+  world.ctx.RegisterScene(std::string(pellmire::kStartupSceneName), pellmire::AssembleStartupScene);
+  world.ctx.LoadScene(pellmire::kStartupSceneName);
+  world.Advance(0.4);
+}
+
+// The consent dialog's card on the screen.
+Rect MeasureConsentCard(testing_support::TestWorld& world) {
+  auto* consent = world.ctx.FindObjectOfType<pellmire::PrivacyUI>();
+  EXPECT_NE(consent, nullptr);
+  if (consent == nullptr) return {};
+  EXPECT_TRUE(consent->IsShow());
+  engine::WidgetSystem::Of(world.ctx).UpdateLayout();
+  for (const auto& child : consent->popTarget->Children()) {
+    if (child->Name() == "Card") return child->GetComponent<engine::RectTransform>()->ScreenRect();
+  }
+  ADD_FAILURE() << "the consent dialog has no card";
+  return {};
+}
+
+Rect FreshStartConsentCard(PixelSize size) {
+  testing_support::TestWorld fresh;
+  fresh.ctx.GetService<engine::Screen>().SetSize(size);
+  LoadStartup(fresh);
+  return MeasureConsentCard(fresh);
 }
 
 // Shows the rating question and waits out the box's pop-in; the card's
@@ -79,8 +115,9 @@ class DialogResizeTest : public ::testing::Test {
     unsetenv("SDL_VIDEODRIVER");
   }
 
-  // A fresh game in a window of this size.
-  void Open(PixelSize size) {
+  // A fresh game in a window of this size, from the start-up scene or
+  // straight into the game scene.
+  void Open(PixelSize size, bool startup = false) {
     Close();
     worldPtr = std::make_unique<testing_support::TestWorld>();
     runner = std::make_unique<pellmire::WindowRunner>(world().ctx);
@@ -90,7 +127,11 @@ class DialogResizeTest : public ::testing::Test {
     options.allowGpu = false;
     std::string error;
     ASSERT_TRUE(runner->Open(options, &error)) << error;
-    LoadGame(world());
+    if (startup) {
+      LoadStartup(world());
+    } else {
+      LoadGame(world());
+    }
   }
 
   void Close() {
@@ -136,6 +177,28 @@ TEST_F(DialogResizeTest, TheMessageBoxAfterAResizeIsTheBoxOfAGameStartedAtThatSi
     EXPECT_NEAR(card.height, expected.height, 1) << Text(card) << " vs " << Text(expected);
     EXPECT_NEAR(card.x, expected.x, 1);
     EXPECT_NEAR(card.y, expected.y, 1);
+  }
+}
+
+TEST_F(DialogResizeTest, TheConsentDialogAfterAResizeIsTheDialogOfAStartAtThatSize) {
+  const std::vector<PixelSize> cases[] = {
+      {{540, 960}, {1280, 720}},
+      {{1280, 720}, {540, 960}},
+      {{540, 960}, {960, 540}, {720, 1280}, {1600, 800}},
+  };
+  for (const std::vector<PixelSize>& shapes : cases) {
+    const PixelSize last = shapes.back();
+    SCOPED_TRACE(testing::Message() << shapes.front().width << "x" << shapes.front().height
+                                    << " to " << last.width << "x" << last.height);
+    const Rect expected = FreshStartConsentCard(last);
+    EXPECT_TRUE(Inside(expected, last)) << Text(expected);
+    Open(shapes.front(), true);
+    for (std::size_t i = 1; i < shapes.size(); ++i)
+      Resize(shapes[i]);
+    const Rect card = MeasureConsentCard(world());
+    EXPECT_TRUE(Inside(card, last)) << Text(card);
+    EXPECT_NEAR(card.width, expected.width, 1) << Text(card) << " vs " << Text(expected);
+    EXPECT_NEAR(card.height, expected.height, 1) << Text(card) << " vs " << Text(expected);
   }
 }
 

@@ -2,7 +2,8 @@
 // languages over saves that bring out every row and state: each text fits
 // its box, no word or figure is split across lines, no text is drawn below
 // the readable minimum, no two texts of a panel overlap, nothing runs off the
-// screen, every button is large enough for a finger. The panels are found in the PanelRegistry, so
+// screen, every button is large enough for a finger, every text stands out
+// from what is drawn behind it. The panels are found in the PanelRegistry, so
 // a new panel is walked as soon as its builder registers it.
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "app/scene_assembly.h"
 #include "app/screenshot.h"
 #include "engine/core/node.h"
+#include "engine/graphics/color_contrast.h"
 #include "engine/graphics/font_library.h"
 #include "engine/graphics/pointer_input.h"
 #include "engine/graphics/screen.h"
@@ -37,8 +39,13 @@
 #include "game/state/big_number.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
+#include "shell/ads/ad_settings.h"
+#include "shell/ads/sponsor_screen.h"
 #include "shell/gamelist/studio_games.h"
 #include "shell/giftcode/gift_code_ui.h"
+#include "shell/startup/shell_settings.h"
+#include "shell/startup/startup_scene.h"
+#include "shell/store/anti_addiction_refusal.h"
 #include "shell/store/hykb_update_check.h"
 #include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
@@ -201,6 +208,38 @@ bool Overlap(const Rect& a, const Rect& b) {
   return both.width > 1 && both.height > 1;
 }
 
+// The least contrast of a text against what is behind it.
+constexpr float kLeastContrast = 4.5f;
+
+// What a text is drawn on, at the top and at the bottom of a gradient: the
+// plain pictures it sits in, blended from the first opaque one up (or from
+// the colour a frame is cleared with).
+struct Behind {
+  engine::Color top;
+  engine::Color bottom;
+};
+Behind BehindText(const engine::Text& text) {
+  std::vector<const engine::UIImage*> layers;
+  for (const engine::Node* n = text.GetNode().Parent(); n != nullptr; n = n->Parent()) {
+    const auto* image = n->GetComponent<engine::UIImage>();
+    if (image == nullptr || !image->Enabled() || image->sprite != nullptr || image->color.a <= 0)
+      continue;
+    layers.push_back(image);
+    if (image->color.a >= 0.99f) break;
+  }
+  Behind behind{ColorOf(ColorToken::Background), ColorOf(ColorToken::Background)};
+  for (auto it = layers.rbegin(); it != layers.rend(); ++it) {
+    const engine::UIImage& image = **it;
+    behind.top = engine::BlendOver(image.color, behind.top);
+    behind.bottom = engine::BlendOver(image.gradientBottom.value_or(image.color), behind.bottom);
+  }
+  return behind;
+}
+
+std::string Describe(const engine::Color& c) {
+  return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
+}
+
 class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, ScreenCase>> {
  protected:
   LanguageId Language() const { return std::get<0>(GetParam()).id; }
@@ -213,6 +252,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     world = std::make_unique<testing_support::TestWorld>();
     engine::Context& ctx = world->ctx;
     LocalizationConfig::Of(ctx).commandLineLanguage = Language();
+    // As in a window: the stand-in ad network plays the sponsor screen.
+    AdSettings::Of(ctx).sponsorScreen = true;
     save.write(*world->prefs);
     ctx.GetService<engine::Screen>().SetSize(Screen());
     ctx.RegisterScene(kGameSceneName, AssembleGameScene);
@@ -409,6 +450,12 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
       if (!text->GetNode().ActiveInHierarchy() || text->text.empty() || text->color.a <= 0)
         continue;
       const engine::TextLayout& laid = text->CurrentLayout();
+      const Behind behind = BehindText(*text);
+      for (const engine::Color back : {behind.top, behind.bottom}) {
+        const engine::Color ink = engine::BlendOver(text->color, back);
+        EXPECT_GE(engine::ContrastRatio(ink, back), kLeastContrast)
+            << Describe(*text) << " in " << Describe(ink) << " on " << Describe(back);
+      }
       EXPECT_FALSE(laid.overflows) << Describe(*text) << " does not fit its box";
       EXPECT_FALSE(laid.truncated) << Describe(*text) << " lost lines";
       EXPECT_FALSE(laid.lines.empty()) << Describe(*text);
@@ -634,6 +681,12 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     CheckShownPanels("long message");
     for (engine::Button* ok : ButtonsNamed("MessageBox", "OKBtn"))
       PressButton(*ok);
+    // The anti-addiction refusal, the store's own words.
+    ui.ShowOneBtnBox(kRefusalText, kRefusalButton, nullptr);
+    world->Advance(0.4);
+    CheckShownPanels("anti-addiction refusal");
+    for (engine::Button* ok : ButtonsNamed("MessageBox", "OKBtn"))
+      PressButton(*ok);
     for (const char* key : {"noMoneyTip", "maxBallCountTip", "maxLevelTip"})
       ui.ShowFlyTip(strings.GetString(key), 2);
     world->Advance(0.7);
@@ -663,6 +716,19 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
       PressButton(*get);
     EXPECT_EQ(letterGrants, 1);
     EXPECT_FALSE(ui.thanksUI->IsShow());
+
+    // The sponsor screen of a video, counting down and then watched.
+    auto* sponsor = world->ctx.FindObjectOfType<SponsorScreen>(true);
+    ASSERT_NE(sponsor, nullptr);
+    bool watched = false;
+    sponsor->Play([&watched](bool toEnd) { watched = toEnd; });
+    world->Advance(0.4);
+    CheckShownPanels("sponsor screen");
+    world->Advance(SponsorScreen::kCountdownSeconds);
+    CheckShownPanels("sponsor screen watched");
+    PressButton(*sponsor->closeButton);
+    EXPECT_TRUE(watched);
+    EXPECT_FALSE(sponsor->IsShow());
 
     // The store's update prompt, on the launcher's overlay, with its longest text.
     if (auto* check = world->ctx.FindObjectOfType<HykbUpdateCheck>(true)) {
@@ -704,6 +770,35 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     EXPECT_TRUE(walked.count(name) > 0) << name << " was never seen with a text on the screen";
 }
 
+// The start-up scene's dialogs as that scene builds them, on its own canvas:
+// the consent dialog of a first start, before the game scene exists.
+TEST_P(PanelWalk, TheStartUpDialogsFitTheScreen) {
+  world = std::make_unique<testing_support::TestWorld>();
+  engine::Context& ctx = world->ctx;
+  LocalizationConfig::Of(ctx).commandLineLanguage = Language();
+  ctx.GetService<engine::Screen>().SetSize(Screen());
+  ShellSettings& settings = ShellSettings::Of(ctx);
+  settings.channel = EChannelType::None;
+  settings.consent = ConsentMode::Ask;
+  settings.lead = StartupLead::Logo;
+  settings.mainScene = kGameSceneName;
+  ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  ctx.RegisterScene(std::string(kStartupSceneName), AssembleStartupScene);
+  ctx.LoadScene(kStartupSceneName);
+  world->Advance(0.4);
+  if (Widgets().Fonts().Atlas(28) == nullptr) GTEST_SKIP() << "the game's font is not installed";
+  saveName = "first start";
+  auto* consent = ctx.FindObjectOfType<PrivacyUI>();
+  ASSERT_NE(consent, nullptr);
+  ASSERT_TRUE(consent->IsShow());
+  CheckShownPanels("start-up consent");
+  EXPECT_EQ(walked.count("PrivacyUI"), 1U);
+  // Agreeing closes it: its button is where a press finds it.
+  for (engine::Button* agree : ButtonsNamed("PrivacyUI", "OKBtn"))
+    PressButton(*agree);
+  EXPECT_FALSE(consent->IsShow());
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LanguagesAndScreens, PanelWalk,
     ::testing::Combine(::testing::Values(LanguageCase{LanguageId::English, "English"},
@@ -711,7 +806,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          LanguageCase{LanguageId::ChineseTraditional, "ChineseT"}),
                        ::testing::Values(ScreenCase{{540, 960}, "540x960"},
                                          ScreenCase{{1080, 1920}, "1080x1920"},
-                                         ScreenCase{{1280, 720}, "1280x720"})),
+                                         ScreenCase{{1280, 720}, "1280x720"},
+                                         ScreenCase{{960, 540}, "960x540"})),
     [](const ::testing::TestParamInfo<PanelWalk::ParamType>& info) {
       return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
     });

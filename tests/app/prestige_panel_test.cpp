@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "app/scene_assembly.h"
+#include "engine/core/node.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_system.h"
 #include "game/field/brick.h"
 #include "game/field/game_play_manager.h"
@@ -16,10 +19,12 @@
 #include "shell/ads/ad_outcome.h"
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/top_on_stand_in.h"
+#include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
 #include "ui/localization_config.h"
 #include "ui/main_panel.h"
 #include "ui/panel_notice.h"
+#include "ui/panel_registry.h"
 #include "ui/prestige_panel.h"
 #include "ui/prestige_panel_item.h"
 
@@ -28,16 +33,17 @@ namespace {
 
 class PrestigePanelTest : public ::testing::Test {
  protected:
-  void Start(std::optional<std::vector<AdOutcome>> script) {
+  void Start(std::optional<std::vector<AdOutcome>> script, int gold = 7,
+             engine::PixelSize screen = {1080, 1920}) {
     world->prefs->SetInt("gameLevel", 57);
-    world->prefs->SetInt("goldCount", 7);
+    world->prefs->SetInt("goldCount", gold);
     world->prefs->SetInt("ballCount1", 3);
     world->prefs->SetInt("showBallIndex", 1);
     LocalizationConfig::Of(world->ctx).commandLineLanguage = LanguageId::English;
     AdSettings& settings = AdSettings::Of(world->ctx);
     settings.build.TopOn = true;  // no letter: every request is a video
     settings.script = std::move(script);
-    engine::WidgetSystem::Of(world->ctx).SetScreenSize({1080, 1920});
+    engine::WidgetSystem::Of(world->ctx).SetScreenSize(screen);
     world->ctx.RegisterScene(kGameSceneName, AssembleGameScene);
     world->ctx.LoadScene(kGameSceneName);
     world->Advance(TopOnStandIn::kLoadSeconds + 0.5);
@@ -176,6 +182,65 @@ TEST_F(PrestigePanelTest, SoldOutRowsShowTheirValueWithoutANextOne) {
     EXPECT_EQ(row.descText.text, c.desc);
     const bool soldOut = c.level == Store().prestigeDataList[c.row].maxLevel;
     EXPECT_EQ(row.priceText.text == "SOLD OUT", soldOut);
+  }
+}
+
+// The dialog's buttons as drawn: a lone button stands in the middle of the
+// card; with gold, Cancel, Claim and the video's button stand side by side
+// on the card in that order.
+TEST_F(PrestigePanelTest, TheClaimDialogsButtonsStandInARowAndALoneOneInTheMiddle) {
+  struct Case {
+    int gold;
+    engine::PixelSize screen;
+  };
+  for (const Case c :
+       {Case{0, {1080, 1920}}, Case{0, {1280, 720}}, Case{7, {1080, 1920}}, Case{7, {1280, 720}}}) {
+    SCOPED_TRACE(testing::Message()
+                 << c.gold << " gold, " << c.screen.width << "x" << c.screen.height);
+    world = std::make_unique<testing_support::TestWorld>();
+    Start(std::nullopt, c.gold, c.screen);
+    if (HasFatalFailure()) return;
+    world->Advance(0.4);  // the pop-in
+    engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+    engine::Node* card = nullptr;
+    for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
+      if (entry.name != "Prestige") continue;
+      std::vector<engine::RectTransform*> rects;
+      entry.root->GetComponentsInChildren<engine::RectTransform>(rects);
+      for (engine::RectTransform* rect : rects) {
+        if (rect->GetNode().Name() == "DialogCard") card = &rect->GetNode();
+      }
+    }
+    ASSERT_NE(card, nullptr);
+    std::vector<engine::Button*> shown;
+    card->GetComponentsInChildren<engine::Button>(shown);
+    const engine::Rect cardRect = card->GetComponent<engine::RectTransform>()->ScreenRect();
+    if (c.gold == 0) {
+      ASSERT_EQ(shown.size(), 1U);
+      const engine::Rect cancel = shown.front()->GetRect().ScreenRect();
+      EXPECT_EQ(shown.front()->GetNode().Name(), "CancelBtn");
+      EXPECT_NEAR(cancel.Center().x, cardRect.Center().x, 1)
+          << "the lone button at x " << cancel.x << ".." << cancel.Right() << " on a card at "
+          << cardRect.x << ".." << cardRect.Right();
+      testing_support::PressAt(*world, cancel.Center());
+      EXPECT_FALSE(prestige->dialogShown) << "a press on it cancels";
+      continue;
+    }
+    ASSERT_EQ(shown.size(), 3U);
+    const char* order[] = {"CancelBtn", "ConfirmBtn", "AdBtn"};
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      const engine::Rect r = shown[i]->GetRect().ScreenRect();
+      EXPECT_EQ(shown[i]->GetNode().Name(), order[i]);
+      EXPECT_TRUE(r.x >= cardRect.x && r.y >= cardRect.y && r.Right() <= cardRect.Right() &&
+                  r.Bottom() <= cardRect.Bottom())
+          << order[i] << " leaves the card";
+      if (i > 0) {
+        EXPECT_GT(r.x, shown[i - 1]->GetRect().ScreenRect().Right()) << order[i];
+      }
+    }
+    const float left = shown.front()->GetRect().ScreenRect().x - cardRect.x;
+    const float right = cardRect.Right() - shown.back()->GetRect().ScreenRect().Right();
+    EXPECT_NEAR(left, right, 1) << "the row stands in the middle";
   }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/exit_code.h"
 #include "app/scene_assembly.h"
@@ -15,6 +16,8 @@
 #include "game/state/game_types.h"
 #include "tests/support/child_process.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/run_program.h"
+#include "tests/support/small_file_system.h"
 #include "tests/support/temp_dir.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/message_box_ui.h"
@@ -41,6 +44,55 @@ TEST(SaveNotWritten, HeadlessRunOnAFullDiskExitsFiveWithALineNamingTheSave) {
   EXPECT_THAT(text, ::testing::HasSubstr((dir / "save" / "prefs.sqlite3").string()));
   EXPECT_THAT(text, ::testing::HasSubstr("disk I/O error"));
 }
+
+TEST(SaveNotWritten, AFileSizeLimitAsUlimitSetsItTakesTheSamePathAsAFullDisk) {
+  const TempDir dir;
+  const fs::path output = dir / "output.txt";
+  const pid_t child = testing_support::StartChild(
+      PELLMIRE_PROGRAM,
+      {"--headless", "--autoplay", "--sim-seconds", "600", "--data-dir", (dir / "save").string(),
+       "--quiet"},
+      {.outputFile = output, .fileSizeLimit = 48 * 1024, .fileSizeSignalIgnored = false});
+  EXPECT_EQ(testing_support::WaitForChild(child), ToInt(ExitCode::SaveNotWritten))
+      << ReadFileBytes(output);
+  EXPECT_THAT(ReadFileBytes(output),
+              ::testing::HasSubstr("the progress of this run is not saved: "));
+}
+
+// A disk of 1 MB holds a save of a few pages many times over; only the
+// journal, growing with every write until SQLite folds it back, fills it.
+// The runs before the long one: none (a new save), or a short one.
+class NearlyFullDisk : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+TEST_P(NearlyFullDisk, TakesEveryWriteOnceTheJournalIsFoldedIn) {
+  const SmallFileSystem disk(1024 * 1024);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  const fs::path data = disk.Path() / "save";
+  const TempDir elsewhere;
+  const fs::path output = elsewhere / "output.txt";
+  const fs::path report = elsewhere / "report.json";
+  for (const std::string& seconds : GetParam()) {
+    const pid_t child = testing_support::StartChild(
+        PELLMIRE_PROGRAM,
+        {"--headless", "--autoplay", "--sim-seconds", seconds, "--data-dir", data.string(),
+         "--quiet", "--report", report.string()},
+        {.outputFile = output});
+    ASSERT_EQ(testing_support::WaitForChild(child), 0) << seconds << ": " << ReadFileBytes(output);
+  }
+  EXPECT_THAT(ReadFileBytes(output), ::testing::HasSubstr("the disk of the save file"))
+      << "the disk did fill up";
+  const int level = ReadReport(report)["state"]["curLevel"].get<int>();
+  auto opened = engine::SqlitePrefs::Open(data);
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  EXPECT_EQ(opened.prefs->GetInt("gameLevel"), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, NearlyFullDisk,
+                         ::testing::Values(std::vector<std::string>{"2000"},
+                                           std::vector<std::string>{"100", "2000"}),
+                         [](const ::testing::TestParamInfo<std::vector<std::string>>& info) {
+                           return info.param.size() == 1 ? "NewSave" : "SaveOfAnEarlierRun";
+                         });
 
 TEST(SaveNotWritten, HeadlessRunWithRoomForEveryWriteExitsZero) {
   const TempDir dir;

@@ -38,7 +38,7 @@ inline const char* AnswerName(Answer answer) {
   return "?";
 }
 
-// The assembled game scene in English with the ad service set up as a build
+// The assembled game scene (in English unless told) with the ad service set up as a build
 // would set it; requests are made as the game's callers make them (a reward
 // callback that counts, a preload after every grant) and the letter is
 // closed by a finger on its button.
@@ -49,13 +49,13 @@ class AdTest : public ::testing::Test {
   // A new launch over the same save.
   void Restart(SdkBuildSettings build = DesktopBuild(),
                std::optional<std::vector<AdOutcome>> script = std::nullopt,
-               bool sponsorScreen = false) {
+               bool sponsorScreen = false, LanguageId language = LanguageId::English) {
     std::unique_ptr<engine::MemoryPrefs> keep;
     if (world) keep = std::make_unique<engine::MemoryPrefs>(*world->prefs);
     world.reset();
     world = std::make_unique<testing_support::TestWorld>();
     if (keep) *world->prefs = *keep;
-    LocalizationConfig::Of(world->ctx).commandLineLanguage = LanguageId::English;
+    LocalizationConfig::Of(world->ctx).commandLineLanguage = language;
     AdSettings& settings = AdSettings::Of(world->ctx);
     settings.build = build;
     settings.script = std::move(script);

@@ -31,7 +31,8 @@ pid_t StartChild(const std::filesystem::path& program, const std::vector<std::st
     close(fd);
   }
   if (options.fileSizeLimit > 0) {
-    std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of killing
+    // A write past the limit fails instead of killing.
+    std::signal(SIGXFSZ, options.fileSizeSignalIgnored ? SIG_IGN : SIG_DFL);
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = static_cast<rlim_t>(options.fileSizeLimit);

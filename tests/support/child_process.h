@@ -14,6 +14,10 @@ namespace testing_support {
 struct ChildOptions {
   std::filesystem::path outputFile;  // empty: /dev/null
   std::uint64_t fileSizeLimit = 0;   // bytes; 0 = no limit
+  // With a limit: the child starts with SIGXFSZ ignored, so a write past the
+  // limit fails; false leaves the signal as a shell's `ulimit -f` does, where
+  // it kills a program that does not ignore it itself.
+  bool fileSizeSignalIgnored = true;
 };
 
 // Starts `program` with `args` (without argv[0]) in a new process.

@@ -120,6 +120,10 @@ std::vector<KeyUse> KeysTheGameUses() {
       {"nextPowerUp", 1},
       {"puDuration", 1},
       {"puGoldX2", 0},
+      // the sponsor screen a video plays in a window
+      {"sponsorTitle", 0},
+      {"sponsorCountdown", 1},
+      {"sponsorEarned", 0},
       // settings
       {"title_setting", 0},
       {"privacy", 0},

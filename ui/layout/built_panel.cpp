@@ -14,6 +14,7 @@
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
 #include "ui/hold_button.h"
+#include "ui/layout/button_row.h"
 #include "ui/panel_look.h"
 #include "ui/panel_view_sync.h"
 
@@ -98,6 +99,12 @@ BuiltPanel::Widgets MakeWidget(engine::Node& parent, const LayoutNode& node) {
     case NodeKind::Group:
       made.rect = &engine::MakeRect(parent, name);
       break;
+    case NodeKind::ButtonRow:
+      // The row places its buttons from those shown at each layout, so that
+      // a dialog showing one of them shows it in the middle.
+      made.rect = &engine::MakeRect(parent, name);
+      made.rect->GetNode().AddComponent<ButtonRow>().spacing = node.spacing;
+      break;
     case NodeKind::Label:
     case NodeKind::Number:
       made.text = &engine::MakeText(parent, name, "", node.fontSize, ColorOf(ColorToken::Text),
@@ -169,6 +176,10 @@ BuiltPanel::BuiltPanel(engine::RectTransform& root, Table nodes, std::vector<int
                                  : NodeAt(node.parent, Copies(node.parent) == 1 ? 0 : copy);
       widgets_[id].push_back(MakeWidget(parent, node));
       bounds_[id].push_back({});
+      if (node.row != kNoRow) {
+        engine::Node& row = NodeAt(node.row, Copies(node.row) == 1 ? 0 : copy);
+        row.GetComponent<ButtonRow>()->buttons.push_back(widgets_[id].back().rect);
+      }
     }
   }
 }
@@ -257,8 +268,13 @@ void BuiltPanel::ShowButtonState(int id, int copy, const PanelButton& shown) con
 }
 
 void BuiltPanel::ShowButtonLook(int id, int labelId, int copy, const PanelButton& shown) const {
-  if (nodes_[static_cast<std::size_t>(id)].color == ColorToken::None) {
-    ImageAt(id, copy).color = shown.color;
+  const LayoutNode& node = nodes_[static_cast<std::size_t>(id)];
+  engine::UIImage& face = ImageAt(id, copy);
+  if (node.color == ColorToken::None && face.color != shown.color) {
+    face.color = shown.color;
+    // A face shaded down keeps its shade in the rules' colour, not in the
+    // colour it was made with.
+    if (node.gradientBottom == ColorToken::None && face.gradientBottom) look::ShadeDown(face);
   }
   if (labelId < 0 || shown.label.empty()) return;
   engine::Text& label = TextAt(labelId, copy);

@@ -65,6 +65,9 @@ inline constexpr Box kFill{};
 
 enum class NodeKind : std::uint8_t {
   Group,        // places its children, draws nothing
+  ButtonRow,    // a group whose shown buttons (the nodes that name it as their row) stand side
+                // by side in its middle, `spacing` units apart: a hidden one leaves no gap, a
+                // lone one is centred
   Image,        // a picture that lets presses through
   Card,         // a picture that takes presses, so that nothing under it gets them
   Button,       // a card that is a button
@@ -80,7 +83,7 @@ constexpr bool IsText(NodeKind kind) {
   return kind == NodeKind::Label || kind == NodeKind::Number;
 }
 constexpr bool IsPicture(NodeKind kind) {
-  return kind != NodeKind::Group && !IsText(kind);
+  return kind != NodeKind::Group && kind != NodeKind::ButtonRow && !IsText(kind);
 }
 
 // A radius: half the picture's shorter side, whatever its size.
@@ -90,6 +93,8 @@ inline constexpr float kRound = -1;
 inline constexpr int kRoot = -1;
 // A slot value: the node sits by its box in its parent.
 inline constexpr int kNoSlot = -1;
+// A row value: the node is in no row of buttons.
+inline constexpr int kNoRow = -1;
 
 struct LayoutNode {
   int id = 0;               // the panel's widget id
@@ -117,19 +122,30 @@ struct LayoutNode {
   // ... and its colour and offset (units, y up) when it has one.
   ColorToken shadowColor = ColorToken::TextShadow;
   engine::Vec2 shadowOffset{2, -2};
+  float spacing = 0;  // button rows: the gap between two buttons, units
+  // A button's row (a ButtonRow node, its parent or a sibling): the row
+  // gives the button its place across, its box only its width and its place
+  // up and down.
+  int row = kNoRow;
 };
 
 // --- Checks every table passes at compile time ------------------------------
 
 // Ids are 0 ... count - 1, each once and in order; a parent comes before its
-// children; texts are drawn no smaller than the readable minimum; only texts
-// have a text size; every node has a name.
+// children; a button's row comes before it and is its parent or a sibling; texts are drawn no
+// smaller than the readable minimum; only texts have a text size; every node has a name.
 template <std::size_t N>
 constexpr bool ValidTable(const std::array<LayoutNode, N>& nodes) {
   for (std::size_t i = 0; i < N; ++i) {
     const LayoutNode& node = nodes[i];
     if (node.id != static_cast<int>(i) || node.name.empty()) return false;
     if (node.parent != kRoot && (node.parent < 0 || node.parent >= node.id)) return false;
+    if (node.row != kNoRow) {
+      if (node.row < 0 || node.row >= node.id) return false;
+      const LayoutNode& row = nodes[static_cast<std::size_t>(node.row)];
+      if (row.kind != NodeKind::ButtonRow || (row.id != node.parent && row.parent != node.parent))
+        return false;
+    }
     if (IsText(node.kind) &&
         (node.minFontSize < kReadableMinimum || node.fontSize < node.minFontSize)) {
       return false;

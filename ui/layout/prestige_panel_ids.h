@@ -37,6 +37,7 @@ struct PrestigePanelWidget {
     DialogCard,
     DialogText,
     AdTip,
+    DialogButtons,
     Cancel,
     CancelLabel,
     Confirm,

@@ -68,9 +68,9 @@ constexpr std::array<LayoutNode, 8> kHead = {{
 }};
 
 // The claim dialog: its own dim and card in the middle of the screen, the
-// question, the benefit of the video, and Cancel, Claim and the video's
-// button.
-constexpr std::array<LayoutNode, 10> kDialog = {{
+// question, the benefit of the video, and the row of Cancel, Claim and the
+// video's button (Cancel alone, in the middle, when there is no gold).
+constexpr std::array<LayoutNode, 11> kDialog = {{
     {.id = W::DialogDim, .name = "DialogDim", .kind = NodeKind::Backdrop,
      .color = ColorToken::Dim},
     {.id = W::DialogCard, .name = "DialogCard", .parent = W::DialogDim, .kind = NodeKind::Card,
@@ -81,16 +81,21 @@ constexpr std::array<LayoutNode, 10> kDialog = {{
      .box = Part(0.06f, 0.06f, 0.94f, 0.42f), .color = ColorToken::Text, .fontSize = 36},
     {.id = W::AdTip, .name = "AdTip", .parent = W::DialogCard, .kind = NodeKind::Label,
      .box = Part(0.06f, 0.44f, 0.94f, 0.62f), .color = ColorToken::Gold, .fontSize = 30},
+    {.id = W::DialogButtons, .name = "Buttons", .parent = W::DialogCard,
+     .kind = NodeKind::ButtonRow, .box = Part(0.04f, 0.68f, 0.96f, 0.92f), .spacing = 24},
     {.id = W::Cancel, .name = "CancelBtn", .parent = W::DialogCard, .kind = NodeKind::Button,
-     .box = Part(0.04f, 0.68f, 0.31f, 0.92f), .color = ColorToken::ButtonRed, .radius = 20},
+     .box = Part(0.04f, 0.68f, 0.31f, 0.92f), .color = ColorToken::ButtonRed, .radius = 20,
+     .row = W::DialogButtons},
     {.id = W::CancelLabel, .name = "Label", .parent = W::Cancel, .kind = NodeKind::Label,
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 32, .textShadow = true},
     {.id = W::Confirm, .name = "ConfirmBtn", .parent = W::DialogCard, .kind = NodeKind::Button,
-     .box = Part(0.34f, 0.68f, 0.61f, 0.92f), .color = ColorToken::ButtonGreen, .radius = 20},
+     .box = Part(0.34f, 0.68f, 0.61f, 0.92f), .color = ColorToken::ButtonGreen, .radius = 20,
+     .row = W::DialogButtons},
     {.id = W::ConfirmLabel, .name = "Label", .parent = W::Confirm, .kind = NodeKind::Label,
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 32, .textShadow = true},
     {.id = W::Ad, .name = "AdBtn", .parent = W::DialogCard, .kind = NodeKind::Button,
-     .box = Part(0.64f, 0.68f, 0.96f, 0.92f), .color = ColorToken::ButtonBlue, .radius = 20},
+     .box = Part(0.64f, 0.68f, 0.96f, 0.92f), .color = ColorToken::ButtonBlue, .radius = 20,
+     .row = W::DialogButtons},
     {.id = W::AdLabel, .name = "Label", .parent = W::Ad, .kind = NodeKind::Label,
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 28, .textShadow = true},
 }};

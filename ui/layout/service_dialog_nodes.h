@@ -14,8 +14,9 @@ namespace pellmire {
 // is built.
 
 // A dialog's row of two buttons along the bottom of its card, Cancel (blue)
-// and OK (green) with their labels; the row's layout places the buttons, so
-// their boxes only give their size. The ids are the dialog's own.
+// and OK (green) with their labels; the row places the buttons it shows (a
+// lone one in the middle), so their boxes only give their size. The ids are
+// the dialog's own.
 struct DialogButtonIds {
   int row, cancel, cancelLabel, ok, okLabel;
 };
@@ -33,16 +34,16 @@ constexpr std::array<layout::LayoutNode, 5> DialogButtonRowNodes(DialogButtonIds
       .leftOffset = 12, .topOffset = 6, .rightOffset = -12, .bottomOffset = -6};
   // clang-format off
   return {{
-      {.id = ids.row, .name = "Buttons", .kind = NodeKind::Group,
+      {.id = ids.row, .name = "Buttons", .kind = NodeKind::ButtonRow,
        .box = {.top = 1, .leftOffset = 40, .topOffset = -190, .rightOffset = -40,
-               .bottomOffset = -50}},
+               .bottomOffset = -50}, .spacing = 60},
       {.id = ids.cancel, .name = "CancelBtn", .parent = ids.row, .kind = NodeKind::Button,
-       .box = kButton, .color = ColorToken::ButtonBlue, .radius = 124 * 0.3f},
+       .box = kButton, .color = ColorToken::ButtonBlue, .radius = 124 * 0.3f, .row = ids.row},
       {.id = ids.cancelLabel, .name = "Text", .parent = ids.cancel, .kind = NodeKind::Label,
        .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
        .textShadow = true},
       {.id = ids.ok, .name = "OKBtn", .parent = ids.row, .kind = NodeKind::Button,
-       .box = kButton, .color = ColorToken::ButtonGreen, .radius = 124 * 0.3f},
+       .box = kButton, .color = ColorToken::ButtonGreen, .radius = 124 * 0.3f, .row = ids.row},
       {.id = ids.okLabel, .name = "Text", .parent = ids.ok, .kind = NodeKind::Label,
        .box = kButtonLabel, .color = ColorToken::Text, .fontSize = 48, .minFontSize = 24,
        .textShadow = true},

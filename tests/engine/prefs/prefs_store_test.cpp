@@ -13,6 +13,7 @@
 
 #include "engine/core/memory_prefs.h"
 #include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/temp_dir.h"
 
 namespace prefs_test {
@@ -152,6 +153,16 @@ TEST_P(PrefsStoreRules, ReadingAKeyAsAnotherTypeGivesTheDefault) {
     EXPECT_EQ(Prefs().GetInt("asString", -1), -1);
     EXPECT_EQ(Prefs().GetFloat("asString", -1.0f), -1.0f);
   }
+}
+
+TEST_P(PrefsStoreRules, AKeyReadAsAnotherTypeIsWarnedOfOnceByName) {
+  Prefs().SetString("gameLevel", "57");
+  const testing_support::LogCapture log;
+  EXPECT_EQ(Prefs().GetInt("gameLevel", 1), 1);
+  EXPECT_EQ(Prefs().GetInt("gameLevel", 1), 1);
+  EXPECT_EQ(Prefs().GetString("gameLevel"), "57");
+  EXPECT_EQ(log.Count(spdlog::level::warn, "gameLevel"), 1);
+  EXPECT_EQ(log.Count(spdlog::level::warn), 1);
 }
 
 TEST_P(PrefsStoreRules, WritingAnotherTypeReplacesTheValue) {

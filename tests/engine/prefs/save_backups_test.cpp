@@ -97,7 +97,7 @@ TEST_F(SaveBackupsTest, StartsInTheSameSecondAreNumberedInOrderAndOtherFilesStay
   EXPECT_EQ(ReadFileBytes(dir / "backups" / "notes.txt"), "mine");
 }
 
-TEST_F(SaveBackupsTest, ABadSaveMovedAsideNamesTheNewestBackupInTheLogAndToThePlayer) {
+TEST_F(SaveBackupsTest, ABadSaveIsMovedAsideAndMadeAgainFromTheNewestBackup) {
   StartAt(23, 10);
   StartAt(24, 10);
   WriteFileBytes(dir / "prefs.sqlite3", std::string(5000, 'g'));
@@ -106,8 +106,10 @@ TEST_F(SaveBackupsTest, ABadSaveMovedAsideNamesTheNewestBackupInTheLogAndToThePl
   auto opened = engine::SqlitePrefs::Open(dir.Path(), clock);
   ASSERT_NE(opened.prefs, nullptr) << opened.error;
   const fs::path newest = dir / "backups" / "prefs-2026-12-24T10-00-00.sqlite3";
-  EXPECT_EQ(opened.newestBackup, newest);
+  EXPECT_EQ(opened.restoredBackup, newest);
+  EXPECT_EQ(opened.prefs->GetInt("starts"), 1) << "the backup's progress is back";
   EXPECT_EQ(log.Count(spdlog::level::warn, newest.string()), 1);
+  EXPECT_EQ(log.Count(spdlog::level::warn, opened.movedAside.string()), 1);
 
   std::vector<std::string> told;
   opened.prefs->SetNoticeHook(
@@ -117,12 +119,56 @@ TEST_F(SaveBackupsTest, ABadSaveMovedAsideNamesTheNewestBackupInTheLogAndToThePl
       });
   ASSERT_EQ(told.size(), 1u);
   EXPECT_THAT(told[0], ::testing::HasSubstr(newest.string()));
-  EXPECT_THAT(told[0], ::testing::HasSubstr("--restore-backup latest"));
+  EXPECT_THAT(told[0], ::testing::HasSubstr(opened.movedAside.string()));
   opened.prefs->SetNoticeHook([&told](engine::PrefsStore::SaveProblem, const std::string& words) {
     told.push_back(words);
   });
   EXPECT_EQ(told.size(), 1u) << "told once";
   EXPECT_EQ(StartsIn(newest), 1) << "the backup still holds the progress";
+}
+
+// A backup whose index lost agreement with its table: SQLite reads it, its
+// full check does not pass it.
+void DamageIndexOf(const fs::path& backup) {
+  std::string bytes = ReadFileBytes(backup);
+  const std::size_t indexPage = 2 * 4096;
+  const std::size_t at = bytes.find("starts", indexPage);
+  ASSERT_NE(at, std::string::npos);
+  bytes[at + 1] ^= 0x01;
+  WriteFileBytes(backup, bytes);
+}
+
+TEST_F(SaveBackupsTest, ADamagedBackupIsPassedOverForTheNewestSoundOne) {
+  StartAt(22, 10);
+  StartAt(23, 10);  // backs up 1 start
+  StartAt(24, 10);  // backs up 2 starts
+  const fs::path newest = dir / "backups" / "prefs-2026-12-24T10-00-00.sqlite3";
+  DamageIndexOf(newest);
+  WriteFileBytes(dir / "prefs.sqlite3", std::string(5000, 'g'));
+  now = engine::SecondsSinceYear1(2026, 12, 24, 11, 0, 0);
+  auto opened = engine::SqlitePrefs::Open(dir.Path(), clock);
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  EXPECT_EQ(opened.restoredBackup, dir / "backups" / "prefs-2026-12-23T10-00-00.sqlite3");
+  EXPECT_EQ(opened.prefs->GetInt("starts"), 1);
+}
+
+TEST_F(SaveBackupsTest, TheNewestSoundBackupIsNeverPruned) {
+  StartAt(1, 10);
+  StartAt(1, 11);  // the one sound backup: 1 start
+  const fs::path sound = dir / "backups" / "prefs-2026-12-01T11-00-00.sqlite3";
+  ASSERT_EQ(BackupNames(), (std::vector<std::string>{sound.filename().string()}));
+  // Later backups, all damaged, from more starts than the keep rule keeps.
+  for (int day = 10; day <= 20; ++day) {
+    const fs::path damaged =
+        dir / "backups" / ("prefs-2026-12-" + std::to_string(day) + "T10-00-00.sqlite3");
+    fs::copy_file(sound, damaged);
+    DamageIndexOf(damaged);
+  }
+  engine::SaveBackups(dir.Path()).Prune(engine::SecondsSinceYear1(2026, 12, 20, 12, 0, 0));
+  const std::vector<std::string> names = BackupNames();
+  EXPECT_THAT(names, ::testing::Contains(sound.filename().string()));
+  EXPECT_EQ(names.size(), 8u) << "the damaged ones the keep rule keeps, and the sound one";
+  EXPECT_EQ(StartsIn(sound), 1);
 }
 
 }  // namespace

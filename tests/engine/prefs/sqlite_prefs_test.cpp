@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/prefs/sqlite_prefs.h"
+#include "tests/support/log_capture.h"
 #include "tests/support/raw_db.h"
 #include "tests/support/temp_dir.h"
 
@@ -317,6 +318,51 @@ INSTANTIATE_TEST_SUITE_P(
                       p, [](std::string& b) { b[107] = 5; }, "CREATE TABLE t (x); DROP TABLE t;");
                 }}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+
+// A row whose type breaks the table's rule, planted past the table's check
+// as a hand edit or an old tool might leave it.
+struct WrongRow {
+  const char* name;
+  const char* row;  // the VALUES of one row with the key "gameLevel"
+};
+
+void PrintTo(const WrongRow& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class SqlitePrefsWrongRow : public SqlitePrefsTest,
+                            public ::testing::WithParamInterface<WrongRow> {};
+
+TEST_P(SqlitePrefsWrongRow, IsDroppedWithAWarningNamingItsKeyAndTheRestLoads) {
+  {
+    RawDb raw(File());
+    raw.Exec(kDocumentedSchema);
+    raw.Exec("INSERT INTO prefs VALUES ('bossLevel', 'int', 6), ('money', 'string', '12M')");
+    raw.Exec("PRAGMA ignore_check_constraints = 1");
+    raw.Exec(std::string("INSERT INTO prefs VALUES ") + GetParam().row);
+  }
+  const testing_support::LogCapture log;
+  auto opened = Open();
+  ASSERT_NE(opened.prefs, nullptr) << opened.error;
+  EXPECT_TRUE(opened.movedAside.empty()) << "one row does not make the save unreadable";
+  EXPECT_EQ(opened.prefs->GetInt("bossLevel"), 6);
+  EXPECT_EQ(opened.prefs->GetString("money"), "12M");
+  EXPECT_FALSE(opened.prefs->HasKey("gameLevel"));
+  EXPECT_EQ(log.Count(spdlog::level::warn, "'gameLevel'"), 1);
+  opened.prefs.reset();
+  RawDb raw(File());
+  EXPECT_EQ(raw.Rows("SELECT count(*) FROM prefs WHERE key = 'gameLevel'"), (Rows{{"0"}}));
+  EXPECT_EQ(raw.Rows("PRAGMA integrity_check"), (Rows{{"ok"}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SqlitePrefsWrongRow,
+    ::testing::Values(WrongRow{"TypeTheTableDoesNotKnow", "('gameLevel', 'integer', 57)"},
+                      WrongRow{"IntHoldingText", "('gameLevel', 'int', 'fifty')"},
+                      WrongRow{"FloatHoldingText", "('gameLevel', 'float', 'loud')"},
+                      WrongRow{"StringHoldingBytes", "('gameLevel', 'string', X'00FF')"},
+                      WrongRow{"NoValue", "('gameLevel', 'int', NULL)"}),
+    [](const ::testing::TestParamInfo<WrongRow>& info) { return std::string(info.param.name); });
 
 TEST_F(SqlitePrefsTest, JournalFilesOfAMovedFileGoWithIt) {
   WriteFileBytes(File(), std::string(4096, 'g'));

@@ -167,6 +167,36 @@ TEST_F(RectLayout, AspectMatchSetsTheScalerOfItsCanvasWhenItStarts) {
   EXPECT_NEAR(match.CanvasWidth(), 1536.0f * 1920.0f / 2048.0f, 0.5f);
 }
 
+TEST_F(RectLayout, AFollowingReferenceTurnsWithTheScreenAtEveryFit) {
+  struct Case {
+    PixelSize screen;
+    Vec2 reference;
+  };
+  const Case cases[] = {
+      {{1280, 720}, {1920, 1080}},
+      {{540, 960}, {1080, 1920}},
+      {{960, 540}, {1920, 1080}},
+      {{800, 800}, {1920, 1080}},  // a square screen keeps the last one
+  };
+  root().GetComponent<engine::CanvasScaler>()->referenceResolution = {1080, 1920};
+  auto& match = root().AddComponent<engine::CanvasAspectMatch>();
+  match.referenceFollowsOrientation = true;
+  for (const Case& c : cases) {
+    widgets().SetScreenSize(c.screen);
+    Frame();  // the first starts it; later ones leave it to Fit
+    match.Fit();
+    ASSERT_NE(match.canvasFit, nullptr);
+    EXPECT_EQ(match.canvasFit->referenceResolution.x, c.reference.x) << c.screen.width;
+    EXPECT_EQ(match.canvasFit->referenceResolution.y, c.reference.y) << c.screen.width;
+  }
+  // On the landscape screen the canvas is the landscape reference scaled.
+  widgets().SetScreenSize({1280, 720});
+  match.Fit();
+  widgets().UpdateLayout();
+  EXPECT_NEAR(match.CanvasWidth(), 1920, 0.5f);
+  EXPECT_NEAR(match.CanvasHeight(), 1080, 0.5f);
+}
+
 TEST_F(RectLayout, AVerticalGroupStacksChildrenFromTheTopWithSpacingAndPadding) {
   RectTransform& list = engine::MakeRect(root(), "list", {600, 1000});
   auto& group = list.GetNode().AddComponent<engine::VerticalLayoutGroup>();
