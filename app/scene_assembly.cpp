@@ -138,6 +138,7 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     if (ui.thanksUI != nullptr) ui.thanksUI->Show(std::move(reward));
   };
+  ads.hooks.videoLoading = [] { PanelNotice::Instance().ShowText(UiString("videoLoading")); };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {

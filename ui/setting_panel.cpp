@@ -78,6 +78,8 @@ void SettingPanel::Show() {
   BasePanelUI::Show();
   UpdateText();
   UpdateTrailText();
+  // The panel offers the support video: loading it now means a press plays it.
+  CallHook(hooks.loadRewardVideo);
 }
 
 void SettingPanel::UpdateText() {

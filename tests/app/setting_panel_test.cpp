@@ -243,6 +243,24 @@ TEST_F(SettingPanelTest, AGrantedSupportVideoThanksThePlayerAndItsButtonPreloads
   EXPECT_EQ(Played(AdOutcome::Grant), 2);
 }
 
+// A video closed early is not loaded again by its caller; the panel loads
+// one when it shows, so a press a little later plays at once.
+TEST_F(SettingPanelTest, OpeningThePanelLoadsAVideoSoTheSupportPressPlaysAtOnce) {
+  StartAt(3, std::vector<AdOutcome>{AdOutcome::Skip, AdOutcome::Grant});
+  OpenSettings();
+  ASSERT_TRUE(Press(ControlPath(L::kSupportAd)));
+  world.Advance(TopOnStandIn::kPlaySeconds + 0.5);
+  ASSERT_EQ(Played(AdOutcome::Skip), 1);
+  ASSERT_TRUE(Press("SettingCanvas/Root/Card/Close"));
+  ASSERT_FALSE(Settings().IsShow());
+  OpenSettings();
+  world.Advance(TopOnStandIn::kLoadSeconds + 0.1);
+  ASSERT_TRUE(Press(ControlPath(L::kSupportAd)));
+  world.Advance(TopOnStandIn::kPlaySeconds + 0.2);
+  EXPECT_EQ(Played(AdOutcome::Grant), 1) << "the video the panel loaded plays at the press";
+  EXPECT_TRUE(UIManager::Instance().messageBoxUI->IsShow());
+}
+
 TEST_F(SettingPanelTest, ASupportVideoClosedEarlyShowsNoThanks) {
   StartAt(3, std::vector<AdOutcome>{AdOutcome::Skip});
   OpenSettings();
