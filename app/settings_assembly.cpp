@@ -2,6 +2,7 @@
 #include "app/save_wipe.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "game/field/brick.h"
@@ -45,6 +46,9 @@ void WireGuide(engine::Scene& scene, MainPanel& main, DataManager& store, GamePl
   guide.achPos = [&main] { return main.ButtonRect(main.achievementBtn); };
   guide.prestigePos = [&main] { return main.ButtonRect(main.prestigeBtn); };
   guide.bossPos = [&main] { return main.ButtonRect(main.bossBtn); };
+  guide.keepClear = [&main] {
+    return std::vector<engine::Rect>(main.layout.ballRows.begin(), main.layout.ballRows.end());
+  };
   store.hooks.guideShowGuide = [&guide](GuideType step) { guide.ShowGuide(step); };
   main.hooks.guideShowGuide = [&guide](GuideType step) { guide.ShowGuide(step); };
   main.hooks.guideHideGuide = [&guide](GuideType step) { guide.HideGuide(step); };
