@@ -109,6 +109,7 @@ bool WindowRunner::Run(double seconds) {
                                                        : kFramesPerSecond);
   auto last = Clock::now();
   while (!closed_) {
+    if (stopAsked_ != nullptr && stopAsked_()) break;
     events_.clear();
     if (window_->IsPaused()) {
       window_->WaitEvents(events_, kPausedWaitMs);

@@ -51,6 +51,11 @@ class WindowRunner {
   // sent once. True when the player closed the window.
   bool Run(double seconds);
 
+  // Asked before every frame; true closes the game as the window's close
+  // would (a stop signal: the game's own handlers stand in for SDL's).
+  using StopAsked = bool (*)();
+  void SetStopAsked(StopAsked stopAsked) { stopAsked_ = stopAsked; }
+
   // One window event, forwarded as the loop does.
   void Forward(const engine::WindowEvent& event);
 
@@ -68,6 +73,7 @@ class WindowRunner {
   std::vector<engine::WindowEvent> events_;
   bool closed_ = false;
   bool quitSent_ = false;
+  StopAsked stopAsked_ = nullptr;
 };
 
 }  // namespace pellmire

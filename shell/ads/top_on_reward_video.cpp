@@ -57,7 +57,7 @@ void TopOnRewardVideo::ShowWaitingRequest(bool loadEnded) {
     // ended without a video the network would play drops it: once only, so a
     // network without fill is not asked again and again.
     if (loadEnded) {
-      spdlog::debug("rewarded video {}: loaded but not ready; the request is dropped", placementId);
+      spdlog::debug("rewarded video ***: loaded but not ready; the request is dropped");
       waitingCallBack = nullptr;
     }
     return;
@@ -68,7 +68,8 @@ void TopOnRewardVideo::ShowWaitingRequest(bool loadEnded) {
 }
 
 void TopOnRewardVideo::OnEvent(RewardVideoEvent event, const std::string& placement) {
-  spdlog::debug("rewarded video {}: {}", placement, EventName(event));
+  // The placement is a build setting, masked as every id in the log is.
+  spdlog::debug("rewarded video ***: {}", EventName(event));
   switch (event) {
     case RewardVideoEvent::Reward:
       if (rewardCallBack) {
@@ -78,8 +79,7 @@ void TopOnRewardVideo::OnEvent(RewardVideoEvent event, const std::string& placem
       return;
     case RewardVideoEvent::LoadFailed:
       if (placement != placementId || !waitingCallBack) return;
-      spdlog::debug("rewarded video {}: the load failed; the waiting request is dropped",
-                    placement);
+      spdlog::debug("rewarded video ***: the load failed; the waiting request is dropped");
       waitingCallBack = nullptr;
       return;
     case RewardVideoEvent::Closed:

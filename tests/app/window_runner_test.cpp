@@ -1,12 +1,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/scene_assembly.h"
 #include "app/scene_drawer.h"
+#include "app/stop_signals.h"
 #include "app/window_runner.h"
 #include "engine/core/node.h"
 #include "engine/graphics/screen.h"
@@ -101,6 +103,21 @@ TEST_F(WindowRunnerTest, ClosingTheWindowSendsQuitOnceAndEndsTheLoop) {
   EXPECT_TRUE(runner->Run(0));
   EXPECT_TRUE(runner->QuitSent());
   // The scene controller saved the moment of leaving.
+  EXPECT_FALSE(world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
+                   .empty());
+}
+
+// The game's own stop handlers are in place before the window opens, so the
+// window library leaves SIGINT to them: a signal ends the loop and sends the
+// quit as closing the window does.
+TEST_F(WindowRunnerTest, AnInterruptEndsTheLoopAndSendsQuitOnce) {
+  const pellmire::StopSignals stopSignals;
+  runner->SetStopAsked(&pellmire::StopSignals::Requested);
+  ASSERT_EQ(std::raise(SIGINT), 0);
+  // Bounded: were the signal missed, the loop would end at 10 s of game clock.
+  EXPECT_FALSE(runner->Run(10)) << "the player did not close the window";
+  EXPECT_LT(world.ctx.Time().Now(), 1);
+  EXPECT_TRUE(runner->QuitSent());
   EXPECT_FALSE(world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
                    .empty());
 }
