@@ -1,4 +1,5 @@
 #include "app/scene_assembly.h"
+#include "app/save_wipe.h"
 
 #include <spdlog/spdlog.h>
 
@@ -142,6 +143,7 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     if (ui.thanksUI != nullptr) ui.thanksUI->Show(std::move(reward));
   };
+  ads.hooks.videoLoading = [] { PanelNotice::Instance().ShowText(UiString("videoLoading")); };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
@@ -164,6 +166,8 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
 }  // namespace
 
 void AssembleGameScene(engine::Scene& scene) {
+  // A wipe empties the save between the old game's scene and the new one's.
+  EmptySaveIfWiped(engine::Context::Current());
   // The string tables come first: panels and records read texts as they are made.
   Localization& strings = scene.CreateNode("Localization").AddComponent<Localization>();
   // The pictures are read once per run, before any panel shows one; a file

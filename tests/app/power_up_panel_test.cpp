@@ -11,7 +11,9 @@
 #include <ostream>
 #include <string>
 
+#include "shell/ads/sdk_manager_v2.h"
 #include "tests/app/power_up_panel_fixture.h"
+#include "ui/panel_notice.h"
 
 namespace pellmire {
 namespace {
@@ -188,6 +190,32 @@ TEST_F(PowerUpPanelTest, TheLongerPowerUpsVideoAddsSixtySecondsAndTheOfferStaysG
   OpenPanel();
   EXPECT_FALSE(WidgetShown(W::AddDurOffer));
   EXPECT_EQ(Row(PowerUpType::CashedUp).durText.text, "Lasts 30+60s");
+}
+
+// The first press of a session comes before any video has loaded: it says
+// the video is loading and plays it once it has, instead of doing nothing.
+TEST_F(PowerUpPanelTest, PlusSixtyPressedBeforeAnyVideoHasLoadedPlaysItOnceLoaded) {
+  Save("gameLevel", 7);
+  Launch(std::nullopt, 0.3);
+  OpenPanel();
+  ASSERT_TRUE(WidgetShown(W::AddDurButton));
+  PressWidget(W::AddDurButton);
+  ASSERT_FALSE(PanelNotice::Instance().recentTexts.empty());
+  EXPECT_EQ(PanelNotice::Instance().recentTexts.back(), "Loading the video...");
+  EXPECT_FALSE(Store().powerUpAddDur);
+  Advance(TopOnStandIn::kLoadSeconds + TopOnStandIn::kPlaySeconds + 0.5);
+  EXPECT_TRUE(Store().powerUpAddDur);
+  EXPECT_EQ(TopOnStandIn::Instance().outcomeCounts[static_cast<std::size_t>(AdOutcome::Grant)], 1);
+  // Pressed twice while loading, it still plays one video and grants once.
+  Save("gameLevel", 57);
+  Save("pusCount", 1);
+  Launch(std::nullopt, 0.3);
+  OpenPanel();
+  PressWidget(W::DemonCoreButton);
+  PressWidget(W::DemonCoreButton);
+  Advance(2 * (TopOnStandIn::kLoadSeconds + TopOnStandIn::kPlaySeconds) + 1);
+  EXPECT_EQ(TopOnStandIn::Instance().outcomeCounts[static_cast<std::size_t>(AdOutcome::Grant)], 1);
+  EXPECT_EQ(SDKManagerV2::Instance().rewardsGranted, 1);
 }
 
 // A video closed before its end grants nothing, for either offer.

@@ -73,7 +73,8 @@ constexpr std::array<LayoutNode, W::Count> kPortrait = {{
     {.id = W::Banner, .name = "Banner", .slot = S::Banner, .kind = NodeKind::Image,
      .color = ColorToken::BannerTop, .gradientBottom = ColorToken::BannerBottom, .radius = 24},
     {.id = W::BannerText, .name = "Text", .parent = W::Banner, .kind = NodeKind::Label,
-     .box = Part(0.04f, 0.08f, 0.96f, 0.92f), .color = ColorToken::DarkInk, .fontSize = 40},
+     .box = Part(0.04f, 0.08f, 0.96f, 0.92f), .color = ColorToken::DarkInk, .fontSize = 36,
+     .minFontSize = 22},
 
     // The popup of a held ball row: name, description, three stats.
     {.id = W::Info, .name = "BallInfo", .slot = S::BallInfo, .kind = NodeKind::Image,
