@@ -7,8 +7,8 @@ ARGS ?=
 # has cores.
 TEST_JOBS ?= $(shell nproc)
 
-.PHONY: run test deps configure game build asan fuzz fuzz-run format bench balance install deb \
-	screenshot clean
+.PHONY: run test deps configure game build asan fuzz fuzz-run format bench balance icons install \
+	deb screenshot clean
 
 # The build talks on standard error, so that `make run ARGS="... --report -"`
 # leaves the report alone on standard output. Only the game is built: the
@@ -84,6 +84,10 @@ deb:
 	@cmake --build --preset package >&2
 	@cpack --config build/package/CPackConfig.cmake -B build/package
 	@lintian --fail-on error,warning build/package/*.deb
+
+# The contact sheet of every picture in assets/icons at 32, 64 and 128 px.
+icons: game
+	@$(BUILD)/pellmire --contact-sheet docs/icons.png
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

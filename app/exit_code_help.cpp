@@ -28,6 +28,8 @@ constexpr CodeLine kLines[] = {
     {static_cast<int>(ExitCode::BuildSettingsUnusable),
      "the build settings cannot be read or hold a key that is not known"},
     {static_cast<int>(ExitCode::CurveNotWritten), "--curve or --plot cannot be written"},
+    {static_cast<int>(ExitCode::ContactSheetNotWritten),
+     "--contact-sheet finds a broken picture or cannot write its file"},
     // The command-line library's own codes.
     {105, "a value that does not convert, is out of range or is refused"},
     {109, "an unknown option"},

@@ -1,4 +1,9 @@
 #include "app/scene_assembly.h"
+#include "app/save_wipe.h"
+
+#include <spdlog/spdlog.h>
+
+#include <string>
 
 #include "app/achievement_assembly.h"
 #include "app/away_rule.h"
@@ -29,6 +34,7 @@
 #include "ui/boss_panel.h"
 #include "ui/boss_result_panel.h"
 #include "ui/fly_text_panel.h"
+#include "ui/game_icons.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
 #include "ui/localization.h"
@@ -137,6 +143,7 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
   ads.hooks.showThanks = [&ui](RewardVideoCallBack reward) {
     if (ui.thanksUI != nullptr) ui.thanksUI->Show(std::move(reward));
   };
+  ads.hooks.videoLoading = [] { PanelNotice::Instance().ShowText(UiString("videoLoading")); };
   panel.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.loadRewardVideo = [&ads] { ads.LoadRewardVideo(); };
   prestige.hooks.showRewardVideo = [&ads](std::function<void()> reward) {
@@ -159,8 +166,15 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
 }  // namespace
 
 void AssembleGameScene(engine::Scene& scene) {
+  // A wipe empties the save between the old game's scene and the new one's.
+  EmptySaveIfWiped(engine::Context::Current());
   // The string tables come first: panels and records read texts as they are made.
   Localization& strings = scene.CreateNode("Localization").AddComponent<Localization>();
+  // The pictures are read once per run, before any panel shows one; a file
+  // that is missing or broken is logged and its place stays empty.
+  for (const std::string& problem : RegisterGameIcons(engine::Context::Current())) {
+    spdlog::warn("picture not loaded: {}", problem);
+  }
 
   engine::Node& gameNode = scene.CreateNode("GameManager");
   GameManager& game = gameNode.AddComponent<GameManager>();

@@ -1,6 +1,8 @@
 #include "app/settings_assembly.h"
+#include "app/save_wipe.h"
 
 #include <utility>
+#include <vector>
 
 #include "engine/core/node.h"
 #include "game/field/brick.h"
@@ -44,6 +46,9 @@ void WireGuide(engine::Scene& scene, MainPanel& main, DataManager& store, GamePl
   guide.achPos = [&main] { return main.ButtonRect(main.achievementBtn); };
   guide.prestigePos = [&main] { return main.ButtonRect(main.prestigeBtn); };
   guide.bossPos = [&main] { return main.ButtonRect(main.bossBtn); };
+  guide.keepClear = [&main] {
+    return std::vector<engine::Rect>(main.layout.ballRows.begin(), main.layout.ballRows.end());
+  };
   store.hooks.guideShowGuide = [&guide](GuideType step) { guide.ShowGuide(step); };
   main.hooks.guideShowGuide = [&guide](GuideType step) { guide.ShowGuide(step); };
   main.hooks.guideHideGuide = [&guide](GuideType step) { guide.HideGuide(step); };
@@ -65,6 +70,7 @@ void WireShellLinks(SettingPanel& settings) {
   settings.hooks.openMoreGames = withMain([](Main&) { Util::MoreGame(); });
   settings.hooks.openPrivacy = withMain([](Main& m) { m.OpenPrivacy(); });
   settings.hooks.openUserAgreement = withMain([](Main& m) { m.OpenUserAgreement(); });
+  settings.hooks.wipeAllData = [] { WipeSaveAndStartNewGame(engine::Context::Current()); };
   settings.hooks.gameName = [] {
     return Main::HasInstance() ? Main::Instance().CurGameName() : std::string();
   };

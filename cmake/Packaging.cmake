@@ -6,9 +6,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS pellmire RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY assets/lang assets/config DESTINATION ${CMAKE_INSTALL_DATADIR}/pellmire)
+install(DIRECTORY assets/lang assets/config assets/icons DESTINATION ${CMAKE_INSTALL_DATADIR}/pellmire)
 install(FILES packaging/pellmire.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES assets/icons/pellmire.svg
+install(FILES packaging/pellmire.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
 # Manual pages and the changelog go compressed, as Debian ships them

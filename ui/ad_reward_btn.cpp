@@ -27,6 +27,13 @@ const char* LabelKey(AdRewardType type) {
   return "";
 }
 
+// "0:13": under the reward's name a bare "13" reads as an amount of it.
+std::string AsClock(int seconds) {
+  const int minutes = seconds / 60;
+  const int rest = seconds % 60;
+  return std::to_string(minutes) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+}
+
 }  // namespace
 
 void AdRewardBtn::Init(AdRewardPanel& dialog, AdRewardType type) {
@@ -52,7 +59,7 @@ void AdRewardBtn::UpdateLabel() {
 }
 
 void AdRewardBtn::UpdateCD() {
-  cdText.text = std::to_string(cdTime);
+  cdText.text = AsClock(cdTime);
   --cdTime;
   if (cdTime < 0) {
     Hide();

@@ -15,7 +15,7 @@ class AdRewardPanel;
 class AdRewardBtn : public engine::Component {
  public:
   PanelButton adBtn;  // its label names the reward; hidden until offered
-  PanelText cdText;   // the seconds left
+  PanelText cdText;   // the time left, as a clock ("0:13")
   AdRewardType adRewardType = AdRewardType::None;
   // Seconds left; the button counts as showing while it is above 0.
   int cdTime = 0;
@@ -27,7 +27,7 @@ class AdRewardBtn : public engine::Component {
   // countdown still running.
   void Show(AdRewardType art);
   // Writes the seconds left, then counts one down: below 0 the button hides,
-  // otherwise the next tick comes a second later. So it shows 30 ... 1.
+  // otherwise the next tick comes a second later. So it shows 0:30 ... 0:01.
   void UpdateCD();
   // The label in the current language: a language switch while it counts down.
   void UpdateLabel();

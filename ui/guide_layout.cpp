@@ -18,7 +18,8 @@ constexpr float kMargin = 16;
 
 }  // namespace
 
-GuideLayout GuideLayout::For(engine::PixelSize screen, const engine::Rect& target) {
+GuideLayout GuideLayout::For(engine::PixelSize screen, const engine::Rect& target,
+                             std::span<const engine::Rect> keepClear) {
   GuideLayout out;
   const float s = PanelCanvasScale(screen);
   out.canvasScale = s;
@@ -41,6 +42,23 @@ GuideLayout GuideLayout::For(engine::PixelSize screen, const engine::Rect& targe
     const float tip = t.y + tipInset;
     arrow = {cx - kArrowWidth / 2, tip - kArrowHeight, kArrowWidth, kArrowHeight};
     bubble = {bubbleX, arrow.y - kBubbleHeight, bubbleW, kBubbleHeight};
+  }
+  // Past whatever the bubble would cover: above it when the pointer points
+  // down, below it when it points up, the arrow stretched across the gap.
+  // Only when the screen has room there; otherwise it stays where it was.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const engine::Rect& screenRect : keepClear) {
+      const engine::Rect r{screenRect.x / s, screenRect.y / s, screenRect.width / s,
+                           screenRect.height / s};
+      if (bubble.Intersect(r).Empty()) continue;
+      if (!out.pointsUp && r.y - kMargin - kBubbleHeight >= 0) {
+        bubble.y = r.y - kMargin - kBubbleHeight;
+        arrow = {arrow.x, bubble.Bottom(), arrow.width, arrow.Bottom() - bubble.Bottom()};
+      } else if (out.pointsUp && r.Bottom() + kMargin + kBubbleHeight <= h) {
+        bubble.y = r.Bottom() + kMargin;
+        arrow = {arrow.x, arrow.y, arrow.width, bubble.y - arrow.y};
+      }
+    }
   }
   out.arrow = CanvasToScreen(arrow, s);
   out.bubble = CanvasToScreen(bubble, s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/graphics/rect.h"
 #include "framework/singleton.h"
@@ -21,6 +22,9 @@ class GuideManager : public Singleton<GuideManager> {
   // scene assembly fills them; an empty one has no target.
   using Target = std::function<engine::Rect()>;
   Target clickPos, powerUpPos, achPos, prestigePos, bossPos;
+  // What the bubble must leave in sight (the ball shop, whose prices the
+  // player reads and presses while a step is shown), screen pixels.
+  std::function<std::vector<engine::Rect>()> keepClear;
 
   bool guideRootShown = false;  // the pointer group
   PanelText guideText;

@@ -85,7 +85,9 @@ void BuildGuideView(engine::Scene& scene, GuideManager& guide) {
     if (view->screen != screen || !(view->target == target)) {
       view->screen = screen;
       view->target = target;
-      const GuideLayout l = GuideLayout::For(screen, target);
+      const std::vector<engine::Rect> clear =
+          guide.keepClear ? guide.keepClear() : std::vector<engine::Rect>{};
+      const GuideLayout l = GuideLayout::For(screen, target, clear);
       b.Place(
           GuideNodes(), [&l](int slot, int /*copy*/) { return l.Slot(slot); }, screen,
           l.canvasScale);

@@ -229,22 +229,57 @@ void MainPanel::ShowLevelCompleteReward(int lcr) {
   DataManager& store = DataManager::Instance();
   const std::int64_t product = static_cast<std::int64_t>(lcr) * store.curLevel;
   const BigNumber reward(static_cast<double>(product));
-  levelCompleteRewardText.text = Localization::Instance().GetFormatString(
-      "levelCompleteReward", store.curLevel, lcr, reward.ToString());
+  // Every level's bonus is paid as it is cleared; only its telling waits.
+  if (untold_.levels == 0) untold_.firstLevel = store.curLevel;
+  untold_.lastLevel = store.curLevel;
+  untold_.bonus = lcr;
+  untold_.total += reward;
+  ++untold_.levels;
+  store.LevelCompleteAddMoney(reward);
+  // Late in the game levels pass faster than a banner can be read: a banner
+  // stays at least kBannerReadSeconds, and the levels cleared meanwhile are
+  // told together by the next one.
+  if (tellCall_ != engine::kNoInvoke) return;
+  const double sinceTold = Ctx().Time().Now() - toldAt_;
+  if (bannerCall_ == engine::kNoInvoke || sinceTold >= kBannerReadSeconds) {
+    TellClearedLevels();
+    return;
+  }
+  tellCall_ = Ctx().Invoke(this, kBannerReadSeconds - sinceTold, [this] {
+    tellCall_ = engine::kNoInvoke;
+    TellClearedLevels();
+  });
+}
+
+void MainPanel::TellClearedLevels() {
+  if (untold_.levels == 0) return;
+  const Localization& strings = Localization::Instance();
+  if (untold_.levels == 1) {
+    levelCompleteRewardText.text = strings.GetFormatString("levelCompleteReward", untold_.lastLevel,
+                                                           untold_.bonus, untold_.total.ToString());
+  } else {
+    levelCompleteRewardText.text = strings.GetFormatString(
+        "levelsCompleteReward", untold_.firstLevel, untold_.lastLevel, untold_.total.ToString());
+  }
+  untold_ = {};
   levelCompleteRewardShown = true;
-  // A second level inside the 2 s starts the banner's time again.
-  Ctx().Calls().CancelAll(this);
+  toldAt_ = Ctx().Time().Now();
+  // Each telling keeps the banner up its full time again.
+  if (bannerCall_ != engine::kNoInvoke) Ctx().Calls().Cancel(bannerCall_);
   bannerCall_ = Ctx().Invoke(this, kBannerSeconds, [this] {
     bannerCall_ = engine::kNoInvoke;
     levelCompleteRewardShown = false;
   });
-  store.LevelCompleteAddMoney(reward);
 }
 
 void MainPanel::HideLevelCompleteReward() {
   levelCompleteRewardShown = false;
-  if (bannerCall_ != engine::kNoInvoke) Ctx().Calls().Cancel(bannerCall_);
-  bannerCall_ = engine::kNoInvoke;
+  for (engine::InvokeHandle* call : {&bannerCall_, &tellCall_}) {
+    if (*call != engine::kNoInvoke) Ctx().Calls().Cancel(*call);
+    *call = engine::kNoInvoke;
+  }
+  // Their bonuses are paid; a claim or a fight leaves nothing to tell of them.
+  untold_ = {};
 }
 
 void MainPanel::ShowExitBossBtn(bool show) {

@@ -36,6 +36,8 @@ class MainPanel : public BasePanelUI {
  public:
   static constexpr double kCornerDelay = 0.1;
   static constexpr double kBannerSeconds = 2.0;
+  // The least time a banner's text stands before the next one replaces it.
+  static constexpr double kBannerReadSeconds = 1.0;
 
   PanelText levelText;
   // "$:{0}". Money changes on every ball hit, so the text is formatted only
@@ -129,7 +131,21 @@ class MainPanel : public BasePanelUI {
   PanelText moneyText_;
   BigNumber shownMoney_;
   bool moneyTextStale_ = true;
-  engine::InvokeHandle bannerCall_ = engine::kNoInvoke;
+  engine::InvokeHandle bannerCall_ = engine::kNoInvoke;  // the banner's end
+
+  // The levels cleared since the banner last told any: one is told as
+  // "Level N cleared! $b x N = $t", several as "Levels A-B cleared! $t".
+  struct ClearedLevels {
+    int firstLevel = 0;
+    int lastLevel = 0;
+    int levels = 0;
+    int bonus = 0;
+    BigNumber total;
+  };
+  void TellClearedLevels();
+  ClearedLevels untold_;
+  double toldAt_ = 0;
+  engine::InvokeHandle tellCall_ = engine::kNoInvoke;  // the next telling, when it waits
 };
 
 }  // namespace pellmire

@@ -115,9 +115,12 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
     }
     out.exitBossButton = {out.playArea.Right() - 250, out.playArea.y + 10, 240, 80};
   }
-  out.banner = engine::Rect::FromCenter(
-      {out.playArea.Center().x, out.playArea.y + out.playArea.height * 0.3f},
-      std::min(out.playArea.width - 40, 900.0f), 150);
+  // The banner stands at the top of the field, just below the top texts: late
+  // in the game it is up almost all the time, and in the field's upper third
+  // it hid the bricks the balls were breaking.
+  const float bannerHeight = 104;
+  out.banner = {out.playArea.Center().x - std::min(out.playArea.width - 40, 900.0f) / 2,
+                out.playArea.y + 14, std::min(out.playArea.width - 40, 900.0f), bannerHeight};
 
   // Canvas units to screen pixels.
   for (engine::Rect* r :

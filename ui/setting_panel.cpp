@@ -58,13 +58,28 @@ void SettingPanel::BtnEvent() {
   supportAdBtn.onClick.AddListener([this] { OnSupportAdBtn(); });
   bBtn.onClick.AddListener([] { Click(); });
   supportAFDBtn.onClick.AddListener([] { Click(); });
-  // The wipe button is a label only: no press of it ever clears a save.
+  wipeAllDataBtn.onClick.AddListener([this] { OnWipeAllDataBtn(); });
+}
+
+void SettingPanel::OnWipeAllDataBtn() {
+  Click();
+  // Nothing of a game is lost to a stray finger: the wipe asks first, and even
+  // then the save is kept among its backups.
+  UIManager::Instance().ShowTwoBtnBox(
+      UiString("wipeAllConfirm"), UiString("btn_wipeall"), UiString("btnCancel"),
+      [hook = &hooks.wipeAllData] {
+        Click();
+        CallHook(*hook);
+      },
+      [] { Click(); });
 }
 
 void SettingPanel::Show() {
   BasePanelUI::Show();
   UpdateText();
   UpdateTrailText();
+  // The panel offers the support video: loading it now means a press plays it.
+  CallHook(hooks.loadRewardVideo);
 }
 
 void SettingPanel::UpdateText() {

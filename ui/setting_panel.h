@@ -15,9 +15,9 @@ class LanguageBtn;
 // The panel behind the main panel's settings button: the sound, music and
 // trail switches, the language buttons, the game's name and version, and
 // the studio's links (rate, chat group, more games, privacy, agreement,
-// support video, gift codes). It keeps no state of its own: the sound and
-// music switches live in the sound service, the trails in the store, and the
-// labels are read again when the panel shows and after each switch.
+// support video, gift codes), and the wipe that starts a new game. It keeps no state of its own:
+// the sound and music switches live in the sound service, the trails in the store, and the labels
+// are read again when the panel shows and after each switch.
 class SettingPanel : public BasePanelUI {
  public:
   // The support video's thank-you box, the studio's own words.
@@ -47,7 +47,9 @@ class SettingPanel : public BasePanelUI {
     std::function<void()> openPrivacy;        // the privacy policy
     std::function<void()> openUserAgreement;  // the user agreement
     std::function<void()> showGiftCode;       // the gift-code panel with its redemption
-    std::function<std::string()> gameName;    // the current game's name in the studio list
+    // Keeps the save as a backup, then starts a new game on an empty save.
+    std::function<void()> wipeAllData;
+    std::function<std::string()> gameName;  // the current game's name in the studio list
     std::function<std::string()> showVersion;
   } hooks;
 
@@ -64,6 +66,7 @@ class SettingPanel : public BasePanelUI {
   void OnMusicBtn();
   void OnTrailBtn();
   void OnSupportAdBtn();
+  void OnWipeAllDataBtn();
 
   // The support video's reward may come after the scene is gone.
   std::shared_ptr<SettingPanel*> self_ = std::make_shared<SettingPanel*>(this);

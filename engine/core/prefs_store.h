@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -43,6 +44,12 @@ class PrefsStore {
   enum class SaveProblem { NotWritten, MovedAside };
   using NoticeHook = std::function<void(SaveProblem problem, const std::string& words)>;
   virtual void SetNoticeHook(NoticeHook /*hook*/) {}
+
+  // Keeps a copy of the save as it is now among its backups, named for `now`
+  // (SecondsSinceYear1 by the local clock), before something that cannot be
+  // undone (a wipe). False, with `error` in words for the player, when no copy
+  // could be made. A store in memory has no file to keep and nothing to lose.
+  virtual bool KeepBackup(std::int64_t /*now*/, std::string& /*error*/) { return true; }
 };
 
 }  // namespace engine

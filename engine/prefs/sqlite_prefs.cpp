@@ -670,6 +670,10 @@ void SqlitePrefs::PersistDeleteAll() {
   KeepUnsaved();
 }
 
+bool SqlitePrefs::KeepBackup(std::int64_t now, std::string& error) {
+  return SaveBackups(path_.parent_path()).Make(db_, now, error).has_value();
+}
+
 bool SqlitePrefs::FinishWrites() {
   if (!RetryUnsaved()) return false;
   if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) !=

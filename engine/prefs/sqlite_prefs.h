@@ -79,6 +79,9 @@ class SqlitePrefs final : public MemoryPrefs {
   // True when everything is written.
   bool FinishWrites();
 
+  // A copy in backups/ beside the file, made and pruned as at a start.
+  bool KeepBackup(std::int64_t now, std::string& error) override;
+
   // Every value replaced by `values` in one transaction (a restored backup, an
   // imported save); false, with the store as it was and SQLite's words in
   // `error`, when the disk refuses.

@@ -274,6 +274,15 @@ void Text::DrawGraphic(const DrawArgs& args) {
       }
     }
   };
+  if (outlineWidth > 0) {
+    // Eight copies around the glyphs make the line; drawn first, under them.
+    const Color line = outlineColor;
+    const float w = std::max(1.0f, std::round(outlineWidth * scale));
+    const float d = std::max(1.0f, std::round(w * 0.7f));
+    for (const Vec2 offset : {Vec2{w, 0}, Vec2{-w, 0}, Vec2{0, w}, Vec2{0, -w}, Vec2{d, d},
+                              Vec2{-d, d}, Vec2{d, -d}, Vec2{-d, -d}})
+      drawPass(offset, &line);
+  }
   if (shadow) {
     const Color shade = shadowColor;
     drawPass({std::round(shadowOffset.x * scale), std::round(-shadowOffset.y * scale)}, &shade);

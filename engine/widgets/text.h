@@ -50,6 +50,10 @@ class Text : public Graphic {
   bool shadow = false;
   Color shadowColor{0, 0, 0, 0.5f};
   Vec2 shadowOffset{2, -2};
+  // A line of outlineWidth units all around the glyphs, for text that rises
+  // over anything (a field of bright bricks, splashes, other texts).
+  float outlineWidth = 0;
+  Color outlineColor{0, 0, 0, 0.75f};
 
   // The layout in the rectangle of the last layout pass (pixels of the
   // canvas scale, from the rectangle's top-left, y down).

@@ -86,9 +86,16 @@ void PrestigeData::UpdateCost() {
 }
 
 void PrestigeData::UpdateDesc() {
-  const std::string key = "pD" + std::string(Name(pType));
+  std::string key = "pD" + std::string(Name(pType));
   std::vector<std::string> args{std::to_string(curValue)};
-  if (pType != PrestigeType::UnlockVausLaser) args.push_back(std::to_string(nextValue));
+  if (pType != PrestigeType::UnlockVausLaser) {
+    // A sold-out row has nothing next to buy: "x4 >> x5" beside SOLD OUT would
+    // promise a level that cannot be had, so the top level names its value only.
+    if (IsMaxLevel())
+      key += "Max";
+    else
+      args.push_back(std::to_string(nextValue));
+  }
   desc = store_->hooks.GetFormatString(key, args);
 }
 

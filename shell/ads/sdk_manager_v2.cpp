@@ -78,7 +78,11 @@ void SDKManagerV2::ShowRewardVideo(RewardVideoCallBack callback, bool notUseThan
   if (Admob) {
     if (admobSDK != nullptr) admobSDK->ShowRewardVideo(std::move(granted));
   } else if (TopOn) {
-    if (topOnSDK != nullptr) topOnSDK->ShowRewardVideo(std::move(granted));
+    // A press before the video has loaded plays it once loaded; the player
+    // hears that it is coming instead of seeing nothing happen.
+    if (topOnSDK != nullptr && !topOnSDK->ShowRewardVideo(std::move(granted))) {
+      CallHook(hooks.videoLoading);
+    }
   } else if (tapAdn) {
     if (tapAdnSDK != nullptr) tapAdnSDK->ShowRewardVideo(std::move(granted));
   }

@@ -32,6 +32,8 @@ class SDKManagerV2 : public Singleton<SDKManagerV2>, public SdkBuildSettings {
   struct Hooks {
     // The thank-you letter: shows it; it runs the reward when the player closes it.
     std::function<void(RewardVideoCallBack rewardCallBack)> showThanks;
+    // A request came before its video had loaded: it plays once loaded.
+    std::function<void()> videoLoading;
     std::function<void()> initHykb;
     std::function<void()> initTap;
     std::function<void(const std::string& clientId, bool)> initTapFcm;

@@ -21,10 +21,14 @@ class TopOnRewardVideo : public engine::Component {
   // Asks for an ad unless one is ready.
   void LoadRewardVideo();
   bool IsReady();
-  // Ready: keeps the reward pending and shows the ad. Not ready: drops the
-  // request (and any reward still pending) and starts a load instead.
-  void ShowRewardVideo(RewardVideoCallBack callBack);
+  // Ready: keeps the reward pending and shows the ad; true. Not ready while
+  // no video plays: the request waits for the load it starts and is shown
+  // when that load ends (a later request waiting replaces it); false. Not
+  // ready while a video plays: the request is dropped and a load started;
+  // true (nothing to wait for). A reward still pending is kept either way.
+  bool ShowRewardVideo(RewardVideoCallBack callBack);
   bool HasPendingReward() const { return static_cast<bool>(rewardCallBack); }
+  bool HasWaitingRequest() const { return static_cast<bool>(waitingCallBack); }
 
  protected:
   void Awake() override;
@@ -37,6 +41,15 @@ class TopOnRewardVideo : public engine::Component {
   // before it runs, so a second reward event of the same show, or one
   // arriving late, grants nothing.
   RewardVideoCallBack rewardCallBack;
+  // A request that found no video ready: the player pressed Watch before the
+  // load ended, and is shown the video once it has loaded rather than nothing.
+  RewardVideoCallBack waitingCallBack;
+
+  // Between a show and its close (or failure): a waiting request is not
+  // shown over it.
+  bool playing_ = false;
+
+  void ShowWaitingRequest(bool loadEnded);
 };
 
 }  // namespace pellmire

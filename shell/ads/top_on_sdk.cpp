@@ -58,8 +58,8 @@ void TopOnSDK::LoadRewardVideo() {
   if (rewardVideo != nullptr) rewardVideo->LoadRewardVideo();
 }
 
-void TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
-  if (rewardVideo != nullptr) rewardVideo->ShowRewardVideo(std::move(callBack));
+bool TopOnSDK::ShowRewardVideo(RewardVideoCallBack callBack) {
+  return rewardVideo == nullptr || rewardVideo->ShowRewardVideo(std::move(callBack));
 }
 
 void TopOnSDK::LoadInter() {

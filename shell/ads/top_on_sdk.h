@@ -35,7 +35,8 @@ class TopOnSDK : public Singleton<TopOnSDK> {
   void InitInter();
   void InitRewardVideo();
   void LoadRewardVideo();
-  void ShowRewardVideo(RewardVideoCallBack callBack);
+  // False when no video was ready: the request waits for the load it started.
+  bool ShowRewardVideo(RewardVideoCallBack callBack);
   void LoadInter();
   void ShowInter();
 

@@ -79,6 +79,73 @@ TEST_F(FieldDrawingTest, ASplashAtTheFieldsEdgeIsNotDrawnOverWhatStandsBesideIt)
   EXPECT_EQ(beside, 0) << "pixels changed off the field, left of x = " << area.x;
 }
 
+// A plasma splash washes over the bricks, never over their numbers: the
+// digits of a brick under a splash are drawn as they are without it.
+TEST_F(FieldDrawingTest, ASplashIsDrawnUnderTheBrickNumbers) {
+  constexpr engine::PixelSize kPortrait{540, 960};
+  Prefs().SetInt("prestigeC", 1);    // no guide step over the field
+  Prefs().SetInt("rangeLevel2", 8);  // the widest plasma splash
+  Prefs().SetInt("gameLevel", 503);  // bricks a splash does not break
+  Start();
+  FitGameToScreen(world.ctx, kPortrait);
+  PanelViewSync::SyncAll(world.ctx);
+  const Brick* target = nullptr;
+  for (const Brick* brick : Field().bricksList) {
+    if (!brick->IsHide()) target = brick;
+  }
+  ASSERT_NE(target, nullptr);
+  Field().CreatePlasmaSplashDamage(Store().GetTempBallData(BallType::PLASMA),
+                                   target->GetNode().Position());
+  world.Advance(PlasmaBall::kGrowSeconds * 0.8);
+  engine::Node* splash = nullptr;
+  for (const auto& child : Field().plasmaDamageRoot->Children()) {
+    if (child->ActiveInHierarchy()) splash = child.get();
+  }
+  ASSERT_NE(splash, nullptr);
+  ASSERT_FALSE(target->IsHide()) << "the splash leaves the brick standing";
+
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(kPortrait, &error);
+  ASSERT_NE(renderer, nullptr) << error;
+  auto& drawer = world.ctx.GetService<SceneDrawer>();
+  drawer.DrawFrame(*renderer);
+  const engine::Image with = renderer->ReadPixels();
+  splash->SetActive(false);
+  drawer.DrawFrame(*renderer);
+  const engine::Image without = renderer->ReadPixels();
+  drawer.ReleaseTextures(*renderer);
+
+  // The digits: the pixels of the brick drawn in the number's own colour.
+  const engine::Camera2D& camera = GameCamera::Instance().WorldCamera();
+  const engine::Rect rect =
+      camera.WorldRectToScreen(target->GetNode().Position().XY(), target->size);
+  const auto ink = [&](engine::Rgba8 p) {
+    const auto channel = [](float c) { return static_cast<int>(c * 255 + 0.5f); };
+    return std::abs(p.r - channel(target->textColor.r)) <= 2 &&
+           std::abs(p.g - channel(target->textColor.g)) <= 2 &&
+           std::abs(p.b - channel(target->textColor.b)) <= 2;
+  };
+  int digits = 0;
+  int washed = 0;
+  int brickWashed = 0;
+  for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y) {
+    for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
+      const engine::Rgba8 a = with.Pixel(x, y);
+      const engine::Rgba8 b = without.Pixel(x, y);
+      const bool changed = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+      if (ink(b)) {
+        ++digits;
+        washed += changed ? 1 : 0;
+      } else {
+        brickWashed += changed ? 1 : 0;
+      }
+    }
+  }
+  ASSERT_GT(digits, 10) << "the number is drawn";
+  EXPECT_GT(brickWashed, 10) << "the splash is drawn over the brick";
+  EXPECT_EQ(washed, 0) << "of " << digits << " digit pixels, the splash covered some";
+}
+
 // Every brick's number stays inside the brick, in a size that can be read:
 // all its digits when they fit, else the short form (1.27M).
 TEST(FieldNumbers, EveryHitPointNumberFitsItsBrickAtAnyLevelAndScreen) {

@@ -193,6 +193,53 @@ TEST_F(GuideTest, OnlyTheNamedButtonHidesAStepAndANewStepReplacesTheShownOne) {
   EXPECT_FALSE(PointerShown());
 }
 
+// A step's bubble stands clear of the ball shop's prices: the player reads
+// both, and buys past it. Each button's step, on both screens.
+class GuideBubble : public GuideTest, public ::testing::WithParamInterface<LevelCase> {};
+
+TEST_P(GuideBubble, TheBubbleLeavesEveryBallPriceInSight) {
+  const LevelCase& c = GetParam();
+  Prefs().SetInt("ballCount1", 1);
+  Prefs().SetInt("showBallIndex", 6);  // every card of the shop
+  StartAt(c.level - 1);
+  ClearLevelsUpTo(c.level);
+  ASSERT_EQ(Guide().curShowGuide, c.step);
+  for (const engine::PixelSize screen : {engine::PixelSize{1080, 1920}, {540, 960}, {1280, 720}}) {
+    SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+    world.ctx.GetService<engine::Screen>().SetSize(screen);
+    GameCamera::Instance().Refit();
+    panel->OnScreenResize(screen);
+    world.Advance(0.1);
+    ASSERT_TRUE(PointerShown());
+    const engine::Rect bubble =
+        GuideNode("GuideCanvas/Root/Bubble")->GetComponent<engine::RectTransform>()->ScreenRect();
+    int prices = 0;
+    for (int row = 0; row < 6; ++row) {
+      const engine::Node* price =
+          GuideNode(("MainPanelCanvas/Root/BallRow[" + std::to_string(row) + "]/PriceBg").c_str());
+      ASSERT_NE(price, nullptr) << "row " << row;
+      if (!price->ActiveInHierarchy()) continue;
+      ++prices;
+      const engine::Rect r = price->GetComponent<engine::RectTransform>()->ScreenRect();
+      EXPECT_TRUE(bubble.Intersect(r).Empty())
+          << "the bubble at y " << bubble.y << ".." << bubble.Bottom()
+          << " covers the price of row " << row << " at y " << r.y << ".." << r.Bottom();
+    }
+    EXPECT_EQ(prices, 6);
+    EXPECT_TRUE(ButtonRect(panel->*c.button).Contains(ArrowTip())) << "it still points at it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, GuideBubble,
+    ::testing::Values(
+        Level(7, GuideType::PowerUp, &MainPanel::powerUpsBtn, "You have a power-up. Try it!", 0),
+        Level(11, GuideType::Achievement, &MainPanel::achievementBtn,
+              "Check your achievements here", 0),
+        Level(21, GuideType::Prestige, &MainPanel::prestigeBtn, "Claim here to grow stronger", 0),
+        Level(101, GuideType::Boss, &MainPanel::bossBtn, "Bosses and skills are open!", 0)),
+    [](const auto& info) { return std::string(Name(info.param.step)); });
+
 TEST_F(GuideTest, ThePointerFollowsItsButtonToANewScreen) {
   Prefs().SetInt("ballCount1", 1);
   StartAt(6);

@@ -69,6 +69,7 @@ TEST(Help, EveryOptionShowsThePlaceholderOfItsValue) {
       {"--screenshot", "--screenshot FILE.png"},
       {"--curve", "--curve FILE.csv"},
       {"--plot", "--plot FILE.png"},
+      {"--contact-sheet", "--contact-sheet FILE.png"},
       {"--ad-script", "--ad-script OUTCOMES"},
       {"--hykb-result", "--hykb-result ok|CODE"},
       {"--config", "--config FILE"},

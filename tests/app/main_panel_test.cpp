@@ -4,6 +4,8 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/screen_fit.h"
 #include "engine/graphics/screen.h"
@@ -195,6 +197,103 @@ TEST_F(MainPanelTest, ClearingALevelWithTheBonusShowsTheBannerAndAdvances) {
   EXPECT_EQ(Store().curLevel, 2);
   EXPECT_EQ(panel->levelText.text, "Level 2");
   EXPECT_TRUE(panel->levelCompleteRewardShown);
+}
+
+// Late in the game levels pass faster than a banner can be read: the levels
+// cleared while a banner is fresh are told together by the next one, a
+// second later, with their bonuses summed; the text changes at most once a
+// second, and every level's bonus is still paid when it is cleared.
+TEST_F(MainPanelTest, LevelsClearedFasterThanABannerIsReadShareOneBannerASecond) {
+  struct Case {
+    double every;        // seconds between two levels cleared
+    int levels;          // levels cleared after the first
+    const char* second;  // the banner a second after the first level
+  };
+  const Case cases[] = {
+      {0.2, 4, "Levels 58\u201361 cleared! $11.89K"},
+      {0.0, 3, "Levels 58\u201360 cleared! $8.84K"},
+      {0.5, 1, "Level 58 cleared! $50 x 58 = $2.89K"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    testing_support::TestWorld fresh;
+    LocalizationConfig::Of(fresh.ctx).commandLineLanguage = LanguageId::English;
+    fresh.prefs->SetInt("prestigeLevel0", 1);  // $50 x level
+    fresh.prefs->SetInt("gameLevel", 57);
+    fresh.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    fresh.ctx.LoadScene(kGameSceneName);
+    fresh.Advance(0.2);
+    auto* main = fresh.ctx.FindObjectOfType<MainPanel>();
+    ASSERT_NE(main, nullptr);
+    DataManager& store = DataManager::Instance();
+    store.moneyCount = BigNumber(0);
+    // The bricks pay their hit points as they break; the rest is the bonus.
+    double brickMoney = 0;
+    const auto clear = [&brickMoney] {
+      GamePlayManager& field = GamePlayManager::Instance();
+      if (field.IsGoldLevel()) {
+        brickMoney += field.goldBrick->hp;
+      } else {
+        for (const Brick* brick : field.bricksList)
+          brickMoney += brick->IsHide() ? 0 : brick->hp;
+      }
+      testing_support::ClearLevel(field);
+    };
+    clear();
+    ASSERT_TRUE(main->levelCompleteRewardShown);
+    EXPECT_EQ(main->levelCompleteRewardText.text, "Level 57 cleared! $50 x 57 = $2.85K")
+        << "the first level of a quiet while is told at once";
+    double clock = 0;
+    for (int i = 0; i < c.levels; ++i) {
+      fresh.Advance(c.every);
+      clock += c.every;
+      clear();
+      EXPECT_EQ(main->levelCompleteRewardText.text, "Level 57 cleared! $50 x 57 = $2.85K")
+          << "no new text inside a second";
+    }
+    ASSERT_EQ(store.curLevel, 58 + c.levels);
+    fresh.Advance(1.05 - clock);
+    EXPECT_TRUE(main->levelCompleteRewardShown);
+    EXPECT_EQ(main->levelCompleteRewardText.text, c.second);
+    // Every bonus was paid as its level was cleared, none twice.
+    int paid = 0;
+    for (int level = 57; level <= 57 + c.levels; ++level)
+      paid += 50 * level;
+    EXPECT_NEAR(store.moneyCount.ToDouble() - brickMoney, paid, paid * 0.001);
+    // Told, the banner goes two seconds later.
+    fresh.Advance(1.9);
+    EXPECT_TRUE(main->levelCompleteRewardShown);
+    fresh.Advance(0.2);
+    EXPECT_FALSE(main->levelCompleteRewardShown);
+  }
+}
+
+// Levels a second apart or faster, for a while: the banner's text changes at
+// most once a second, each text naming the levels since the one before.
+TEST_F(MainPanelTest, AStreamOfLevelsChangesTheBannerAtMostOnceASecond) {
+  testing_support::TestWorld fresh;
+  LocalizationConfig::Of(fresh.ctx).commandLineLanguage = LanguageId::English;
+  fresh.prefs->SetInt("prestigeLevel0", 1);
+  fresh.prefs->SetInt("gameLevel", 1001);
+  fresh.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+  fresh.ctx.LoadScene(kGameSceneName);
+  fresh.Advance(0.2);
+  auto* main = fresh.ctx.FindObjectOfType<MainPanel>();
+  ASSERT_NE(main, nullptr);
+  std::vector<std::pair<double, std::string>> texts;
+  double clock = 0;
+  for (int frame = 0; frame < 500; ++frame) {  // 10 s, a level every 0.3 s
+    if (frame % 15 == 0) testing_support::ClearLevel(GamePlayManager::Instance());
+    fresh.Advance(0.02);
+    clock += 0.02;
+    const std::string& now = main->levelCompleteRewardText.text;
+    if (texts.empty() || texts.back().second != now) texts.emplace_back(clock, now);
+  }
+  ASSERT_GE(texts.size(), 8U) << "a text a second or so";
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    EXPECT_GE(texts[i].first - texts[i - 1].first, 0.98) << texts[i].second;
+    EXPECT_NE(texts[i].second.find("Levels "), std::string::npos) << texts[i].second;
+  }
 }
 
 // The banner belongs to the level just cleared: a claim starts another run,

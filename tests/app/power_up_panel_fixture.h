@@ -39,8 +39,10 @@ class PowerUpPanelTest : public ::testing::Test {
  protected:
   using W = PowerUpPanelWidget;
 
-  // A launch over the save as it stands (a new one, or the last run's).
-  void Launch(std::optional<std::vector<AdOutcome>> adScript = std::nullopt) {
+  // A launch over the save as it stands (a new one, or the last run's), run
+  // for `startSeconds`: by default until the start's preload has loaded.
+  void Launch(std::optional<std::vector<AdOutcome>> adScript = std::nullopt,
+              double startSeconds = TopOnStandIn::kLoadSeconds + 0.5) {
     std::unique_ptr<engine::MemoryPrefs> keep;
     if (world) keep = std::make_unique<engine::MemoryPrefs>(*world->prefs);
     world.reset();
@@ -58,7 +60,7 @@ class PowerUpPanelTest : public ::testing::Test {
     world->ctx.RegisterScene(kGameSceneName, AssembleGameScene);
     world->ctx.LoadScene(kGameSceneName);
     // The start sequence, and the preload it asks for.
-    Advance(TopOnStandIn::kLoadSeconds + 0.5);
+    Advance(startSeconds);
     main = world->ctx.FindObjectOfType<MainPanel>();
     power = world->ctx.FindObjectOfType<PowerUpPanel>();
     ASSERT_NE(main, nullptr);

@@ -154,6 +154,38 @@ TEST_F(PrestigePanelTest, BuyingWithoutGoldIsRefusedAndBuyingWithItRaisesTheRow)
   EXPECT_EQ(speed.priceText.text, "SOLD OUT");
 }
 
+// A row at its highest level has no next value to offer: it shows what the
+// upgrade gives now beside SOLD OUT, never "x4 >> x5". Rows below the top
+// still show now and next.
+TEST_F(PrestigePanelTest, SoldOutRowsShowTheirValueWithoutANextOne) {
+  struct Case {
+    int row;
+    int level;
+    const char* desc;
+  };
+  const Case cases[] = {
+      {0, 1000, "Level bonus: $50000 x level"},
+      {1, 3, "Ball speed: x4"},
+      {2, 1000, "Ball power: x10000"},
+      {3, 4, "Lasers unlocked: 4/4"},
+      {4, 26, "Max balls: 160"},
+      {1, 2, "Ball speed: x3 >> x4"},
+      {4, 25, "Max balls: 155 >> 160"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("row " + std::to_string(c.row) + " at level " + std::to_string(c.level));
+    world.reset();
+    world = std::make_unique<testing_support::TestWorld>();
+    world->prefs->SetInt("prestigeLevel" + std::to_string(c.row), c.level);
+    Start(std::nullopt);
+    prestige->cancelBtn.Click();
+    const PrestigePanelItem& row = *prestige->itemList[c.row];
+    EXPECT_EQ(row.descText.text, c.desc);
+    const bool soldOut = c.level == Store().prestigeDataList[c.row].maxLevel;
+    EXPECT_EQ(row.priceText.text == "SOLD OUT", soldOut);
+  }
+}
+
 // The panel names the next multiple of 20 above the level, where gold
 // bricks pay more.
 TEST_F(PrestigePanelTest, TheNextGoldLevelIsTheNextMultipleOfTwentyAboveTheLevel) {

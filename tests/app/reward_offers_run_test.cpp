@@ -88,7 +88,10 @@ TEST_P(ScriptedOffer, TheReportShowsTheRewardOnlyWhenTheVideoWasWatched) {
   const nlohmann::json& offers = report["offers"];
   EXPECT_EQ(offers["shown"]["Money"], 1);
   EXPECT_EQ(offers["accepted"], 1);
-  EXPECT_EQ(report["ads"]["outcomes"][std::string(AdOutcomeName(c.outcome))], 1);
+  // A network with no video asked at the press is asked once more when the
+  // load that press started ends; then the request is given up.
+  EXPECT_EQ(report["ads"]["outcomes"][std::string(AdOutcomeName(c.outcome))],
+            c.outcome == AdOutcome::NotReady ? 2 : 1);
   EXPECT_EQ(offers["granted"]["Money"], c.granted ? 1 : 0);
   EXPECT_EQ(offers["granted"]["total"], c.granted ? 1 : 0);
   EXPECT_EQ(offers["amounts"]["money"], c.granted ? kOfferWorth : "0.00");

@@ -24,6 +24,19 @@ std::string Names(const std::vector<AdRewardType>& types) {
   return out.empty() ? "none" : out;
 }
 
+// The countdown drawn on the money offer, as the player reads it.
+class OfferCountdownTest : public OfferTest {
+ protected:
+  // One frame runs, so the view has synced its widgets from the offer.
+  std::string DrawnCountdown() {
+    world.Advance(0.02);
+    engine::WidgetSystem::Of(world.ctx).UpdateLayout();
+    const engine::Node* node = FindNodeByPath(world.ctx, std::string(kMoneyOfferPath) + "/Time");
+    if (node == nullptr || !node->ActiveInHierarchy()) return "";
+    return node->GetComponent<engine::Text>()->text;
+  }
+};
+
 // ---- Which levels offer a reward ----
 
 struct LevelCase {
@@ -46,7 +59,7 @@ TEST_P(OfferLevels, AnEvenLevelBelow200OrAGoldLevelOffersOneReward) {
   if (c.money) {
     EXPECT_EQ(showing.front(), AdRewardType::Money);
     // Shown 2.1 s ago with 30 on it.
-    EXPECT_EQ(Offers().btnMoney->cdText.text, "28");
+    EXPECT_EQ(Offers().btnMoney->cdText.text, "0:28");
   }
 }
 
@@ -58,18 +71,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelCase{251, 0, false}, LevelCase{2500, 1, false}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
-TEST_F(OfferTest, AtLevel50TheMoneyOfferShows30ThenCountsDownAndHides) {
+TEST_F(OfferCountdownTest, AtLevel50TheMoneyOfferShows030ThenCountsDownAndHides) {
   StartAt(49);
   EXPECT_TRUE(Showing().empty());
   ClearLevel();  // level 50 is laid out
   ASSERT_EQ(Store().curLevel, 50);
   ASSERT_EQ(Names(Showing()), "Money");
   const AdRewardBtn& money = *Offers().btnMoney;
-  EXPECT_EQ(money.cdText.text, "30");
+  EXPECT_EQ(money.cdText.text, "0:30");
+  EXPECT_EQ(DrawnCountdown(), "0:30") << "the offer's countdown reads as time, not as an amount";
   world.Advance(1.01);
-  EXPECT_EQ(money.cdText.text, "29");
-  world.Advance(28);
-  EXPECT_EQ(money.cdText.text, "1");
+  EXPECT_EQ(money.cdText.text, "0:29");
+  EXPECT_EQ(DrawnCountdown(), "0:29");
+  world.Advance(20);
+  EXPECT_EQ(DrawnCountdown(), "0:09");
+  world.Advance(8);
+  EXPECT_EQ(money.cdText.text, "0:01");
   EXPECT_TRUE(money.adBtn.shown);
   EXPECT_FALSE(money.IsShowing());  // its last second
   world.Advance(1);
@@ -96,17 +113,17 @@ TEST_F(OfferTest, AnOfferShownAgainInItsLastSecondCountsDownOnce) {
   StartAt(50);
   const AdRewardBtn& money = *Offers().btnMoney;
   world.Advance(27.2);  // shown at 0.1 s; "1" from 29.1 s to 30.1 s
-  ASSERT_EQ(money.cdText.text, "1");
+  ASSERT_EQ(money.cdText.text, "0:01");
   ASSERT_FALSE(money.IsShowing());
   ClearLevel();  // 51
   ClearLevel();  // 52: money again
   ASSERT_EQ(Store().curLevel, 52);
-  EXPECT_EQ(money.cdText.text, "30");
+  EXPECT_EQ(money.cdText.text, "0:30");
   EXPECT_EQ(Offers().counts.shownMoney, 2);
   world.Advance(10.1);
-  EXPECT_EQ(money.cdText.text, "20");
+  EXPECT_EQ(money.cdText.text, "0:20");
   world.Advance(19);
-  EXPECT_EQ(money.cdText.text, "1");
+  EXPECT_EQ(money.cdText.text, "0:01");
   EXPECT_TRUE(money.adBtn.shown);
   world.Advance(1);
   EXPECT_FALSE(money.adBtn.shown);

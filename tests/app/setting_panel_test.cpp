@@ -192,11 +192,12 @@ TEST_F(SettingPanelTest, EveryLinkReachesItsServiceWithAClick) {
     EXPECT_EQ(ClicksPlaying(), 1);
     EXPECT_TRUE(settings.IsShow());
   }
-  // The wipe button is a label: it neither clicks nor touches the save.
+  // The wipe button clicks and asks first: the press alone touches no save.
   world.Advance(1);
   const int level = Prefs().GetInt("gameLevel", 0);
   ASSERT_TRUE(Press(ControlPath(L::kWipeAll)));
-  EXPECT_EQ(ClicksPlaying(), 0);
+  EXPECT_EQ(ClicksPlaying(), 1);
+  EXPECT_TRUE(UIManager::Instance().messageBoxUI->IsShow());
   EXPECT_EQ(Prefs().GetInt("gameLevel", 0), level);
 }
 
@@ -240,6 +241,24 @@ TEST_F(SettingPanelTest, AGrantedSupportVideoThanksThePlayerAndItsButtonPreloads
   world.Advance(2);
   EXPECT_TRUE(box.IsShow());
   EXPECT_EQ(Played(AdOutcome::Grant), 2);
+}
+
+// A video closed early is not loaded again by its caller; the panel loads
+// one when it shows, so a press a little later plays at once.
+TEST_F(SettingPanelTest, OpeningThePanelLoadsAVideoSoTheSupportPressPlaysAtOnce) {
+  StartAt(3, std::vector<AdOutcome>{AdOutcome::Skip, AdOutcome::Grant});
+  OpenSettings();
+  ASSERT_TRUE(Press(ControlPath(L::kSupportAd)));
+  world.Advance(TopOnStandIn::kPlaySeconds + 0.5);
+  ASSERT_EQ(Played(AdOutcome::Skip), 1);
+  ASSERT_TRUE(Press("SettingCanvas/Root/Card/Close"));
+  ASSERT_FALSE(Settings().IsShow());
+  OpenSettings();
+  world.Advance(TopOnStandIn::kLoadSeconds + 0.1);
+  ASSERT_TRUE(Press(ControlPath(L::kSupportAd)));
+  world.Advance(TopOnStandIn::kPlaySeconds + 0.2);
+  EXPECT_EQ(Played(AdOutcome::Grant), 1) << "the video the panel loaded plays at the press";
+  EXPECT_TRUE(UIManager::Instance().messageBoxUI->IsShow());
 }
 
 TEST_F(SettingPanelTest, ASupportVideoClosedEarlyShowsNoThanks) {

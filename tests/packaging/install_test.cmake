@@ -12,6 +12,7 @@ if(NOT installed EQUAL 0)
   message(FATAL_ERROR "cmake --install failed (${installed})")
 endif()
 foreach(file bin/pellmire share/pellmire/lang/English.txt share/pellmire/config/build.json
+             share/pellmire/icons/balls
              share/applications/pellmire.desktop share/icons/hicolor/scalable/apps/pellmire.svg
              share/man/man6/pellmire.6.gz)
   if(NOT EXISTS "${work}/staged/${file}")

@@ -15,6 +15,8 @@
 #include "shell/ads/ad_outcome.h"
 #include "shell/ads/ad_settings.h"
 #include "shell/ads/sdk_manager_v2.h"
+#include "shell/ads/top_on_reward_video.h"
+#include "shell/ads/top_on_sdk.h"
 #include "shell/ads/top_on_stand_in.h"
 #include "tests/support/test_context.h"
 #include "ui/localization_config.h"
@@ -106,6 +108,12 @@ class AdTest : public ::testing::Test {
     const int playedBefore = AdsPlayed();
     Ads().ShowRewardVideo([this] { ++granted; }, notUseThanks);
     Advance(TopOnStandIn::kPlaySeconds + 0.5);
+    // A request that found no ad ready plays it once the load it started ends.
+    const TopOnSDK* topOn = Ads().topOnSDK;
+    if (topOn != nullptr && topOn->rewardVideo != nullptr &&
+        topOn->rewardVideo->HasWaitingRequest()) {
+      Advance(TopOnStandIn::kLoadSeconds + TopOnStandIn::kPlaySeconds);
+    }
     bool letter = false;
     if (Letter().IsShow()) {
       letter = true;

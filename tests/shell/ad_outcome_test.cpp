@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OutcomeCase{"Granted", AdOutcome::Grant, Answer::Ad, 1},
                       OutcomeCase{"Skipped", AdOutcome::Skip, Answer::Nothing, 0},
                       OutcomeCase{"Failed", AdOutcome::Fail, Answer::Nothing, 0},
-                      OutcomeCase{"NotReady", AdOutcome::NotReady, Answer::Nothing, 0},
+                      OutcomeCase{"NotReadyPlaysOnceLoaded", AdOutcome::NotReady, Answer::Ad, 1},
                       OutcomeCase{"NeverAnswers", AdOutcome::Hang, Answer::Nothing, 0},
                       OutcomeCase{"RewardTwiceGrantsOnce", AdOutcome::Double, Answer::Ad, 1}),
     [](const ::testing::TestParamInfo<OutcomeCase>& info) { return info.param.name; });

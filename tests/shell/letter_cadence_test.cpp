@@ -70,10 +70,12 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     {},
                     {{true, kAd, 1}, {true, kAd, 2}, {false, kLetter, 0}}},
-        CadenceCase{"NoAdReadyLeavesTheCountAndGrantsNothing",
+        // The request that finds no ad ready waits for the load, plays it
+        // once loaded, and counts it like any granted ad.
+        CadenceCase{"NoAdReadyPlaysTheAdOnceLoadedAndCountsIt",
                     2,
                     {AdOutcome::Grant, AdOutcome::NotReady, AdOutcome::Grant},
-                    {{false, kAd, 1}, {false, kNothing, 1}, {false, kAd, 2}, {false, kLetter, 0}}},
+                    {{false, kAd, 1}, {false, kAd, 2}, {false, kLetter, 0}, {false, kAd, 1}}},
         CadenceCase{"SkippedAndFailedAdsDoNotCount",
                     2,
                     {AdOutcome::Skip, AdOutcome::Fail, AdOutcome::Grant},

@@ -74,6 +74,8 @@ void ApplyTextLook(engine::Text& text, const LayoutNode& look) {
     text.shadowColor = ColorOf(look.shadowColor);
     text.shadowOffset = look.shadowOffset;
   }
+  text.outlineWidth = look.textOutline;
+  if (look.textOutline > 0) text.outlineColor = ColorOf(look.shadowColor);
   if (look.color != ColorToken::None) text.color = ColorOf(look.color);
 }
 

@@ -122,6 +122,8 @@ struct LayoutNode {
   // ... and its colour and offset (units, y up) when it has one.
   ColorToken shadowColor = ColorToken::TextShadow;
   engine::Vec2 shadowOffset{2, -2};
+  // Texts: a line of this many units all around the glyphs, in shadowColor.
+  float textOutline = 0;
   float spacing = 0;  // button rows: the gap between two buttons, units
   // A button's row (a ButtonRow node, its parent or a sibling): the row
   // gives the button its place across, its box only its width and its place

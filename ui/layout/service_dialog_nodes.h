@@ -164,7 +164,7 @@ constexpr std::array<layout::LayoutNode, RisingTextWidget::Count> RisingTextNode
        .box = {.left = 0.5f, .top = 0.5f, .right = 0.5f, .bottom = 0.5f, .leftOffset = -500,
                .topOffset = -70, .rightOffset = 500, .bottomOffset = 70},
        .color = ColorToken::Gold, .fontSize = 64, .minFontSize = 32, .textShadow = true,
-       .shadowColor = ColorToken::RisingTextShadow, .shadowOffset = {3, -4}},
+       .shadowColor = ColorToken::RisingTextShadow, .shadowOffset = {3, -4}, .textOutline = 3},
   }};
   // clang-format on
 }

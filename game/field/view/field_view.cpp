@@ -288,14 +288,20 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
   renderer.DrawMesh(mesh_);
   mesh_.Clear();
 
-  DrawNumbers(renderer, field, camera);
-
-  // Over the numbers: splashes, lasers, trails, balls. A splash or the demon
-  // core's pulse reaches past the field's edge, and on a wide screen the
-  // money column and the ball cards stand right there: all of it is clipped
-  // to the field's plate.
+  // A splash or the demon core's pulse reaches past the field's edge, and on
+  // a wide screen the money column and the ball cards stand right there: all
+  // of it is clipped to the field's plate. Splashes go under the numbers: late
+  // in the game they cover most bricks, and a number under a wash is unread.
   renderer.PushClip(FieldPanelRect(field, camera));
   DrawSplashes(field, camera);
+  renderer.DrawMesh(mesh_);
+  mesh_.Clear();
+  renderer.PopClip();
+
+  DrawNumbers(renderer, field, camera);
+
+  // Over the numbers: lasers, trails, balls, clipped to the plate as well.
+  renderer.PushClip(FieldPanelRect(field, camera));
   DrawDemonCore(field, camera);
   DrawFreezesTarget(field, camera);
   DrawLasers(camera);
@@ -586,12 +592,14 @@ void FieldView::DrawSplashes(const GamePlayManager& field, const engine::Camera2
     const float r = camera.WorldToPixels(splash->pictureSize.x * 0.5f * scale);
     if (r < 1) continue;
     const Vec2 at = camera.WorldToScreen(child->Position().XY());
+    // Light: many splashes overlap late in the game, and the bricks under
+    // them must still read as bricks.
     const float fade = 1.0f - 0.5f * scale * scale;
-    AppendDisc(mesh_, at, r, ColorOf(ColorToken::SplashFill, 0.28f * fade));
-    AppendRing(mesh_, at, r * 0.55f, r, ColorOf(ColorToken::SplashEdge, 0),
-               ColorOf(ColorToken::SplashEdge, 0.85f * fade));
-    AppendRing(mesh_, at, r, r + std::max(1.5f, r * 0.06f),
-               ColorOf(ColorToken::SplashEdge, 0.9f * fade), ColorOf(ColorToken::SplashEdge, 0));
+    AppendDisc(mesh_, at, r, ColorOf(ColorToken::SplashFill, 0.14f * fade));
+    AppendRing(mesh_, at, r * 0.6f, r, ColorOf(ColorToken::SplashEdge, 0),
+               ColorOf(ColorToken::SplashEdge, 0.5f * fade));
+    AppendRing(mesh_, at, r, r + std::max(1.5f, r * 0.05f),
+               ColorOf(ColorToken::SplashEdge, 0.6f * fade), ColorOf(ColorToken::SplashEdge, 0));
     ++stats_.splashes;
   }
 }
