@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -27,6 +26,7 @@
 #include "app/offers_report.h"
 #include "app/offline_report.h"
 #include "app/options.h"
+#include "app/output_file.h"
 #include "app/power_ups_report.h"
 #include "app/save_export.h"
 #include "app/save_lock.h"
@@ -116,17 +116,23 @@ std::unique_ptr<WindowRunner> OpenWindow(engine::Context& ctx, const AppOptions&
   return runner;
 }
 
-bool WriteReportFile(const std::string& path, const nlohmann::json& report) {
+bool WriteReportFile(const std::string& path, const std::filesystem::path& dataDir,
+                     const nlohmann::json& report, std::string& error) {
   const std::string text = report.dump(2) + "\n";
   if (path == "-") {
     // A full or closed output must not pass for a report written.
     const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0;
+    if (std::fflush(stdout) == 0 && written && std::ferror(stdout) == 0) return true;
+    error = std::strerror(errno);
+    return false;
   }
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
+  OutputFilePtr out = OpenOutputFile(path, dataDir, error);
+  if (out == nullptr) return false;
+  if (std::fwrite(text.data(), 1, text.size(), out.get()) != text.size()) {
+    error = std::strerror(errno);
+    return false;
+  }
+  return CloseOutputFile(std::move(out), error);
 }
 
 // Opens the save in the data folder and makes it the context's store, which
@@ -234,10 +240,9 @@ void StartGame(engine::Context& ctx, const AppOptions& options, bool window, Pla
 // written stops the run before it plays; false with a message.
 bool OpenCurve(const AppOptions& options, const Players& players) {
   std::string error;
-  if (players.curve == nullptr || options.curvePath.empty() ||
-      players.curve->OpenCsv(options.curvePath, &error)) {
-    return true;
-  }
+  if (players.curve == nullptr || options.curvePath.empty()) return true;
+  OutputFilePtr csv = OpenOutputFile(options.curvePath, options.dataDir, error);
+  if (csv != nullptr && players.curve->OpenCsv(std::move(csv), &error)) return true;
   std::fprintf(stderr, "pellmire: cannot write the curve %s: %s\n", options.curvePath.c_str(),
                error.c_str());
   return false;
@@ -259,7 +264,7 @@ bool FinishCurve(const AppOptions& options, const Players& players) {
       fmt::format("Pellmire{}, seed {}: {} minutes of game clock",
                   options.autoplay ? " autoplay" : "", options.seed, rows.size());
   std::string error;
-  if (WriteCurvePlot(rows, title, options.plotPath, &error)) return written;
+  if (WriteCurvePlot(rows, title, options.plotPath, options.dataDir, &error)) return written;
   std::fprintf(stderr, "pellmire: cannot write the plot %s: %s\n", options.plotPath.c_str(),
                error.c_str());
   return false;
@@ -273,6 +278,12 @@ double HeadlessSeconds(const AppOptions& options) {
   return kDefaultSessionSeconds;
 }
 
+void LogStopSignal(const engine::Context& ctx) {
+  if (!StopSignals::Requested()) return;
+  spdlog::info("stopped by signal {} at {:.1f} s of game clock", StopSignals::Signal(),
+               ctx.Time().Now());
+}
+
 // Plays until the window closes or the game clock has run its seconds, then
 // sends the app's quit; the wall seconds it took.
 double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* window) {
@@ -280,7 +291,9 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
   if (options.simSeconds && *options.simSeconds == 0) return 0;
   if (window != nullptr) {
     const auto start = std::chrono::steady_clock::now();
+    window->SetStopAsked(&StopSignals::Requested);
     window->Run(options.simSeconds.value_or(0));
+    LogStopSignal(ctx);
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
   const double seconds = HeadlessSeconds(options);
@@ -297,16 +310,10 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
         },
         stderr);
   }
-  {
-    // Ctrl-C or SIGTERM ends the run as a quit does: saved, summed up, reported.
-    const StopSignals stopSignals;
-    runner.SetStopAsked(&StopSignals::Requested);
-    runner.Run(seconds);
-    if (StopSignals::Requested()) {
-      spdlog::info("stopped by signal {} at {:.1f} s of game clock", StopSignals::Signal(),
-                   ctx.Time().Now());
-    }
-  }
+  // Ctrl-C or SIGTERM ends the run as a quit does: saved, summed up, reported.
+  runner.SetStopAsked(&StopSignals::Requested);
+  runner.Run(seconds);
+  LogStopSignal(ctx);
   ctx.SendApplicationQuit();
   return runner.WallSeconds();
 }
@@ -400,9 +407,12 @@ bool LoadBuildSettings(engine::Context& ctx, const AppOptions& options) {
 
 bool SaveReport(engine::Context& ctx, const AppOptions& options, const Players& players,
                 const std::string& path) {
-  if (WriteReportFile(path, BuildReport(ctx, options, players))) return true;
+  std::string error;
+  if (WriteReportFile(path, options.dataDir, BuildReport(ctx, options, players), error)) {
+    return true;
+  }
   std::fprintf(stderr, "pellmire: cannot write the report to %s: %s\n",
-               path == "-" ? "standard output" : path.c_str(), std::strerror(errno));
+               path == "-" ? "standard output" : path.c_str(), error.c_str());
   return false;
 }
 
@@ -451,11 +461,49 @@ std::optional<ExitCode> ReplaceSave(engine::SqlitePrefs& save, const AppOptions&
   return std::nullopt;
 }
 
-ExitCode ExportSaveTo(const engine::SqlitePrefs& save, const AppOptions& options) {
+ExitCode ExportSaveTo(const SaveValues& values, const AppOptions& options) {
   std::string error;
-  if (ExportSave(save, options.exportSavePath, error)) return ExitCode::Ok;
+  if (ExportSave(values, options.exportSavePath, options.dataDir, error)) return ExitCode::Ok;
   std::fprintf(stderr, "pellmire: %s\n", error.c_str());
   return ExitCode::ExportNotWritten;
+}
+
+// An export of the save as it is only reads it: the folder may be read-only.
+bool ExportsOnly(const AppOptions& options) {
+  return !options.exportSavePath.empty() && options.restoreBackup.empty();
+}
+
+ExitCode ExportSaveAsItIs(const AppOptions& options) {
+  std::string error;
+  const std::optional<SaveValues> values = ReadSaveToExport(options.dataDir, error);
+  if (values) return ExportSaveTo(*values, options);
+  std::fprintf(stderr, "pellmire: %s\n", error.c_str());
+  return ExitCode::ExportNotWritten;
+}
+
+// The outputs written at the end of the run (the report, the screenshot, the
+// plot) are checked before its first frame, as the curve is, so that a long
+// run does not end in "cannot write"; the exit of the first that cannot be.
+std::optional<ExitCode> CheckEndOutputs(const AppOptions& options) {
+  struct Output {
+    const char* what;
+    const std::string& path;
+    ExitCode exit;
+  };
+  const Output outputs[] = {
+      {"the report to", options.reportPath, ExitCode::ReportNotWritten},
+      {"the screenshot", options.screenshotPath, ExitCode::ScreenshotNotWritten},
+      {"the plot", options.plotPath, ExitCode::CurveNotWritten},
+  };
+  for (const Output& output : outputs) {
+    if (output.path.empty() || output.path == "-") continue;
+    std::string error;
+    if (CanWriteOutputFile(output.path, options.dataDir, error)) continue;
+    std::fprintf(stderr, "pellmire: cannot write %s %s: %s\n", output.what, output.path.c_str(),
+                 error.c_str());
+    return output.exit;
+  }
+  return std::nullopt;
 }
 
 // A headless run draws only the screenshots it is asked for.
@@ -467,7 +515,7 @@ bool DrawsAhead(const AppOptions& options) {
 
 bool SaveScreenshot(engine::Context& ctx, const AppOptions& options, const std::string& path) {
   std::string error;
-  if (WriteScreenshot(ctx, options.window, path, &error)) return true;
+  if (WriteScreenshot(ctx, options.window, path, &error, options.dataDir)) return true;
   std::fprintf(stderr, "pellmire: cannot write the screenshot %s: %s\n", path.c_str(),
                error.c_str());
   return false;
@@ -487,13 +535,17 @@ void ConnectScriptOutputs(engine::Context& ctx, const AppOptions& options, const
 }  // namespace
 
 int RunApp(int argc, char** argv) {
+  // Before anything else: a signal during the start is a quit like a later
+  // one, and a file that may not grow is a failed write, not a kill.
+  const StopSignals stopSignals;
   IgnoreFileSizeSignal();
   AppOptions options;
   if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
   engine::InitLogging(options.debug);
 
   // Held to the end of the run: a second game on the same folder is refused.
-  const SaveLockResult lock = TakeSaveLock(options.dataDir);
+  const SaveLockResult lock =
+      TakeSaveLock(options.dataDir, ExportsOnly(options) ? SaveUse::ReadOnly : SaveUse::Write);
   if (!lock.lock) {
     std::fprintf(stderr, "pellmire: %s\n", lock.error.c_str());
     return ToInt(ExitCode::SaveFolderUnusable);
@@ -514,12 +566,14 @@ int RunApp(int argc, char** argv) {
   if (const auto refused = CheckSaveSources(options, imported, backupToRestore)) {
     return ToInt(*refused);
   }
+  if (ExportsOnly(options)) return ToInt(ExportSaveAsItIs(options));
+  if (const auto refused = CheckEndOutputs(options)) return ToInt(*refused);
   engine::SqlitePrefs* const save = OpenSave(ctx, options);
   if (save == nullptr) return ToInt(ExitCode::SaveFolderUnusable);
   if (const auto refused = ReplaceSave(*save, options, imported, backupToRestore)) {
     return ToInt(*refused);
   }
-  if (!options.exportSavePath.empty()) return ToInt(ExportSaveTo(*save, options));
+  if (!options.exportSavePath.empty()) return ToInt(ExportSaveTo(save->Values(), options));
   if (options.awaySeconds) {
     // The moment of leaving, moved back: the start's check pays the absence.
     const std::int64_t left = ctx.Clock().NowSecondsSinceYear1() - *options.awaySeconds;

@@ -5,13 +5,14 @@
 namespace pellmire {
 
 // What counts as being away in this build. A phone app loses focus when it
-// leaves the screen; a desktop window that loses focus is still seen and
-// keeps playing, so there only a minimised or hidden window is away (and
-// its return, not a focus change, pays the time).
+// leaves the screen. A desktop window plays on whether it has focus or not,
+// and minimised or hidden it still runs its clock and rules (it only stops
+// drawing), so there only the time between a quit and the next start is
+// away.
 #if defined(__ANDROID__)
 inline constexpr GameManager::AwayRule kThisBuildAwayRule = GameManager::AwayRule::FocusOrPause;
 #else
-inline constexpr GameManager::AwayRule kThisBuildAwayRule = GameManager::AwayRule::PauseOnly;
+inline constexpr GameManager::AwayRule kThisBuildAwayRule = GameManager::AwayRule::QuitOnly;
 #endif
 
 }  // namespace pellmire

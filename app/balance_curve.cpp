@@ -50,18 +50,12 @@ std::string CurveCsvLine(const CurveRow& row) {
   return line;
 }
 
-BalanceCurve::~BalanceCurve() {
-  if (csv_ != nullptr) std::fclose(csv_);
-}
+BalanceCurve::~BalanceCurve() = default;
 
-bool BalanceCurve::OpenCsv(const std::string& path, std::string* error) {
-  csv_ = std::fopen(path.c_str(), "wb");
-  if (csv_ == nullptr) {
-    if (error != nullptr) *error = std::strerror(errno);
-    return false;
-  }
+bool BalanceCurve::OpenCsv(OutputFilePtr file, std::string* error) {
+  csv_ = std::move(file);
   const std::string header = CurveCsvHeader() + "\n";
-  csvOk_ = std::fputs(header.c_str(), csv_) >= 0 && std::fflush(csv_) == 0;
+  csvOk_ = std::fputs(header.c_str(), csv_.get()) >= 0 && std::fflush(csv_.get()) == 0;
   if (!csvOk_ && error != nullptr) *error = std::strerror(errno);
   return csvOk_;
 }
@@ -111,7 +105,7 @@ void BalanceCurve::TakeRow() {
   rows_.push_back(row);
   if (csv_ != nullptr && csvOk_) {
     const std::string line = CurveCsvLine(row) + "\n";
-    csvOk_ = std::fputs(line.c_str(), csv_) >= 0 && std::fflush(csv_) == 0;
+    csvOk_ = std::fputs(line.c_str(), csv_.get()) >= 0 && std::fflush(csv_.get()) == 0;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/output_file.h"
 #include "engine/core/component.h"
 #include "game/state/big_number.h"
 
@@ -47,8 +48,9 @@ class BalanceCurve : public engine::Component {
 
   ~BalanceCurve() override;
 
-  // Opens the CSV and writes its header; false with the reason when it cannot.
-  bool OpenCsv(const std::string& path, std::string* error);
+  // Takes the opened CSV and writes its header; false with the reason when it
+  // cannot.
+  bool OpenCsv(OutputFilePtr file, std::string* error);
   // True unless a row could not be written to the CSV.
   bool CsvWritten() const { return csvOk_; }
 
@@ -62,7 +64,7 @@ class BalanceCurve : public engine::Component {
   void ScheduleNextRow();
 
   std::vector<CurveRow> rows_;
-  std::FILE* csv_ = nullptr;
+  OutputFilePtr csv_;
   bool csvOk_ = true;
   double nextRowAt_ = kRowSeconds;
 };

@@ -1,10 +1,10 @@
 #include "app/build_config.h"
 
 #include "app/gift_code_build_settings.h"
+#include "app/input_file.h"
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string_view>
 #include <system_error>
@@ -169,12 +169,13 @@ fs::path FindBuildConfig() {
 }
 
 bool LoadBuildConfig(const fs::path& file, BuildConfig& config, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    error = "cannot read the build settings " + file.string();
+  std::string why;
+  const std::optional<std::string> text = ReadInputFile(file, kMostConfigBytes, why);
+  if (!text) {
+    error = "cannot read the build settings " + file.string() + ": " + why;
     return false;
   }
-  const nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+  const nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     error = "the build settings " + file.string() + " are not a JSON object";
     return false;

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/output_file.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sdl/png_file.h"
 #include "engine/graphics/sdl/sdl_renderer.h"
 
 namespace pellmire {
@@ -211,13 +213,20 @@ void DrawCurvePlot(engine::Renderer& r, const std::vector<CurveRow>& rows,
 }
 
 bool WriteCurvePlot(const std::vector<CurveRow>& rows, const std::string& title,
-                    const std::string& path, std::string* error) {
+                    const std::string& path, const std::filesystem::path& dataDir,
+                    std::string* error) {
   auto renderer = engine::SdlRenderer::CreateOffscreen(kCurvePlotSize, error);
   if (!renderer) return false;
   renderer->BeginFrame(kBackground);
   DrawCurvePlot(*renderer, rows, title);
   renderer->EndFrame();
-  return renderer->SavePng(path, error);
+  const engine::Image picture = renderer->ReadPixels();
+  std::string why;
+  OutputFilePtr file = OpenOutputFile(path, dataDir, why);
+  const bool written = file != nullptr && engine::SaveImagePng(picture, file.get(), &why) &&
+                       CloseOutputFile(std::move(file), why);
+  if (!written && error != nullptr) *error = why;
+  return written;
 }
 
 }  // namespace pellmire

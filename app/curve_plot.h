@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,10 @@ void DrawCurvePlot(engine::Renderer& renderer, const std::vector<CurveRow>& rows
                    const std::string& title);
 
 // Draws it offscreen with the software renderer at kCurvePlotSize and writes
-// it as a PNG file; false, with the reason, when it cannot.
+// it as a PNG file, opened as OpenOutputFile opens it (kept off the save in
+// `dataDir`); false, with the reason, when it cannot.
 bool WriteCurvePlot(const std::vector<CurveRow>& rows, const std::string& title,
-                    const std::string& path, std::string* error);
+                    const std::string& path, const std::filesystem::path& dataDir,
+                    std::string* error);
 
 }  // namespace pellmire

@@ -5,11 +5,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string_view>
 
+#include "app/input_file.h"
 #include "app/save_files.h"
 
 #ifndef PELLMIRE_VERSION
@@ -107,13 +106,25 @@ CLI::Validator Accepts(Parse parse, std::string message, std::string name) {
       name);
 }
 
+// A file option given no file would take the next option as its file
+// (`--report --headless` writing a file named "--headless"): a value that
+// starts with "--" is refused. "-" and names with one dash stay files.
+CLI::Validator NotAnOption() {
+  return CLI::Validator(
+      [](const std::string& text) {
+        return text.starts_with("--")
+                   ? text + " is an option, not a file name (is the file left out?)"
+                   : std::string();
+      },
+      "");
+}
+
 // Reads and parses the script into the options; why not, with the line.
 std::optional<std::string> LoadScript(const std::string& file, AppOptions& options) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream text;
-  if (in.is_open()) text << in.rdbuf();
-  if (!in.is_open() || in.bad()) return "--script " + file + ": cannot be read";
-  ScriptParse parse = ParseScript(text.str());
+  std::string why;
+  const std::optional<std::string> text = ReadInputFile(file, kMostScriptBytes, why);
+  if (!text) return "--script " + file + ": cannot be read: " + why;
+  ScriptParse parse = ParseScript(*text);
   if (parse.error) return "--script " + file + ": " + Describe(*parse.error);
   options.scriptPath = file;
   options.script = std::move(parse.lines);
@@ -141,9 +152,11 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Folder of the save file (default $XDG_DATA_HOME/pellmire or "
                  "~/.local/share/pellmire)")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
-                      "expected the name of a folder", "DIR"));
+                      "expected the name of a folder", "DIR"))
+      ->check(NotAnOption());
   cli.add_option("--report", options.reportPath,
-                 "Write the game state as JSON at exit to FILE, or - for standard output");
+                 "Write the game state as JSON at exit to FILE, or - for standard output")
+      ->check(NotAnOption());
   cli.add_option("--lang", options.language,
                  "Language of the game's texts, kept as the player's choice (default: the saved "
                  "choice, or at first start the language of the environment)")
@@ -167,13 +180,16 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
   cli.add_option("--screenshot", options.screenshotPath,
                  "After the run, draw the last frame offscreen at the window size and write it "
                  "as a PNG file")
+      ->check(NotAnOption())
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   cli.add_option("--curve", options.curvePath,
                  "Write a CSV row of the progress (level, money, gold, balls, claims...) for "
-                 "every minute of game clock to FILE.csv");
+                 "every minute of game clock to FILE.csv")
+      ->check(NotAnOption());
   cli.add_option("--plot", options.plotPath,
                  "At the end, draw the minute-by-minute progress (level and money over game "
                  "clock) offscreen and write it as a 1280x720 PNG file")
+      ->check(NotAnOption())
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   std::string adScriptText;
   cli.add_option("--ad-script", adScriptText,
@@ -196,17 +212,21 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "Build settings (which ad networks and SDKs, their ids) instead of "
                  "assets/config/build.json")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
-                      "expected the name of a file", "FILE"));
+                      "expected the name of a file", "FILE"))
+      ->check(NotAnOption());
   auto* restore = cli.add_option(
       "--restore-backup", options.restoreBackup,
       "Before the run, go back to a backup of the save in DATA_DIR/backups (a file name there, "
       "or latest); the save as it was is kept as a backup first");
+  restore->check(NotAnOption());
   auto* exportSave = cli.add_option(
       "--export-save", options.exportSavePath,
       "Write the save as one checksummed line of text to FILE, then exit without running");
+  exportSave->check(NotAnOption());
   cli.add_option("--import-save", options.importSavePath,
                  "Before the run, load the save from a line that --export-save wrote; the save "
                  "as it was is kept as a backup first")
+      ->check(NotAnOption())
       ->excludes(restore)
       ->excludes(exportSave);
   std::string scriptText;
@@ -215,7 +235,8 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "tap cell C R', 'at SECONDS tap point X Y', 'at SECONDS report FILE|-', 'at "
                  "SECONDS screenshot FILE.png'")
       ->check(Accepts([](const std::string& text) { return !text.empty(); },
-                      "expected the name of a file", "FILE"));
+                      "expected the name of a file", "FILE"))
+      ->check(NotAnOption());
   cli.add_option("--consent", options.consent,
                  "How a first start answers the privacy consent: ask (the dialog shows; a script "
                  "presses its buttons) or agree (for this run only, nothing saved); default: a "

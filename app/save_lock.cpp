@@ -9,6 +9,7 @@
 #include <string>
 #include <system_error>
 
+#include "app/save_files.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace pellmire {
@@ -29,11 +30,22 @@ std::string ReadHolder(int fd) {
 
 }  // namespace
 
-SaveLockResult TakeSaveLock(const fs::path& dataDir) {
+SaveLockResult TakeSaveLock(const fs::path& dataDir, SaveUse use) {
   SaveLockResult result;
-  if (!engine::SqlitePrefs::EnsureDataFolder(dataDir, result.error)) return result;
-  const fs::path path = dataDir / SaveLock::kFileName;
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const bool readOnly = use == SaveUse::ReadOnly;
+  if (!readOnly && !engine::SqlitePrefs::EnsureDataFolder(dataDir, result.error)) return result;
+  // The lock sits beside the save file itself: a second folder whose
+  // prefs.sqlite3 links to this save takes the same lock.
+  const fs::path path = RealSaveFolder(dataDir) / SaveLock::kFileName;
+  int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  const bool writable = fd >= 0;
+  if (fd < 0 && readOnly && (errno == EACCES || errno == EROFS || errno == ENOENT)) {
+    fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) {
+      result.lock.emplace(SaveLock(-1));
+      return result;
+    }
+  }
   if (fd < 0) {
     result.error = "cannot use the save folder " + dataDir.string() + ": cannot open " +
                    path.string() + ": " + std::strerror(errno);
@@ -58,7 +70,7 @@ SaveLockResult TakeSaveLock(const fs::path& dataDir) {
     return result;
   }
   const std::string pid = std::to_string(getpid()) + "\n";
-  if (ftruncate(fd, 0) != 0 ||
+  if (!writable || ftruncate(fd, 0) != 0 ||
       pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
     // The lock holds all the same; only the refusal message of another game
     // will lack the process id.

@@ -6,14 +6,20 @@
 
 namespace pellmire {
 
-// One game per data folder: an OS lock (flock) on prefs.lock beside the save,
-// held from start to exit. The OS lets go of it when the process ends in any
-// way, a crash or a kill included, so a stale lock file never blocks a start.
-// The file holds the holder's process id as text, for the message of the game
-// that is refused.
+// One game per save: an OS lock (flock) on prefs.lock beside the save file
+// (beside the file a linked prefs.sqlite3 leads to), held from start to exit. The OS lets go of it
+// when the process ends in any way, a crash or a kill included, so a stale lock file never blocks a
+// start. The file holds the holder's process id as text, for the message of the game that is
+// refused.
+//
+// A start that only reads the save (an export) may find the folder
+// read-only: it then takes the lock through a read-only open of the lock
+// file, and needs none when there is no lock file (every game makes one
+// before it touches the save, so no game can be running there).
+enum class SaveUse { Write, ReadOnly };
 class SaveLock;
 struct SaveLockResult;
-SaveLockResult TakeSaveLock(const std::filesystem::path& dataDir);
+SaveLockResult TakeSaveLock(const std::filesystem::path& dataDir, SaveUse use = SaveUse::Write);
 
 class SaveLock {
  public:
@@ -26,7 +32,7 @@ class SaveLock {
   ~SaveLock();
 
  private:
-  friend SaveLockResult TakeSaveLock(const std::filesystem::path& dataDir);
+  friend SaveLockResult TakeSaveLock(const std::filesystem::path& dataDir, SaveUse use);
   explicit SaveLock(int fd) : fd_(fd) {}
   int fd_;
 };

@@ -11,9 +11,9 @@ void AskToStop(int signal) {
   stopSignal = signal;
 }
 
-void Install(int signal, struct sigaction* old) {
+void Install(int signal, void (*handler)(int), struct sigaction* old) {
   struct sigaction action {};
-  action.sa_handler = AskToStop;
+  action.sa_handler = handler;
   sigemptyset(&action.sa_mask);
   sigaction(signal, &action, old);
 }
@@ -22,13 +22,22 @@ void Install(int signal, struct sigaction* old) {
 
 StopSignals::StopSignals() {
   stopSignal = 0;
-  Install(SIGINT, &oldInterrupt_);
-  Install(SIGTERM, &oldTerminate_);
+  Install(SIGINT, AskToStop, &oldInterrupt_);
+  Install(SIGTERM, AskToStop, &oldTerminate_);
+  Install(SIGPIPE, SIG_IGN, &oldPipe_);
+  // Only once the handlers are in place: a signal that waited is honoured now.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  sigprocmask(SIG_UNBLOCK, &stops, &oldMask_);
 }
 
 StopSignals::~StopSignals() {
+  sigprocmask(SIG_SETMASK, &oldMask_, nullptr);
   sigaction(SIGINT, &oldInterrupt_, nullptr);
   sigaction(SIGTERM, &oldTerminate_, nullptr);
+  sigaction(SIGPIPE, &oldPipe_, nullptr);
 }
 
 void IgnoreFileSizeSignal() {

@@ -4,11 +4,21 @@
 
 namespace pellmire {
 
-// While one of these lives, Ctrl-C (SIGINT) and SIGTERM do not kill the
-// process: they ask the running session to stop, and it then ends as a quit
-// does (the store saves, the summary and the report are written). A second
-// signal while the first is being honoured still asks only once. The old
-// handlers come back when it goes.
+// The game's answer to signals, set up as the very first thing the program
+// does and held until it exits, so that a signal at any moment of the start
+// is answered as one in the middle of play. Every signal the game does not
+// leave to its default is set in this file (SIGXFSZ by IgnoreFileSizeSignal
+// below, made right after it):
+// - Ctrl-C (SIGINT) and SIGTERM do not kill the process: they ask the
+//   session to stop, and it ends as a quit does (the store saves, the
+//   summary and the report are written); one that comes before the first
+//   frame makes a run of no frame. A second signal while the first is being
+//   honoured still asks only once. Both are unblocked, should a launcher
+//   have handed them down blocked.
+// - SIGPIPE is ignored: a standard output or error that nobody reads any
+//   more makes a write fail (a report not written, exit 3), not the process
+//   die before its quit's writes.
+// The old handlers and mask come back when it goes.
 class StopSignals {
  public:
   StopSignals();
@@ -24,6 +34,8 @@ class StopSignals {
  private:
   struct sigaction oldInterrupt_ {};
   struct sigaction oldTerminate_ {};
+  struct sigaction oldPipe_ {};
+  sigset_t oldMask_{};
 };
 
 // A file that may not grow (`ulimit -f`, a quota on the file size) sends

@@ -57,6 +57,15 @@ void WindowRunner::FitScreen(engine::PixelSize drawable) {
   FitGameToScreen(ctx_, drawable);
 }
 
+void WindowRunner::DrawWhileInSight() {
+  const bool inSight = !window_->IsPaused();
+  if (inSight == drawing_) return;
+  drawing_ = inSight;
+  // Without a renderer the frames run as headless ones do: no drawing, no
+  // present, and the widgets' looks are owed to the next draw.
+  ctx_.GetService<SceneDrawer>().SetRenderer(inSight ? renderer_.get() : nullptr);
+}
+
 void WindowRunner::SendQuit() {
   if (quitSent_) return;
   quitSent_ = true;
@@ -109,24 +118,25 @@ bool WindowRunner::Run(double seconds) {
                                                        : kFramesPerSecond);
   auto last = Clock::now();
   while (!closed_) {
+    if (stopAsked_ != nullptr && stopAsked_()) break;
     events_.clear();
     if (window_->IsPaused()) {
-      window_->WaitEvents(events_, kPausedWaitMs);
+      window_->WaitEvents(events_, kOutOfSightWaitMs);
     } else {
       window_->PollEvents(events_);
     }
     for (const engine::WindowEvent& event : events_)
       Forward(event);
     if (closed_) break;
+    DrawWhileInSight();
     const auto now = Clock::now();
     const double elapsed = std::chrono::duration<double>(now - last).count();
     last = now;
-    // A paused game shows nothing and its clock stands still.
-    if (window_->IsPaused()) continue;
     ctx_.Frame(std::clamp(elapsed, 0.0, kMaxFrameSeconds));
     if (engine::QuitRequested(ctx_)) break;
     if (seconds > 0 && ctx_.Time().Now() >= seconds) break;
-    limiter.Wait();
+    // Out of sight the wait on the window's events paces the loop.
+    if (drawing_) limiter.Wait();
   }
   SendQuit();
   return closed_;

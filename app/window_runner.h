@@ -25,7 +25,9 @@ struct WindowRunOptions {
 // physics still steps in fixed 0.02 s), vsync or a frame limiter keeps an
 // idle game from spinning a core, and the window's events go where they
 // belong: resizes to the screen and the camera, the pointer to the pointer
-// input, focus, pause and quit to the engine's app events.
+// input, focus, pause and quit to the engine's app events. A window out of
+// sight (minimised or hidden) plays on at its clock but draws nothing, and
+// sleeps on the window's events between its frames.
 class WindowRunner {
  public:
   // A frame longer than this (a stall, a debugger stop) counts as this long.
@@ -34,8 +36,9 @@ class WindowRunner {
   static constexpr double kFramesPerSecond = 60;
   // With vsync, a ceiling in case the driver does not wait (hidden windows).
   static constexpr double kVsyncCeiling = 240;
-  // A minimised game sleeps on the window's events this long at a time.
-  static constexpr int kPausedWaitMs = 100;
+  // A game out of sight sleeps on the window's events this long between
+  // its frames: the rules keep their clock at a tenth of the cost.
+  static constexpr int kOutOfSightWaitMs = 100;
 
   explicit WindowRunner(engine::Context& ctx);
   WindowRunner(const WindowRunner&) = delete;
@@ -51,6 +54,11 @@ class WindowRunner {
   // sent once. True when the player closed the window.
   bool Run(double seconds);
 
+  // Asked before every frame; true closes the game as the window's close
+  // would (a stop signal: the game's own handlers stand in for SDL's).
+  using StopAsked = bool (*)();
+  void SetStopAsked(StopAsked stopAsked) { stopAsked_ = stopAsked; }
+
   // One window event, forwarded as the loop does.
   void Forward(const engine::WindowEvent& event);
 
@@ -61,6 +69,8 @@ class WindowRunner {
  private:
   void SendQuit();
   void FitScreen(engine::PixelSize drawable);
+  // Gives the scene the window's renderer while it can be seen, none while not.
+  void DrawWhileInSight();
 
   engine::Context& ctx_;
   std::unique_ptr<engine::Window> window_;
@@ -68,6 +78,8 @@ class WindowRunner {
   std::vector<engine::WindowEvent> events_;
   bool closed_ = false;
   bool quitSent_ = false;
+  bool drawing_ = true;
+  StopAsked stopAsked_ = nullptr;
 };
 
 }  // namespace pellmire

@@ -4,7 +4,9 @@
 // same bodies, stepped in the same program. Three saves: mid-game (30 balls of
 // the six kinds, level 150), crowded (160 scatter balls and their extra
 // balls) and late-game (100 fast balls, level 4180). Prints frames per wall second, x real time and
-// the ratio.
+// the ratio. Then the frame's cost as the work grows: 0, 10, 30, 100, 300 and
+// 1000 basic balls on one level whose bricks outlast the measurement, and the
+// cost of each ball above the empty field.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <stdlib.h>
@@ -30,6 +32,8 @@
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "framework/save_keys.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 
 namespace {
@@ -52,6 +56,7 @@ struct Save {
   const char* key;  // of the figures
   std::vector<SavedInt> ints;
   int measuredFrames;
+  int fieldBasicBalls = 0;  // basic balls the field gets at start beside the saved ones
 };
 
 const Save kMidGame{"mid-game save (30 balls of the six kinds, level 150)",
@@ -100,6 +105,18 @@ std::vector<SavedInt> LateGameInts() {
 const Save kLateGame{"late-game save (100 balls of the six kinds, fast, level 4180)", "late-game",
                      LateGameInts(), 500};
 
+// Basic balls without upgrades at a level whose bricks take minutes of them
+// to break: the same level, the same bricks, only the balls grow. The store
+// holds no more than 160 balls, so the field is given them as it gives the
+// saved ones at start.
+constexpr std::array kScalingBalls{0, 10, 30, 100, 300, 1000};
+constexpr int kScalingFrames = 300;
+constexpr int kScalingRepetitions = 3;
+
+Save ScalingSave(int balls) {
+  return {"scaling", "scaling", {{SaveKey::GameLevel, -1, 4180}}, kScalingFrames, balls};
+}
+
 // A fresh folder, removed with everything in it at the end.
 struct TempFolder {
   TempFolder() {
@@ -134,7 +151,14 @@ struct HeadlessGame {
     ctx.GetService<engine::Screen>().SetSize({540, 960});
     ctx.RegisterScene(kGameSceneName, AssembleGameScene);
     ctx.LoadScene(kGameSceneName);
-    for (int i = 0; i < kWarmUpFrames; ++i)
+    int frame = 0;
+    if (save.fieldBasicBalls > 0) {
+      for (; frame < kWarmUpFrames && !GamePlayManager::Instance().fieldReady; ++frame)
+        ctx.Frame(kStep);
+      GamePlayManager::Instance().InitSpawnBalls(
+          DataManager::Instance().GetTempBallData(BallType::BASIC), save.fieldBasicBalls);
+    }
+    for (; frame < kWarmUpFrames; ++frame)
       ctx.Frame(kStep);
     ready = true;
   }
@@ -145,6 +169,7 @@ struct HeadlessGame {
 };
 
 std::map<std::string, std::pair<int, int>> gBodies;  // save key: game, bare at the copy
+std::map<int, int> gLevelsPassed;                    // scaling balls: levels passed while timed
 
 void RunGame(benchmark::State& state, const Save& save) {
   HeadlessGame game(save);
@@ -184,6 +209,21 @@ void RunBare(benchmark::State& state, const Save& save) {
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["bodies"] = bareBodies;
+}
+
+// The game with `balls` basic balls; notes whether the level moved on, which
+// would time another field.
+void RunScaling(benchmark::State& state, int balls) {
+  HeadlessGame game(ScalingSave(balls));
+  if (!game.ready) {
+    state.SkipWithError("the save could not be made");
+    return;
+  }
+  const int before = DataManager::Instance().curLevel;
+  for (auto _ : state)
+    game.ctx.Frame(kStep);
+  gLevelsPassed[balls] = DataManager::Instance().curLevel - before;
+  state.counters["bodies"] = game.ctx.GetService<engine::PhysicsWorld>().BodyCount();
 }
 
 void BM_GameMidGame(benchmark::State& state) {
@@ -227,6 +267,27 @@ class GameReporter : public bench_runs::MedianConsole {
           bareBodies);
       AddPair(save->key, "game", g, b, gameBodies, bareBodies);
     }
+    ReportScaling();
+  }
+
+ private:
+  static std::string ScalingName(int balls) { return "BM_GameScaling/" + std::to_string(balls); }
+
+  // Microseconds per frame by balls, and each ball's share above the empty field.
+  void ReportScaling() {
+    if (!Has(ScalingName(0))) return;
+    const double empty = Time(ScalingName(0));
+    std::printf("frame cost by basic balls on one level (the empty field %.1f us):\n", empty);
+    for (const int balls : kScalingBalls) {
+      if (balls == 0 || !Has(ScalingName(balls))) continue;
+      const double frame = Time(ScalingName(balls));
+      const double perBall = (frame - empty) / balls;
+      std::printf("  %4d balls: %8.1f us a frame, %6.3f us a ball%s\n", balls, frame, perBall,
+                  gLevelsPassed[balls] != 0 ? " (the level moved on while timed)" : "");
+      const std::string key = "scaling " + std::to_string(balls);
+      figures.push_back({key + " us per frame", frame});
+      figures.push_back({key + " us per ball", perBall});
+    }
   }
 };
 
@@ -247,6 +308,13 @@ int main(int argc, char** argv) {
                              kRepetitions);
   bench_runs::RegisterFrames("BM_BareBox2DLateGame", BM_BareBox2DLateGame, kLateGame.measuredFrames,
                              kRepetitions);
+  for (const int balls : kScalingBalls) {
+    benchmark::RegisterBenchmark(("BM_GameScaling/" + std::to_string(balls)).c_str(),
+                                 [balls](benchmark::State& state) { RunScaling(state, balls); })
+        ->Iterations(kScalingFrames)
+        ->Repetitions(kScalingRepetitions)
+        ->Unit(benchmark::kMicrosecond);
+  }
   GameReporter reporter;
   return bench_runs::Main(argc, argv, "bench_game", reporter);
 }

@@ -16,6 +16,7 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  Ctx().NoteLivenessChange();
   if (!node_->ActiveInHierarchy()) return;
   if (enabled) {
     Activate();

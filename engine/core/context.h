@@ -81,6 +81,14 @@ class Context {
   void StartScene();
   bool InFrame() const { return inFrame_; }
 
+  // Counts the changes to which nodes and components take calls: a node
+  // (de)activated, moved to another parent or destroyed, a component enabled,
+  // disabled or destroyed. A reader that found something live need not look
+  // again while the count stands (the physics' contact calls, several to a
+  // pair).
+  std::uint64_t LivenessChanges() const { return livenessChanges_; }
+  void NoteLivenessChange() { ++livenessChanges_; }
+
   // App events from the platform, delivered to every active component.
   void SendApplicationPause(bool paused);
   void SendApplicationFocus(bool focused);
@@ -155,6 +163,7 @@ class Context {
   std::vector<Node*> destroyQueue_;
   std::vector<std::function<void()>> endOfFrame_;
   bool inFrame_ = false;
+  std::uint64_t livenessChanges_ = 0;
   bool buildingScene_ = false;
 };
 

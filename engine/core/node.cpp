@@ -40,6 +40,7 @@ void Node::RefreshActive(bool parentActive) {
   const bool nowActive = parentActive && activeSelf_;
   if (nowActive == activeInHierarchy_) return;
   activeInHierarchy_ = nowActive;
+  ctx_->NoteLivenessChange();
   // Index loops: a callback may add components or children; those added while
   // we walk get their own notifications from AttachComponent / CreateChild.
   const std::size_t componentCount = components_.size();
@@ -73,10 +74,7 @@ namespace {
 // order (position of the parent plus the parent's world scale times the own
 // position; the parent's world scale times the own scale), so the numbers are
 // the same to the last bit; walked once instead of once per level above.
-struct WorldPlace {
-  Vec3 position;
-  Vec3 scale;
-};
+using WorldPlace = Node::Placement;
 
 WorldPlace PlaceOf(const Node& node) {
   const Node* parent = node.Parent();
@@ -119,6 +117,10 @@ Vec3 LocalPositionIn(const WorldPlace& parent, Vec3 world) {
 
 }  // namespace
 
+Node::Placement Node::WorldPlacement() const {
+  return PlaceOf(*this);
+}
+
 Vec3 Node::LossyScale() const {
   return PlaceOf(*this).scale;
 }
@@ -141,7 +143,10 @@ bool Node::SetPositionXY(Vec2 world) {
     localPosition = {world.x, world.y, localPosition.z};
     return true;
   }
-  const WorldPlace parent = PlaceOf(*parent_);
+  return SetPositionXYIn(PlaceOf(*parent_), world);
+}
+
+bool Node::SetPositionXYIn(const Placement& parent, Vec2 world) {
   const Vec3 now = parent.position + Scale(parent.scale, localPosition);
   if (now.x == world.x && now.y == world.y) return false;
   localPosition = LocalPositionIn(parent, {world.x, world.y, now.z});
@@ -195,6 +200,7 @@ std::unique_ptr<Node> Node::DetachFromOwner() {
 
 void Node::SetParent(Node* newParent) {
   if (newParent == parent_) return;
+  ctx_->NoteLivenessChange();  // under a parent being destroyed, or out of one
   const Vec3 world = Position();
   std::unique_ptr<Node> self = DetachFromOwner();
   parent_ = newParent;
@@ -211,6 +217,7 @@ void Node::SetParent(Node* newParent) {
 void Node::Destroy() {
   if (destroyQueued_) return;
   destroyQueued_ = true;
+  ctx_->NoteLivenessChange();
   ctx_->QueueDestroy(*this);
 }
 
@@ -224,6 +231,7 @@ void Node::DestroyNow() {
     Component& component = *components_[i];
     if (!component.destroyed_) {
       component.destroyed_ = true;
+      ctx_->NoteLivenessChange();
       // OnDestroy pairs with Awake: a component that never woke (its node
       // was never active) has set nothing up to tear down.
       if (component.awoken_) component.OnDestroy();

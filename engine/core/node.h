@@ -72,6 +72,15 @@ class Node {
   // with one walk up the parents.
   bool SetPositionXY(Vec2 world);
   Vec3 LossyScale() const;
+  // The world position and scale in one walk, as Position() and LossyScale().
+  struct Placement {
+    Vec3 position;
+    Vec3 scale;
+  };
+  Placement WorldPlacement() const;
+  // SetPositionXY for a child of a parent at `parent` (the parent's
+  // WorldPlacement()): for a caller moving many children of one parent.
+  bool SetPositionXYIn(const Placement& parent, Vec2 world);
 
   // Components.
   template <class T, class... Args>

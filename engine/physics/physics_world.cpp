@@ -55,8 +55,9 @@ Vec2 CenterOf(const Collider2D& collider, Vec3 scale, const Rigidbody2D* target)
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Context& /*ctx*/)
-    : world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
+PhysicsWorld::PhysicsWorld(Context& ctx)
+    : ctx_(&ctx),
+      world_(std::make_unique<b2World>(b2Vec2(0.0f, 0.0f))),
       contacts_(std::make_unique<ContactBuffer>()) {
   world_->SetContactListener(contacts_.get());
   // A sleeping body is left out of collision; a resting trigger (a splash)
@@ -563,6 +564,7 @@ std::uint32_t PhysicsWorld::AllocateId(Collider2D& collider) {
 void PhysicsWorld::ReleaseId(std::uint32_t id) {
   if (ColliderOf(id) == nullptr) return;
   const std::uint32_t slot = (id & kSlotMask) - 1;
+  ctx_->NoteLivenessChange();
   colliderSlots_[slot] = nullptr;
   ++slotGenerations_[slot];
   freeSlots_.push_back(slot);
@@ -812,12 +814,25 @@ void PhysicsWorld::PlaceSweptBodies() {
 }
 
 void PhysicsWorld::FollowBodies() {
+  // The balls share a parent: its place is walked once for a run of its
+  // children. Moving a child leaves the parent's place as it was.
+  const Node* placed = nullptr;
+  Node::Placement parentPlace;
   for (Rigidbody2D* body : rigidbodies_) {
     b2Body* const b2 = body->body_;
     if (b2 == nullptr || b2->GetType() == b2_staticBody || !b2->IsAwake()) continue;
     Node& node = body->GetNode();
     const b2Vec2 p = b2->GetPosition();
-    node.SetPositionXY({p.x, p.y});
+    const Node* parent = node.Parent();
+    if (parent == nullptr) {
+      node.SetPositionXY({p.x, p.y});
+    } else {
+      if (parent != placed) {
+        parentPlace = parent->WorldPlacement();
+        placed = parent;
+      }
+      node.SetPositionXYIn(parentPlace, {p.x, p.y});
+    }
     body->syncedLocal_ = node.localPosition;
   }
 }
@@ -876,12 +891,20 @@ void PhysicsWorld::Dispatch() {
 
 bool PhysicsWorld::Deliver(std::uint32_t selfId, std::uint32_t otherId, bool trigger) {
   // Every callback may deactivate, destroy or even free either side, so both
-  // are checked again before anything of theirs is touched.
+  // are checked again before anything of theirs is touched: when anything
+  // changed since the last check (the caller found both live).
   Node& self = ColliderOf(selfId)->GetNode();
   Node& other = ColliderOf(otherId)->GetNode();
+  std::uint64_t checked = ctx_->LivenessChanges();
+  const auto stillLive = [&] {
+    if (ctx_->LivenessChanges() == checked) return true;
+    if (!IsLive(selfId) || !IsLive(otherId)) return false;
+    checked = ctx_->LivenessChanges();
+    return true;
+  };
   const std::size_t count = self.Components().size();
   for (std::size_t i = 0; i < count; ++i) {
-    if (!IsLive(selfId) || !IsLive(otherId)) return false;
+    if (!stillLive()) return false;
     if (i >= self.Components().size()) break;
     Component& component = *self.Components()[i];
     if (!component.IsActiveAndEnabled()) continue;
@@ -891,7 +914,7 @@ bool PhysicsWorld::Deliver(std::uint32_t selfId, std::uint32_t otherId, bool tri
       component.OnCollisionEnter2D(other);
     }
   }
-  return IsLive(selfId) && IsLive(otherId);
+  return stillLive();
 }
 
 }  // namespace engine

@@ -162,6 +162,7 @@ class PhysicsWorld final : public Service {
   std::uint32_t AllocateId(Collider2D& collider);
   void ReleaseId(std::uint32_t id);
 
+  Context* ctx_;
   std::unique_ptr<b2World> world_;
   std::unique_ptr<ContactBuffer> contacts_;
   PhysicsLayers layers_;

@@ -26,15 +26,6 @@ StaticShapeGrid::Bounds StaticShapeGrid::BoundsOf(const SweepObstacle& obstacle)
   return {obstacle.center - reach, obstacle.center + reach};
 }
 
-// Clamped first, so the cast of a value at or above 0 is its floor.
-int StaticShapeGrid::CellX(float x) const {
-  return static_cast<int>(std::clamp((x - origin_.x) * inverseCell_, 0.0f, lastColumn_));
-}
-
-int StaticShapeGrid::CellY(float y) const {
-  return static_cast<int>(std::clamp((y - origin_.y) * inverseCell_, 0.0f, lastRow_));
-}
-
 void StaticShapeGrid::Build() {
   bounds_.clear();
   columns_ = 0;

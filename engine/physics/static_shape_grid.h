@@ -40,8 +40,14 @@ class StaticShapeGrid {
     Vec2 upper;
   };
   static Bounds BoundsOf(const SweepObstacle& obstacle);
-  int CellX(float x) const;
-  int CellY(float y) const;
+  // Clamped first, so the cast of a value at or above 0 is its floor. In the
+  // header: every sweep asks four times.
+  int CellX(float x) const {
+    return static_cast<int>(std::clamp((x - origin_.x) * inverseCell_, 0.0f, lastColumn_));
+  }
+  int CellY(float y) const {
+    return static_cast<int>(std::clamp((y - origin_.y) * inverseCell_, 0.0f, lastRow_));
+  }
 
   std::vector<Entry> entries_;
   std::vector<Bounds> bounds_;

@@ -1,5 +1,6 @@
 #include "engine/prefs/sqlite_prefs.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -442,10 +443,26 @@ bool SqlitePrefs::LoadAll() {
 }
 
 std::optional<SqlitePrefs::ValueMap> SqlitePrefs::ReadStoreFile(const fs::path& file,
-                                                                std::string& error) {
+                                                                std::string& error, FileUse use) {
   sqlite3* db = nullptr;
   std::optional<ValueMap> values;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  std::string name = file.string();
+  int flags = SQLITE_OPEN_READONLY;
+  if (use == FileUse::Unchanging) {
+    // immutable=1: no lock, no -shm, no -wal. A URI's path escapes the
+    // three characters that would end it or start an escape.
+    std::string uri = "file:";
+    for (const char c : name) {
+      if (c == '%' || c == '?' || c == '#') {
+        uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+      } else {
+        uri += c;
+      }
+    }
+    name = uri + "?immutable=1";
+    flags |= SQLITE_OPEN_URI;
+  }
+  if (sqlite3_open_v2(name.c_str(), &db, flags, nullptr) == SQLITE_OK) {
     ValueMap read;
     if (ReadRows(db, [&read](std::string key, Value value) {
           read.insert_or_assign(std::move(key), std::move(value));

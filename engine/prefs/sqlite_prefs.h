@@ -46,10 +46,14 @@ class SqlitePrefs final : public MemoryPrefs {
   static bool EnsureDataFolder(const std::filesystem::path& dataDir, std::string& error);
 
   // The values of another store file (a backup), opened read-only; nothing,
-  // with `error` set, when it is not a readable store.
+  // with `error` set, when it is not a readable store. `Unchanging` reads a
+  // file that nothing writes while it is read, in a folder that may be
+  // read-only: SQLite then takes no lock and makes no -shm file, and reads
+  // no -wal either (the caller knows there is none to read).
   using ValueMap = std::map<std::string, Value, std::less<>>;
+  enum class FileUse { Shared, Unchanging };
   static std::optional<ValueMap> ReadStoreFile(const std::filesystem::path& file,
-                                               std::string& error);
+                                               std::string& error, FileUse use = FileUse::Shared);
 
   ~SqlitePrefs() override;
 

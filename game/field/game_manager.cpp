@@ -66,9 +66,8 @@ void GameManager::CollectOfflineEarnings(const BigNumber& money) {
 }
 
 void GameManager::OnApplicationFocus(bool focused) {
-  // A desktop window that only loses focus is still on the screen and
-  // playing: that is not being away.
-  if (awayRule == AwayRule::PauseOnly) return;
+  // A desktop window plays on without focus: that is not being away.
+  if (awayRule == AwayRule::QuitOnly) return;
   if (focused) {
     ShowOfflineEarningsIfAwayLong();
   } else {
@@ -77,12 +76,9 @@ void GameManager::OnApplicationFocus(bool focused) {
 }
 
 void GameManager::OnApplicationPause(bool paused) {
-  if (paused) {
-    SetOfflineStartTime();
-  } else if (awayRule == AwayRule::PauseOnly) {
-    // Back from a minimised or hidden window: no focus event does the check.
-    ShowOfflineEarningsIfAwayLong();
-  }
+  // The game plays on out of sight: a pause is no absence.
+  if (awayRule == AwayRule::QuitOnly) return;
+  if (paused) SetOfflineStartTime();
 }
 
 void GameManager::OnApplicationQuit() {

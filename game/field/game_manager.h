@@ -18,9 +18,11 @@ class GameManager : public Singleton<GameManager> {
   static constexpr int kTargetFrameRate = 300;
 
   // What counts as being away. On a phone the app leaves the screen when it
-  // loses focus; a desktop window that loses focus is still seen and plays
-  // on, so there only minimising or hiding it is being away.
-  enum class AwayRule { FocusOrPause, PauseOnly };
+  // loses focus or pauses. A desktop window plays on with or without focus,
+  // and out of sight too (its clock and rules run, it only stops drawing),
+  // so there only quitting is being away: paying for a minimised hour as
+  // well would pay that hour twice.
+  enum class AwayRule { FocusOrPause, QuitOnly };
   AwayRule awayRule = AwayRule::FocusOrPause;
 
   std::int64_t offlineStartTime = 0;

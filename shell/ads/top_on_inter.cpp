@@ -15,8 +15,9 @@ void TopOnInter::Init(std::string placement, std::string scenario) {
 
 void TopOnInter::Awake() {
   TopOnStandIn::Instance().AddInterListener(
-      this, [](InterEvent event, const std::string& placement) {
-        spdlog::debug("interstitial {}: {}", placement, EventName(event));
+      this, [](InterEvent event, const std::string& /*placement*/) {
+        // The placement is a build setting, masked as every id in the log is.
+        spdlog::debug("interstitial ***: {}", EventName(event));
       });
 }
 

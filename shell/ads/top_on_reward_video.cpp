@@ -43,8 +43,9 @@ void TopOnRewardVideo::ShowRewardVideo(RewardVideoCallBack callBack) {
   TopOnStandIn::Instance().ShowRewardVideo(placementId);
 }
 
-void TopOnRewardVideo::OnEvent(RewardVideoEvent event, const std::string& placement) {
-  spdlog::debug("rewarded video {}: {}", placement, EventName(event));
+void TopOnRewardVideo::OnEvent(RewardVideoEvent event, const std::string& /*placement*/) {
+  // The placement is a build setting, masked as every id in the log is.
+  spdlog::debug("rewarded video ***: {}", EventName(event));
   if (event != RewardVideoEvent::Reward || !rewardCallBack) return;
   const RewardVideoCallBack reward = std::exchange(rewardCallBack, nullptr);
   reward();

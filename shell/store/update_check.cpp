@@ -32,10 +32,11 @@ engine::HttpRequest BuildUpdateRequest(const std::string& url, const std::string
                                        const std::string& ts, const std::string& secret,
                                        const std::string& decoration) {
   const std::string token = MD5Str(UpdateSignedText(gameId, secret, ts, decoration));
+  // The game's id is a build setting, and build settings are never logged.
   return engine::HttpRequest{
       url,
       {{"gameid", gameId}, {"ac", "readgameversion"}, {"ts", ts}, {"token", token}},
-      {"token"}};
+      {"gameid", "token"}};
 }
 
 int LastVersionNumber(std::string_view version) {

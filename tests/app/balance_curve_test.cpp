@@ -164,13 +164,14 @@ TEST(BalanceCurve, ACurveThatCannotBeWrittenStopsTheRunBeforeItPlays) {
                         "--report", (dir / "end.json").string()}),
             kCurveNotWritten);
   EXPECT_FALSE(fs::exists(dir / "end.json"));
-  // A plot into a folder that is not there fails at the end; the report is
-  // still written.
+  // So does a plot into a folder that is not there, though the plot is
+  // drawn only at the end.
   EXPECT_EQ(RunProgram({"--headless", "--quiet", "--sim-seconds", "60", "--data-dir",
-                        (dir / "save").string(), "--plot", (dir / "no" / "p.png").string(),
+                        (dir / "plot-save").string(), "--plot", (dir / "no" / "p.png").string(),
                         "--report", (dir / "end.json").string()}),
             kCurveNotWritten);
-  EXPECT_TRUE(fs::exists(dir / "end.json"));
+  EXPECT_FALSE(fs::exists(dir / "end.json"));
+  EXPECT_FALSE(fs::exists(dir / "plot-save" / "prefs.sqlite3")) << "the run did not start";
 }
 
 }  // namespace

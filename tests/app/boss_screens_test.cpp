@@ -12,6 +12,7 @@
 #include "ui/boss_result_panel.h"
 #include "ui/layout/boss_brick_ids.h"
 #include "ui/layout/boss_result_nodes.h"
+#include "ui/layout/main_panel_ids.h"
 #include "ui/localization.h"
 
 namespace pellmire {
@@ -153,6 +154,61 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   PressBoss(W::BuyButton);
   EXPECT_TRUE(Store().GetSkillData(1, 1).isGet);
   EXPECT_EQ(Store().skillPointsCount, 0);
+}
+
+// Cock's fight runs out after 300 s: the result says so, nothing is won and
+// the boss level stays; a fight left by the exit button shows no result,
+// keeps the boss level and keeps the black bricks it cost.
+TEST_F(BossScreensTest, AFightRunOutShowsItsLossAndALeftFightEndsWithoutAResult) {
+  Save("reach101", 1);
+  Save("gameLevel", 31);
+  Save("bossLevel", 5);
+  SaveText("money2", "12K");
+  Launch();
+  BossResultPanel* result = world->ctx.FindObjectOfType<BossResultPanel>();
+  ASSERT_NE(result, nullptr);
+  GamePlayManager& field = Field();
+  OpenPanel();
+  PressBoss(W::FightButton);
+  ASSERT_TRUE(field.bossFight.InFight());
+  EXPECT_EQ(field.bossFight.data.bossType, BossType::Cock);
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "7K");
+
+  Advance(299.5);
+  EXPECT_TRUE(field.bossFight.InFight()) << "the limit is 300 s";
+  EXPECT_FALSE(result->IsShow());
+  Advance(1);
+  EXPECT_FALSE(field.bossFight.InFight());
+  ASSERT_TRUE(result->IsShow());
+  EXPECT_EQ(result->titleText.text, "YOU LOSE!");
+  EXPECT_EQ(result->contentText.text, "YOU DON'T BEAT THE BOSS IN TIME!");
+  EXPECT_EQ(Store().curBossLevel, 5);
+  EXPECT_EQ(world->prefs->GetInt("bossLevel", 0), 5);
+  EXPECT_EQ(Store().skillPointsCount, 0);
+  EXPECT_FALSE(field.brickRoot->ActiveSelf()) << "the level waits under the result";
+  PressWidget(result, BossResultWidget::Ok);
+  Advance(0.1);
+  EXPECT_FALSE(result->IsShow());
+  EXPECT_TRUE(field.brickRoot->ActiveSelf());
+  EXPECT_TRUE(main->levelText.shown);
+  EXPECT_EQ(Store().skillPointsCount, 0);
+
+  OpenPanel();
+  PressBoss(W::FightButton);
+  ASSERT_TRUE(field.bossFight.InFight());
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "2K");
+  Advance(1);
+  PressWidget(main, MainPanelWidget::ExitBoss);
+  Advance(0.1);
+  EXPECT_FALSE(field.bossFight.InFight());
+  EXPECT_FALSE(result->IsShow());
+  EXPECT_FALSE(main->exitBossBtn.shown);
+  EXPECT_TRUE(field.brickRoot->ActiveSelf());
+  EXPECT_TRUE(main->levelText.shown);
+  EXPECT_EQ(Store().curBossLevel, 5);
+  EXPECT_EQ(world->prefs->GetInt("bossLevel", 0), 5);
+  EXPECT_EQ(Store().blackBricksCount.ToString(), "2K");
+  EXPECT_EQ(world->prefs->GetString("money2", ""), "2K");
 }
 
 // The boss screen left open over a fight that is won: the level, the price

@@ -119,14 +119,16 @@ TEST_F(OfflineEarningsTest, TheMinutesPaidAndTheSumFollowTheTimeAway) {
     std::int64_t away;
     bool shown;
     int minutes;
-    std::string reward;  // power 12 times the minutes
+    std::string reward;   // power 12 times the minutes
+    std::string awayFor;  // the hours and minutes paid, as the tip names them
   };
   const Case cases[] = {
-      {599, false, 0, ""},         // under ten minutes: nothing
-      {600, true, 0, "0.00"},      // ten minutes: a panel of nothing
-      {4230, true, 60, "720.00"},  // 1 h 10 min 30 s: 3630 s paid, one hour of minutes
-      {36000, true, 300, "3.6K"},  // ten hours: five at most
-      {2100, true, 25, "300.00"},  // 25 minutes
+      {599, false, 0, "", ""},               // under ten minutes: nothing
+      {600, true, 0, "0.00", "0h 0m"},       // ten minutes: a panel of nothing
+      {4230, true, 60, "720.00", "1h 0m"},   // 1 h 10 min 30 s: 3630 s paid, one hour of minutes
+      {36000, true, 300, "3.6K", "5h 0m"},   // ten hours: five at most
+      {2100, true, 25, "300.00", "0h 25m"},  // 25 minutes
+      {9330, true, 145, "1.74K", "2h 25m"},  // 2 h 35 min 30 s: 2 h 25 min 30 s paid
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.away);
@@ -140,6 +142,8 @@ TEST_F(OfflineEarningsTest, TheMinutesPaidAndTheSumFollowTheTimeAway) {
     EXPECT_EQ(panel->lastOffer->minutesPaid, c.minutes);
     EXPECT_EQ(panel->lastOffer->reward.ToString(), c.reward);
     EXPECT_EQ(panel->reward.ToString(), c.reward);
+    EXPECT_EQ(panel->tipText.text.rfind("You were away for " + c.awayFor + ".", 0), 0U)
+        << panel->tipText.text;
   }
 }
 
@@ -161,11 +165,12 @@ TEST_F(OfflineEarningsTest, TheSkillAndTheVideoEachPayTenTimes) {
     bool video;
     std::string offered;
     std::string paid;
+    std::string videoButton;  // ten times what is offered
   };
-  const Case cases[] = {{false, false, "300.00", "300.00"},
-                        {true, false, "3K", "3K"},
-                        {false, true, "300.00", "3K"},
-                        {true, true, "3K", "30K"}};
+  const Case cases[] = {{false, false, "300.00", "300.00", "Watch video: $3K"},
+                        {true, false, "3K", "3K", "Watch video: $30K"},
+                        {false, true, "300.00", "3K", "Watch video: $3K"},
+                        {true, true, "3K", "30K", "Watch video: $30K"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.skill) + std::to_string(c.video));
     world = std::make_unique<testing_support::TestWorld>();
@@ -175,6 +180,7 @@ TEST_F(OfflineEarningsTest, TheSkillAndTheVideoEachPayTenTimes) {
     EXPECT_EQ(panel->reward.ToString(), c.offered);
     EXPECT_NE(panel->tipText.text.find("$" + c.offered), std::string::npos) << panel->tipText.text;
     EXPECT_NE(panel->tipText.text.find(c.skill ? "x 10)" : "x 1)"), std::string::npos);
+    EXPECT_EQ(panel->adBtn.label, c.videoButton);
     world->Advance(TopOnStandIn::kLoadSeconds + 0.5);  // the video is loaded
     const BigNumber before = DataManager::Instance().moneyCount;
     (c.video ? panel->adBtn : panel->getBtn).Click();
@@ -294,32 +300,36 @@ TEST_F(OfflineEarningsTest, AClockSetBackOrAnUnreadableTimePaysNothingAndCountsF
     Start(*world);
     EXPECT_FALSE(panel->IsShow());
     EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
-    // Away 25 minutes from now, minimised and back.
-    GameManager::Instance().OnApplicationPause(true);
+    // Away 25 minutes from now, by a phone's rule: focus lost and back.
+    GameManager::Instance().awayRule = GameManager::AwayRule::FocusOrPause;
+    world->ctx.SendApplicationFocus(false);
     now += 2100;
-    GameManager::Instance().OnApplicationPause(false);
+    world->ctx.SendApplicationFocus(true);
     ASSERT_TRUE(panel->IsShow());
     EXPECT_EQ(panel->lastOffer->minutesPaid, 25);
   }
 }
 
-// On the desktop a window that only loses focus plays on and is not away;
-// minimising it is.
-TEST_F(OfflineEarningsTest, OnTheDesktopOnlyAMinimisedWindowIsAway) {
+// On the desktop the window plays on with or without focus and out of sight
+// (minimised it runs its clock and rules, it only stops drawing): neither is
+// an absence, or a minimised hour would be paid twice. The time between a
+// quit and the next start is.
+TEST_F(OfflineEarningsTest, OnTheDesktopOnlyTheTimeBetweenAQuitAndTheNextStartIsAway) {
   Write(*world->prefs, LeftAgo(0));
   Start(*world);
-  GameManager& game = GameManager::Instance();
+  EXPECT_EQ(GameManager::Instance().awayRule, GameManager::AwayRule::QuitOnly);
   world->ctx.SendApplicationFocus(false);
   now += 3600;
   world->ctx.SendApplicationFocus(true);
   EXPECT_FALSE(panel->IsShow()) << "a visible window is played, not left";
-  EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
   world->ctx.SendApplicationPause(true);
   now += 2100;
   world->ctx.SendApplicationPause(false);
-  ASSERT_TRUE(panel->IsShow());
-  EXPECT_EQ(panel->lastOffer->minutesPaid, 25);
-  EXPECT_EQ(game.awayRule, GameManager::AwayRule::PauseOnly);
+  world->Advance(0.2);
+  EXPECT_FALSE(panel->IsShow()) << "a minimised window played on";
+  EXPECT_EQ(Stored(*world->prefs), std::to_string(kNow));
+  world->ctx.SendApplicationQuit();
+  EXPECT_EQ(Stored(*world->prefs), std::to_string(now)) << "a quit stores the moment of leaving";
 }
 
 }  // namespace

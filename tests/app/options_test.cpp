@@ -112,6 +112,30 @@ TEST(Options, EveryValueIsCheckedAndABadOneNamesWhatIsAllowed) {
   }
 }
 
+// An option that takes a file given none takes the next option as its file
+// no more: `--report --headless` is refused instead of writing "--headless".
+TEST(Options, AFileOptionRefusesTheNextOptionAsItsFile) {
+  const char* const fileOptions[] = {"--report",   "--screenshot",    "--curve",       "--plot",
+                                     "--config",   "--export-save",   "--import-save", "--script",
+                                     "--data-dir", "--restore-backup"};
+  for (const char* option : fileOptions) {
+    pellmire::AppOptions options;
+    testing::internal::CaptureStderr();
+    testing::internal::CaptureStdout();
+    const std::optional<int> exit = Parse({option, "--headless", "--sim-seconds", "1"}, options);
+    const std::string said =
+        testing::internal::GetCapturedStderr() + testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(exit.has_value()) << option;
+    EXPECT_NE(*exit, 0) << option;
+    EXPECT_NE(said.find("--headless is an option"), std::string::npos) << option << ": " << said;
+  }
+  // "-" (standard output) and names that only start with one dash are files.
+  pellmire::AppOptions dash;
+  EXPECT_EQ(Parse({"--report", "-", "--curve", "-curve.csv"}, dash), std::nullopt);
+  EXPECT_EQ(dash.reportPath, "-");
+  EXPECT_EQ(dash.curvePath, "-curve.csv");
+}
+
 TEST(Options, WithoutSimSecondsTheRunLengthIsLeftToTheMode) {
   pellmire::AppOptions options;
   EXPECT_EQ(Parse({"--headless"}, options), std::nullopt);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/scene_assembly.h"
@@ -151,6 +152,23 @@ TEST_F(PrestigePanelTest, BuyingWithoutGoldIsRefusedAndBuyingWithItRaisesTheRow)
   EXPECT_EQ(Store().prestigeDataList[1].curLevel, 3);
   EXPECT_EQ(Store().canUseGoldCount, 5);
   EXPECT_EQ(speed.priceText.text, "SOLD OUT");
+}
+
+// The panel names the next multiple of 20 above the level, where gold
+// bricks pay more.
+TEST_F(PrestigePanelTest, TheNextGoldLevelIsTheNextMultipleOfTwentyAboveTheLevel) {
+  Start(std::nullopt);
+  prestige->cancelBtn.Click();
+  EXPECT_EQ(prestige->nextGoldText.text, "More gold at level 60");  // the save's level 57
+  const std::pair<int, int> cases[] = {{1, 20}, {19, 20}, {20, 40}, {39, 40}, {40, 60}, {219, 220}};
+  for (const auto& [level, next] : cases) {
+    Store().UpdateCurLevel(level);
+    prestige->btnClose.Click();
+    main->prestigeBtn.Click();
+    ASSERT_TRUE(prestige->IsShow());
+    EXPECT_EQ(prestige->nextGoldText.text, "More gold at level " + std::to_string(next))
+        << "level " << level;
+  }
 }
 
 // The dialog's buttons as drawn: a lone button stands in the middle of the

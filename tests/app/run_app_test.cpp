@@ -174,6 +174,43 @@ TEST(RunApp, ARunWithoutAFrameStillReportsTheSaveItWasGiven) {
   }
 }
 
+// An output written at the end of the run is checked before its first frame,
+// as the curve is: a report or a picture that could not be written stops the
+// run before it plays, with the exit that names it, and the save untouched.
+TEST(RunApp, AnOutputThatCannotBeWrittenStopsTheRunBeforeItPlays) {
+  struct Case {
+    const char* option;
+    const char* file;
+    int exit;
+  };
+  const Case cases[] = {
+      {"--report", "missing/report.json", 3},
+      {"--screenshot", "missing/shot.png", 4},
+      {"--plot", "missing/plot.png", 9},
+  };
+  for (const Case& c : cases) {
+    const TempDir dir;
+    const fs::path data = dir / "save";
+    const ChildRun run = RunChild({"--headless", "--sim-seconds", "60", "--data-dir", data.string(),
+                                   "--quiet", c.option, (dir / c.file).string()},
+                                  dir.Path());
+    EXPECT_EQ(run.exitCode, c.exit) << c.option << ": " << run.err;
+    EXPECT_NE(run.err.find((dir / c.file).string()), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(std::strerror(ENOENT)), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(data / "prefs.sqlite3")) << c.option << ": the run did not start";
+  }
+  // The check leaves nothing behind where the file could be written.
+  const TempDir dir;
+  const fs::path report = dir / "report.json";
+  const fs::path shot = dir / "shot.png";
+  const ChildRun run =
+      RunChild({"--headless", "--sim-seconds", "0", "--data-dir", (dir / "save").string(),
+                "--quiet", "--report", report.string(), "--screenshot", shot.string()},
+               dir.Path());
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_TRUE(ReadReport(report).is_object());
+}
+
 TEST(RunApp, AReportToAFullOutputIsAnError) {
   const TempDir dir;
   const ChildRun run = RunChild({"--headless", "--sim-seconds", "0.1", "--data-dir",

@@ -76,5 +76,40 @@ TEST(SaveLock, TheProgramIsRefusedWhileAnotherHoldsTheFolderAndStartsOnceItIsKil
   EXPECT_EQ(testing_support::WaitForChild(next), 0) << ReadFileBytes(output);
 }
 
+// A second folder whose prefs.sqlite3 is a link to the first one's save is
+// the same save: whichever folder a game runs on, a game on the other is
+// refused.
+TEST(SaveLock, TwoFoldersSharingOneSaveThroughALinkRunOneGame) {
+  for (const bool firstOnTheLink : {false, true}) {
+    const TempDir dir;
+    const fs::path real = dir / "real";
+    const fs::path linked = dir / "linked";
+    fs::create_directories(real);
+    fs::create_directories(linked);
+    fs::create_symlink(real / "prefs.sqlite3", linked / "prefs.sqlite3");
+    const fs::path first = firstOnTheLink ? linked : real;
+    const fs::path second = firstOnTheLink ? real : linked;
+
+    const fs::path log = dir / "first.txt";
+    const pid_t running =
+        StartChild(PELLMIRE_PROGRAM,
+                   {"--headless", "--sim-seconds", "1000000000", "--data-dir", first.string()},
+                   {.outputFile = log});
+    ASSERT_TRUE(WaitForText(log, "clock ", 60)) << ReadFileBytes(log);
+    const fs::path output = dir / "second.txt";
+    const pid_t refused =
+        StartChild(PELLMIRE_PROGRAM,
+                   {"--headless", "--sim-seconds", "1", "--data-dir", second.string(), "--quiet"},
+                   {.outputFile = output});
+    EXPECT_EQ(WaitForChild(refused), ToInt(ExitCode::SaveFolderUnusable))
+        << "first on the link: " << firstOnTheLink << "\n"
+        << ReadFileBytes(output);
+    EXPECT_THAT(ReadFileBytes(output),
+                ::testing::HasSubstr("process id " + std::to_string(running)));
+    kill(running, SIGTERM);
+    EXPECT_EQ(WaitForChild(running), 0) << ReadFileBytes(log);
+  }
+}
+
 }  // namespace
 }  // namespace pellmire

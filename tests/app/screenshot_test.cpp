@@ -97,7 +97,7 @@ TEST(Screenshot, AHeadlessRunWritesTheLastFrameAtTheWindowSize) {
   }
 }
 
-TEST(Screenshot, AFileThatCannotBeWrittenIsAnErrorAfterTheRun) {
+TEST(Screenshot, AFileThatCannotBeWrittenIsAnErrorThatExitsFour) {
   const TempDir dir;
   testing_support::WriteFileBytes(dir / "file", "x");
   EXPECT_EQ(RunProgram({"--headless", "--sim-seconds", "0.1", "--data-dir", dir.Path().string(),

@@ -1,12 +1,14 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
 #include "app/scene_assembly.h"
 #include "app/scene_drawer.h"
+#include "app/stop_signals.h"
 #include "app/window_runner.h"
 #include "engine/core/node.h"
 #include "engine/graphics/screen.h"
@@ -105,15 +107,113 @@ TEST_F(WindowRunnerTest, ClosingTheWindowSendsQuitOnceAndEndsTheLoop) {
                    .empty());
 }
 
-TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
-  world.ctx.Frame(engine::GameTime::kFixedStep);
-  runner->Forward(Event(Type::FocusLost));
-  EXPECT_TRUE(
-      world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime)).empty())
-      << "a desktop window that only loses focus is still played, not left";
-  runner->Forward(Event(Type::Paused));
+// The game's own stop handlers are in place before the window opens, so the
+// window library leaves SIGINT to them: a signal ends the loop and sends the
+// quit as closing the window does.
+TEST_F(WindowRunnerTest, AnInterruptEndsTheLoopAndSendsQuitOnce) {
+  const pellmire::StopSignals stopSignals;
+  runner->SetStopAsked(&pellmire::StopSignals::Requested);
+  ASSERT_EQ(std::raise(SIGINT), 0);
+  // Bounded: were the signal missed, the loop would end at 10 s of game clock.
+  EXPECT_FALSE(runner->Run(10)) << "the player did not close the window";
+  EXPECT_LT(world.ctx.Time().Now(), 1);
+  EXPECT_TRUE(runner->QuitSent());
   EXPECT_FALSE(world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime))
                    .empty());
+}
+
+// The desktop window plays on without focus and out of sight, so neither is
+// an absence; a pause still writes what the store holds back, as a phone's
+// does, since a minimised game may be closed with the session.
+TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
+  world.ctx.Frame(engine::GameTime::kFixedStep);
+  const auto stored = [&](pellmire::SaveKey key) {
+    return world.prefs->GetString(pellmire::SaveKeys::Name(key));
+  };
+  const std::string awayAtStart = stored(pellmire::SaveKey::OfflineStartTime);
+  pellmire::DataManager& store = pellmire::DataManager::Instance();
+  store.AddMoney(5);
+  store.AddMoney(7);  // within the money's 5 s: held back
+  ASSERT_NE(stored(pellmire::SaveKey::Money), store.moneyCount.ToString());
+  runner->Forward(Event(Type::FocusLost));
+  EXPECT_EQ(stored(pellmire::SaveKey::OfflineStartTime), awayAtStart)
+      << "a desktop window that only loses focus is still played, not left";
+  runner->Forward(Event(Type::Paused));
+  EXPECT_EQ(stored(pellmire::SaveKey::Money), store.moneyCount.ToString())
+      << "the pause reached the store";
+  EXPECT_EQ(stored(pellmire::SaveKey::OfflineStartTime), awayAtStart)
+      << "a minimised window plays on: no absence is stored";
+}
+
+// A loop that never ends (a clock standing still) is closed after a few
+// seconds instead of hanging the suite.
+class QuitLater {
+ public:
+  explicit QuitLater(Uint32 ms) {
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    timer_ = SDL_AddTimer(ms, &QuitLater::Fire, nullptr);
+  }
+  QuitLater(const QuitLater&) = delete;
+  QuitLater& operator=(const QuitLater&) = delete;
+  ~QuitLater() {
+    SDL_RemoveTimer(timer_);
+    SDL_QuitSubSystem(SDL_INIT_TIMER);
+  }
+
+ private:
+  static Uint32 Fire(Uint32 /*interval*/, void* /*param*/) {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    return 0;
+  }
+  SDL_TimerID timer_ = 0;
+};
+
+void PushWindowChange(SDL_WindowEventID change) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = change;
+  ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+TEST_F(WindowRunnerTest, AWindowOutOfSightPlaysOnWithoutDrawingUntilItIsBack) {
+  const QuitLater safety(5000);
+  const std::size_t shownBefore = runner->GetRenderer().ShownFrameCount();
+  struct Case {
+    SDL_WindowEventID away;
+    SDL_WindowEventID back;
+  };
+  const Case cases[] = {
+      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+      {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN},
+      {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_EXPOSED},
+  };
+  const auto awayMoment = [&] {
+    return world.prefs->GetString(pellmire::SaveKeys::Name(pellmire::SaveKey::OfflineStartTime));
+  };
+  // The field's start (and its own away check) runs first.
+  ASSERT_FALSE(runner->Run(0.2));
+  double until = 0.2;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.away));
+    const std::string awayBefore = awayMoment();
+    PushWindowChange(c.away);
+    const std::size_t shown = runner->GetRenderer().ShownFrameCount();
+    until += 0.4;
+    ASSERT_FALSE(runner->Run(until)) << "the clock ran on out of sight";
+    EXPECT_GE(world.ctx.Time().Now(), until) << runner->GetWindow().IsPaused();
+    EXPECT_EQ(runner->GetRenderer().ShownFrameCount(), shown) << "nothing drawn out of sight";
+    EXPECT_EQ(awayMoment(), awayBefore)
+        << "the game played on out of sight: that time is no absence to pay again";
+    PushWindowChange(c.back);
+    until += 0.2;
+    ASSERT_FALSE(runner->Run(until));
+    EXPECT_GT(runner->GetRenderer().ShownFrameCount(), shown) << "drawing resumes";
+  }
+  EXPECT_GT(runner->GetRenderer().ShownFrameCount(), shownBefore);
+  EXPECT_TRUE(pellmire::GamePlayManager::Instance().fieldReady)
+      << "the rules ran: the field was laid out while the window was minimised";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "engine/core/node.h"
@@ -17,6 +18,7 @@
 #include "shell/startup/main.h"
 #include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
+#include "ui/language_id.h"
 #include "ui/localization_config.h"
 #include "ui/ui_builders.h"
 #include "ui/ui_manager.h"
@@ -89,6 +91,50 @@ TEST_F(GameCardTest, ACardShowsItsGameAndItsPressOpensTheStorePage) {
   EXPECT_EQ(Outside()[0].address,
             "https://play.google.com/store/apps/details?id=com.lumogame.tinyorchard");
   EXPECT_TRUE(hykbOpened.empty()) << "in Chinese the card opens the channel's store page";
+}
+
+// The three Chinese languages show the Chinese name and mark; every other
+// language the English ones.
+struct CardLanguage {
+  LanguageId language;
+  const char* name;
+  const char* mark;
+};
+class GameCardLanguageTest : public GameCardTest,
+                             public ::testing::WithParamInterface<CardLanguage> {};
+
+TEST_P(GameCardLanguageTest, EachChineseLanguageShowsTheChineseNameAndMark) {
+  Make(GetParam().language, {});
+  LumoGameItem& card = Card(EGameType::TinyOrchard, false);
+  EXPECT_EQ(card.name->text, GetParam().name);
+  EXPECT_EQ(card.adText->text, GetParam().mark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, GameCardLanguageTest,
+    ::testing::Values(CardLanguage{LanguageId::Chinese, "小小果园", "广告"},
+                      CardLanguage{LanguageId::ChineseSimplified, "小小果园", "广告"},
+                      CardLanguage{LanguageId::ChineseTraditional, "小小果园", "广告"},
+                      CardLanguage{LanguageId::English, "Tiny Orchard", "AD"},
+                      CardLanguage{LanguageId::Japanese, "Tiny Orchard", "AD"}),
+    [](const ::testing::TestParamInfo<CardLanguage>& info) {
+      return std::string(LanguageName(info.param.language));
+    });
+
+// A card left to chance draws its game again every time it is shown.
+TEST_F(GameCardTest, ARandomCardDrawsAgainEachTimeItIsShown) {
+  Make(LanguageId::English, {EGameType::LanternCrossing, EGameType::TinyOrchard});
+  LumoGameItem& card = Card(EGameType::None, false);
+  std::set<EGameType> shown;
+  for (int i = 0; i < 20; ++i) {
+    ASSERT_NE(card.data, nullptr);
+    shown.insert(card.data->gameType);
+    EXPECT_EQ(card.name->text,
+              card.data->gameType == EGameType::TinyOrchard ? "Tiny Orchard" : "Lantern Crossing");
+    card.GetNode().SetActive(false);
+    card.GetNode().SetActive(true);
+  }
+  EXPECT_EQ(shown, (std::set<EGameType>{EGameType::LanternCrossing, EGameType::TinyOrchard}));
 }
 
 TEST_F(GameCardTest, InEnglishAHykbCardOpensTheStoreApp) {

@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/device/outside_actions.h"
 #include "engine/device/platform_bridge.h"
+#include "engine/device/screen_awake.h"
 #include "shell/startup/shell_keys.h"
 #include "tests/support/test_context.h"
 
@@ -127,6 +128,19 @@ TEST(MainUtid, TheSceneStartMakesOneIdOfDigitsAndKeepsIt) {
   EXPECT_EQ(first.find_first_not_of("0123456789"), std::string::npos) << first;
   started.main->InitUtid();
   EXPECT_EQ(started.main->utid, first);
+}
+
+// The game keeps the screen from sleeping while it runs and gives the
+// system's setting back when the app quits.
+TEST(MainScreen, TheScreenIsKeptAwakeFromTheStartUntilTheQuit) {
+  MainWorld started;
+  const engine::ScreenAwake& screen = engine::ScreenAwake::Of(started.world.ctx);
+  EXPECT_FALSE(screen.Kept());
+  started.world.Advance(0.02);
+  EXPECT_TRUE(screen.Kept());
+  started.world.ctx.SendApplicationQuit();
+  EXPECT_FALSE(screen.Kept());
+  EXPECT_TRUE(screen.EverKept());
 }
 
 TEST(MainLaunches, TheCounterCountsFromAnAbsentValue) {

@@ -18,7 +18,7 @@ TEST(UpdateCheckRequest, SignsGameIdSecretAndTimeWithTheDecorationInTheStoresOrd
   EXPECT_EQ(request.form[1].value, "readgameversion");
   // MD5 of "12345|0123456789abcdef|1700000000".
   EXPECT_EQ(request.form[3].value, "90c1e4272225f4f3feff670daa808c21");
-  EXPECT_EQ(request.secretFields, std::vector<std::string>{"token"});
+  EXPECT_EQ(request.secretFields, (std::vector<std::string>{"gameid", "token"}));
 }
 
 TEST(GetTimeSpan, IsUnixSecondsRoundedHalfToEven) {

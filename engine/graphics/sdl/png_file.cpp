@@ -23,7 +23,7 @@ bool Fail(std::string* error, std::string why) {
 }
 }  // namespace
 
-bool SaveImagePng(const Image& image, const std::string& path, std::string* error) {
+bool SaveImagePng(const Image& image, std::FILE* file, std::string* error) {
   if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.Pitch()) *
                                                static_cast<std::size_t>(image.height)) {
     return Fail(error, "no picture to save");
@@ -33,17 +33,22 @@ bool SaveImagePng(const Image& image, const std::string& path, std::string* erro
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                          image.height, 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
   if (!surface) return Fail(error, std::string("cannot wrap the picture: ") + SDL_GetError());
+  SDL_RWops* out = SDL_RWFromFP(file, SDL_FALSE);
+  if (out == nullptr) return Fail(error, SDL_GetError());
+  if (IMG_SavePNG_RW(surface.get(), out, 1) != 0) return Fail(error, IMG_GetError());
+  return true;
+}
+
+bool SaveImagePng(const Image& image, const std::string& path, std::string* error) {
+  if (image.Empty()) return Fail(error, "no picture to save");
   // Opened here, so that a refusal gives the system's reason ("No such file
   // or directory") rather than SDL's, which only repeats the path.
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return Fail(error, std::strerror(errno));
-  SDL_RWops* out = SDL_RWFromFP(file, SDL_TRUE);
-  if (out == nullptr) {
-    std::fclose(file);
-    return Fail(error, SDL_GetError());
-  }
-  if (IMG_SavePNG_RW(surface.get(), out, 1) != 0) return Fail(error, IMG_GetError());
-  return true;
+  const bool saved = SaveImagePng(image, file, error);
+  const bool closed = std::fclose(file) == 0;
+  if (saved && !closed) return Fail(error, std::strerror(errno));
+  return saved;
 }
 
 Image LoadImagePng(const std::string& path, std::string* error) {

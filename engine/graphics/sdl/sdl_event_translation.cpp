@@ -57,9 +57,12 @@ std::optional<WindowEvent> TranslateSdlEvent(const SDL_Event& event, const SdlEv
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:
           return Simple(Type::Paused);
+        // Some window managers bring a minimised window back with only an
+        // expose; the window reports a resume only when it was paused.
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
           return Simple(Type::Resumed);
         case SDL_WINDOWEVENT_CLOSE:
           return Simple(Type::Quit);

@@ -146,6 +146,7 @@ void SdlRenderer::EndFrame() {
     ResetClips();
   }
   inFrame_ = false;
+  ++shownFrames_;
   if (IsOffscreen()) {
     SDL_RenderFlush(renderer_);
     hasFrame_ = true;

@@ -58,6 +58,8 @@ class SdlRenderer final : public Renderer {
 
   // SDL_RenderGeometry calls in the current (or last) frame.
   std::size_t DrawCallCount() const { return drawCalls_; }
+  // Frames shown (presented to the window, or finished offscreen) so far.
+  std::size_t ShownFrameCount() const { return shownFrames_; }
 
   void BeginFrame(Color clear) override;
   void EndFrame() override;
@@ -99,6 +101,7 @@ class SdlRenderer final : public Renderer {
   bool keepFrames_ = false;
   Image keptFrame_;
   std::size_t drawCalls_ = 0;
+  std::size_t shownFrames_ = 0;
 };
 
 }  // namespace engine

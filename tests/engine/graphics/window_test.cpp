@@ -121,6 +121,7 @@ TEST(SdlEventTranslation, AppAndWindowChangesBecomePlainEvents) {
       {WindowChange(SDL_WINDOWEVENT_SHOWN), Type::Resumed},
       {Plain(SDL_APP_WILLENTERBACKGROUND), Type::Paused},
       {WindowChange(SDL_WINDOWEVENT_RESTORED), Type::Resumed},
+      {WindowChange(SDL_WINDOWEVENT_EXPOSED), Type::Resumed},
       {Plain(SDL_APP_DIDENTERFOREGROUND), Type::Resumed},
       {WindowChange(SDL_WINDOWEVENT_SIZE_CHANGED), Type::Resized},
   };

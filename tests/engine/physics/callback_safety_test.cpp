@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,48 @@ TEST(CallbackSafety, ANodeDeactivatedByItsOwnCallbackTellsNoLaterComponent) {
   EXPECT_EQ(first.hits.size(), 1u);
   EXPECT_TRUE(second.hits.empty());
   EXPECT_FALSE(brick.GetComponent<engine::BoxCollider2D>()->HasFixture());
+}
+
+// Whatever an earlier component does to either side that takes it out of the
+// calls stops the calls to the later components: a collider disabled, the
+// other node deactivated, destroyed or moved under a node being destroyed.
+// The ball bounces off a box (Box2D's touch) and a swept ball off the same.
+TEST(CallbackSafety, WhatTakesASideOutOfTheCallsStopsTheLaterComponents) {
+  struct Case {
+    const char* what;
+    std::function<void(Node& brick, Node& ball, Node& holder)> act;
+  };
+  const Case cases[] = {
+      {"the brick's collider disabled",
+       [](Node& brick, Node&, Node&) {
+         brick.GetComponent<engine::BoxCollider2D>()->SetEnabled(false);
+       }},
+      {"the ball deactivated", [](Node&, Node& ball, Node&) { ball.SetActive(false); }},
+      {"the ball destroyed", [](Node&, Node& ball, Node&) { ball.Destroy(); }},
+      {"the ball moved under a node being destroyed",
+       [](Node&, Node& ball, Node& holder) { ball.SetParent(&holder); }},
+  };
+  for (const bool swept : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (swept ? ", swept" : ""));
+      SafetyScene s;
+      Node& holder = s.scene.CreateNode("Holder");
+      holder.Destroy();  // gone at the frame's end; the world is stepped by hand
+      Node& brick = physics_test::MakeBox(s.scene, "Brick", {2, 0}, {1, 1});
+      Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0}, 0.1f, 0, swept);
+      auto& first = brick.AddComponent<ContactLog>();
+      auto& second = brick.AddComponent<ContactLog>();
+      auto& ballLog = ball.AddComponent<ContactLog>();
+      first.onHit = [&](Node&) { c.act(brick, ball, holder); };
+
+      for (int i = 0; i < 15; ++i)
+        s.world.FixedStep(0.02);
+
+      EXPECT_EQ(first.hits.size(), 1u);
+      EXPECT_TRUE(second.hits.empty());
+      EXPECT_TRUE(ballLog.hits.empty());
+    }
+  }
 }
 
 // Three balls reach one brick in the same step. The first call hides the

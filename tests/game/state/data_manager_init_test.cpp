@@ -2,6 +2,7 @@
 // back with its encoding, and the values derived while loading.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -232,6 +233,68 @@ TEST_F(StoreInit, BallCountsAndLevelsLoadIntoTheLiveRecords) {
   // Kinds without the upgrade keep it at 0 and never read its key.
   EXPECT_EQ(basic.rangeLevel, 0);
   EXPECT_EQ(basic.extraBallLevel, 0);
+}
+
+// The ball catalogue, row by row in the shop's order: speed, power, extra
+// balls, range, then the first power, speed, range and extra-ball upgrade.
+TEST_F(StoreInit, TheBallCatalogueHoldsEachKindsBaseStatsAndFirstPrices) {
+  struct Row {
+    BallType kind;
+    int speed, power, extraBalls, range;
+    int powerCost, speedCost, rangeCost, extraBallCost;
+  };
+  const Row catalogue[] = {
+      {BallType::BASIC, 1, 1, 0, 0, 250, 100, 0, 0},
+      {BallType::PLASMA, 2, 3, 0, 1, 1250, 0, 1000, 0},
+      {BallType::SNIPER, 4, 5, 0, 0, 8000, 7500, 0, 0},
+      {BallType::SCATTER, 3, 10, 2, 0, 100000, 0, 0, 75000},
+      {BallType::CANNON, 4, 50, 0, 0, 150000, 10000, 0, 0},
+      {BallType::POISON, 5, 5, 0, 0, 50000, 120000, 0, 0},
+  };
+  const DataManager& s = Started();
+  ASSERT_EQ(s.baseBallDataList.size(), std::size(catalogue));
+  for (std::size_t i = 0; i < std::size(catalogue); ++i) {
+    const Row& row = catalogue[i];
+    const BaseBallData& ball = s.baseBallDataList[i];
+    SCOPED_TRACE(std::string(Name(row.kind)));
+    EXPECT_EQ(ball.ballType, row.kind);
+    EXPECT_EQ(ball.baseSpeed, row.speed);
+    EXPECT_EQ(ball.basePower, row.power);
+    EXPECT_EQ(ball.baseExtraBalls, row.extraBalls);
+    EXPECT_EQ(ball.baseRange, row.range);
+    EXPECT_EQ(ball.basePowerUpgradeCost, row.powerCost);
+    EXPECT_EQ(ball.baseSpeedUpgradeCost, row.speedCost);
+    EXPECT_EQ(ball.baseRangeUpgradeCost, row.rangeCost);
+    EXPECT_EQ(ball.baseExtraBallUpgreadeCost, row.extraBallCost);
+  }
+}
+
+// The five power-ups in the panel's order, each with its name and
+// description keys and 30 seconds.
+TEST_F(StoreInit, ThePowerUpCatalogueHasItsFiveRowsOfThirtySeconds) {
+  struct Row {
+    PowerUpType type;
+    const char* name;
+    const char* desc;
+  };
+  const Row catalogue[] = {
+      {PowerUpType::CashedUp, "<puN_CashedUp>", "<puD_CashedUp>"},
+      {PowerUpType::ClickFrenzy, "<puN_ClickFrenzy>", "<puD_ClickFrenzy>"},
+      {PowerUpType::DemonCore, "<puN_DemonCore>", "<puD_DemonCore>"},
+      {PowerUpType::SnowBall, "<puN_SnowBall>", "<puD_SnowBall>"},
+      {PowerUpType::GoldX2, "<puN_GoldX2>", "<puD_GoldX2>"},
+  };
+  Store().hooks.getString = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+  const DataManager& s = Started();
+  ASSERT_EQ(s.powerUpsDataList.size(), std::size(catalogue));
+  for (std::size_t i = 0; i < std::size(catalogue); ++i) {
+    const PowerUpData& row = s.powerUpsDataList[i];
+    EXPECT_EQ(row.puType, catalogue[i].type) << i;
+    EXPECT_EQ(row.name, catalogue[i].name);
+    EXPECT_EQ(row.des, catalogue[i].desc);
+    EXPECT_EQ(row.duration, 30) << catalogue[i].name;
+    EXPECT_EQ(s.GetPowerUpState(catalogue[i].type), -1) << "unused on a fresh save";
+  }
 }
 
 TEST_F(StoreInit, CataloguesAreBuiltInOrderWithTheirTexts) {
