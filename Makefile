@@ -4,7 +4,7 @@ PRESET ?= dev
 BUILD := build/$(PRESET)
 ARGS ?=
 
-.PHONY: run test deps build asan fuzz fuzz-run format bench balance clean
+.PHONY: run test deps build asan fuzz fuzz-run format bench balance icons clean
 
 # The build talks on standard error, so that `make run ARGS="... --report -"`
 # leaves the report alone on standard output.
@@ -48,6 +48,10 @@ SIM_SECONDS ?= 14400
 
 balance: build
 	@scripts/balance --seeds $(SEEDS) --sim-seconds $(SIM_SECONDS) --program $(BUILD)/pellmire
+
+# The contact sheet of every picture in assets/icons at 32, 64 and 128 px.
+icons: build
+	@$(BUILD)/pellmire --contact-sheet docs/icons.png
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

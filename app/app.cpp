@@ -17,6 +17,7 @@
 #include "app/balance_curve.h"
 #include "app/boss_report.h"
 #include "app/build_config.h"
+#include "app/contact_sheet.h"
 #include "app/curve_plot.h"
 #include "app/exit_code.h"
 #include "app/field_report.h"
@@ -67,6 +68,7 @@
 #include "shell/startup/startup_scene.h"
 #include "shell/store/store_settings.h"
 #include "ui/ad_reward_panel.h"
+#include "ui/game_icons.h"
 #include "ui/language_id.h"
 #include "ui/localization.h"
 #include "ui/localization_config.h"
@@ -542,6 +544,14 @@ int RunApp(int argc, char** argv) {
   AppOptions options;
   if (const auto parseExit = ParseOptions(argc, argv, options)) return *parseExit;
   engine::InitLogging(options.debug);
+  if (!options.contactSheetPath.empty()) {
+    std::string error;
+    if (WriteContactSheet(FindIconDir(), options.contactSheetPath, &error))
+      return ToInt(ExitCode::Ok);
+    std::fprintf(stderr, "pellmire: cannot write the contact sheet %s: %s\n",
+                 options.contactSheetPath.c_str(), error.c_str());
+    return ToInt(ExitCode::ContactSheetNotWritten);
+  }
 
   // Held to the end of the run: a second game on the same folder is refused.
   const SaveLockResult lock =

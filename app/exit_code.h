@@ -16,6 +16,8 @@ enum class ExitCode : int {
   ExportNotWritten = 7,       // --export-save FILE could not be written
   BuildSettingsUnusable = 8,  // the build settings (--config FILE) are missing or wrong
   CurveNotWritten = 9,        // --curve FILE.csv or --plot FILE.png could not be written
+  ContactSheetNotWritten =
+      10,  // --contact-sheet FILE.png: a picture is broken or the file not written
 };
 
 }  // namespace pellmire

@@ -182,6 +182,10 @@ std::optional<int> ParseOptions(int argc, char** argv, AppOptions& options) {
                  "as a PNG file")
       ->check(NotAnOption())
       ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
+  cli.add_option("--contact-sheet", options.contactSheetPath,
+                 "Draw every picture of the game at 32, 64 and 128 px into one PNG file and exit "
+                 "(no game is started and the save is not opened)")
+      ->check(Accepts(EndsWithPng, "expected a file name ending in .png", "FILE.png"));
   cli.add_option("--curve", options.curvePath,
                  "Write a CSV row of the progress (level, money, gold, balls, claims...) for "
                  "every minute of game clock to FILE.csv")

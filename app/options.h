@@ -29,6 +29,8 @@ struct AppOptions {
   // Window units; also the size of a screenshot and of a headless screen.
   engine::PixelSize window{540, 960};
   std::string screenshotPath;  // empty = none
+  // --contact-sheet: every picture of the game in one PNG, then exit.
+  std::string contactSheetPath;
   // --ad-script: what the stand-in ad network answers, in order; none = every
   // request granted after a second (in a window: the sponsor screen).
   std::optional<std::vector<AdOutcome>> adScript;

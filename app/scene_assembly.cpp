@@ -1,5 +1,9 @@
 #include "app/scene_assembly.h"
 
+#include <spdlog/spdlog.h>
+
+#include <string>
+
 #include "app/achievement_assembly.h"
 #include "app/away_rule.h"
 #include "app/save_notice.h"
@@ -29,6 +33,7 @@
 #include "ui/boss_panel.h"
 #include "ui/boss_result_panel.h"
 #include "ui/fly_text_panel.h"
+#include "ui/game_icons.h"
 #include "ui/game_panels.h"
 #include "ui/game_panels_view.h"
 #include "ui/localization.h"
@@ -161,6 +166,11 @@ void WireAdService(engine::Context& ctx, UIManager& ui, MainPanel& panel, Presti
 void AssembleGameScene(engine::Scene& scene) {
   // The string tables come first: panels and records read texts as they are made.
   Localization& strings = scene.CreateNode("Localization").AddComponent<Localization>();
+  // The pictures are read once per run, before any panel shows one; a file
+  // that is missing or broken is logged and its place stays empty.
+  for (const std::string& problem : RegisterGameIcons(engine::Context::Current())) {
+    spdlog::warn("picture not loaded: {}", problem);
+  }
 
   engine::Node& gameNode = scene.CreateNode("GameManager");
   GameManager& game = gameNode.AddComponent<GameManager>();

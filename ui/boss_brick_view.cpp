@@ -10,11 +10,14 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/view/game_camera.h"
 #include "ui/boss_brick_ui.h"
+#include "ui/game_icons.h"
 #include "ui/hold_button.h"
 #include "ui/layout/boss_brick_nodes.h"
 #include "ui/layout/built_panel.h"
@@ -58,7 +61,43 @@ std::array<engine::Rect, BossBrickSlot::Count> SlotRects() {
   return out;
 }
 
-void ShowBadge(const layout::BuiltPanel& b, int first, const BossDamageSkillItem& item) {
+// The fight's pictures, found once: a frame of a fight only compares
+// pointers, it never looks a picture up by name.
+struct FightPictures {
+  std::array<std::shared_ptr<const engine::Sprite>, kBossTypeCount> bosses;
+  std::array<std::shared_ptr<const engine::Sprite>, kAllBossSkillTypes.size()> skills;
+  std::array<std::shared_ptr<const engine::Sprite>, ToInt(BallType::SnowBall) + 1> balls;
+
+  explicit FightPictures(engine::Context& ctx) {
+    for (int i = 0; i < kBossTypeCount; ++i) {
+      bosses[static_cast<std::size_t>(i)] = GameIcon(ctx, BossIconPath(static_cast<BossType>(i)));
+    }
+    for (const BossSkillType kind : kAllBossSkillTypes) {
+      skills[static_cast<std::size_t>(kind)] = GameIcon(ctx, BossSkillIconPath(kind));
+    }
+    for (const BallType kind : kShopBallTypes) {
+      balls[static_cast<std::size_t>(kind)] = GameIcon(ctx, BallIconPath(kind));
+    }
+  }
+};
+
+// `picture` on `image` in its own colours; without one the image keeps the
+// plain colour the rules gave it.
+void ShowPicture(engine::UIImage& image, const std::shared_ptr<const engine::Sprite>& picture) {
+  if (image.sprite != picture) image.sprite = picture;
+  if (picture != nullptr) image.color = engine::Color{1, 1, 1, image.color.a};
+}
+
+template <std::size_t N>
+const std::shared_ptr<const engine::Sprite>& PictureOf(
+    const std::array<std::shared_ptr<const engine::Sprite>, N>& pictures, int index) {
+  static const std::shared_ptr<const engine::Sprite> none;
+  return index >= 0 && index < static_cast<int>(N) ? pictures[static_cast<std::size_t>(index)]
+                                                   : none;
+}
+
+void ShowBadge(const layout::BuiltPanel& b, int first, const BossDamageSkillItem& item,
+               const FightPictures& pictures) {
   b.SetShown(first + B::Button, 0, item.shown);
   if (!item.shown) return;
   b.ShowText(first + B::Figure, 0, item.damageText);
@@ -66,6 +105,10 @@ void ShowBadge(const layout::BuiltPanel& b, int first, const BossDamageSkillItem
   b.SetShown(first + B::Icon2, 0, item.icon2Shown);
   b.ShowBar(first + B::Icon1, 0, item.icon1);
   b.ShowBar(first + B::Icon2, 0, item.icon2);
+  ShowPicture(b.ImageAt(first + B::Icon1),
+              PictureOf(pictures.balls, ToInt(item.bossSkillData.ballType1)));
+  ShowPicture(b.ImageAt(first + B::Icon2),
+              PictureOf(pictures.balls, ToInt(item.bossSkillData.ballType2)));
   b.SetShown(first + B::Disabled, 0, item.disableImage);
 }
 
@@ -110,7 +153,8 @@ void BuildBossBrickView(engine::Scene& scene, BossBrickUI& overlay) {
     }
   };
   auto placed = std::make_shared<std::optional<Placed>>();
-  sync.Add([&ctx, &overlay, &root, built, placed] {
+  auto pictures = std::make_shared<const FightPictures>(ctx);
+  sync.Add([&ctx, &overlay, &root, built, placed, pictures] {
     SetActive(root.GetNode(), overlay.IsShow());
     if (!overlay.IsShow()) return;
     overlay.SyncHpText();
@@ -127,17 +171,21 @@ void BuildBossBrickView(engine::Scene& scene, BossBrickUI& overlay) {
           now.screen, PanelCanvasScale(now.screen));
     }
     b.ShowBar(W::Icon, 0, overlay.bossIcon);
+    ShowPicture(b.ImageAt(W::Icon),
+                PictureOf(pictures->bosses, ToInt(overlay.bossBrickData.bossType)));
     b.ShowText(W::Name, 0, overlay.bossName);
     b.ShowBar(W::HpBar, 0, overlay.bar);
     b.ShowText(W::HpText, 0, overlay.hpText);
-    ShowBadge(b, W::Half, overlay.halfSkillItem);
-    ShowBadge(b, W::Double, overlay.doubleSkillItem);
+    ShowBadge(b, W::Half, overlay.halfSkillItem, *pictures);
+    ShowBadge(b, W::Double, overlay.doubleSkillItem, *pictures);
     for (int i = 0; i < W::kSkillSlots; ++i) {
       const BossSkillItem& item = overlay.skillItemList[static_cast<std::size_t>(i)];
       const int first = W::Skill + i * S::Count;
       b.SetShown(first + S::Button, 0, item.shown);
       if (!item.shown) continue;
       b.ShowBar(first + S::Icon, 0, item.icon);
+      ShowPicture(b.ImageAt(first + S::Icon),
+                  PictureOf(pictures->skills, ToInt(item.bossSkillData.bossSkillType)));
       b.ShowBar(first + S::Bar, 0, item.bar);
       b.ShowText(first + S::Seconds, 0, item.durTime);
       b.SetShown(first + S::Mask, 0, item.disableMask);

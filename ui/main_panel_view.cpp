@@ -13,10 +13,12 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
 #include "ui/ball_icon_color.h"
+#include "ui/game_icons.h"
 #include "ui/hold_button.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/main_panel_nodes.h"
@@ -62,7 +64,15 @@ struct MainView {
   std::array<std::string, kSystemButtons> measuredLabels;
   std::array<float, kSystemButtons> labelWidths{};
   float measuredScale = 0;
+  // The pictures of the power-up badges and the ball rows, by kind, found
+  // once so that a frame only compares pointers.
+  std::array<std::shared_ptr<const engine::Sprite>, kAllPowerUpTypes.size()> powerUpIcons;
+  std::array<std::shared_ptr<const engine::Sprite>, ToInt(BallType::SnowBall) + 1> ballIcons;
 };
+
+void SetSprite(engine::UIImage& image, const std::shared_ptr<const engine::Sprite>& sprite) {
+  if (image.sprite != sprite) image.sprite = sprite;
+}
 
 std::array<const PanelButton*, kSystemButtons> SystemButtons(const MainPanel& panel) {
   return {&panel.upgradesBtn, &panel.powerUpsBtn, &panel.achievementBtn,
@@ -190,18 +200,28 @@ void ShowState(const layout::BuiltPanel& b, const MainPanel& panel) {
 
 // What only a layout or a draw reads: texts (the money's formatted here, on
 // demand), colours and fills, for the parts ShowState left shown.
-void ShowLook(const layout::BuiltPanel& b, MainPanel& panel) {
+void ShowLook(const MainView& view, MainPanel& panel) {
+  const layout::BuiltPanel& b = view.built;
   const auto look = [&b](int id, int copy, const PanelText& text) {
     b.ShowTextLook(id, copy, text);
   };
   EachTopText(panel, look);
   b.ShowTextLook(W::MoneyText, 0, panel.MoneyText());
   EachBadgeText(b, panel, look);
+  for (int i = 0; i < b.Copies(W::Badge); ++i) {
+    const MainPanelPowerUpItem& badge = panel.mainPanelPowerUpItem[static_cast<std::size_t>(i)];
+    if (!badge.shown) continue;
+    SetSprite(b.ImageAt(W::BadgeIcon, i), view.powerUpIcons[static_cast<std::size_t>(badge.put)]);
+  }
 
   for (int i = 0; i < b.Copies(W::Row); ++i) {
     if (!b.NodeAt(W::Row, i).ActiveSelf()) continue;
     const MainPanelBallItem& item = *panel.ballItemList[static_cast<std::size_t>(i)];
-    b.ImageAt(W::RowIcon, i).color = BallIconColor(item.icon);
+    const auto& ballIcon = view.ballIcons[static_cast<std::size_t>(item.icon)];
+    engine::UIImage& rowIcon = b.ImageAt(W::RowIcon, i);
+    SetSprite(rowIcon, ballIcon);
+    // The ball's picture in its own colours; the plain disc in the ball's colour without one.
+    rowIcon.color = ballIcon != nullptr ? engine::Color{1, 1, 1, 1} : BallIconColor(item.icon);
     b.ShowTextLook(W::RowName, i, item.nameText);
     b.ShowTextLook(W::RowCount, i, item.countText);
     b.ShowBar(W::RowPriceBack, i, item.priceBg);
@@ -230,6 +250,13 @@ void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
   engine::RectTransform& root = engine::MakeStretched(canvas.GetNode(), "Root");
   auto view = std::make_shared<MainView>(root);
   const layout::BuiltPanel& b = view->built;
+  engine::Context& iconCtx = engine::Context::Current();
+  for (const PowerUpType kind : kAllPowerUpTypes) {
+    view->powerUpIcons[static_cast<std::size_t>(kind)] = GameIcon(iconCtx, PowerUpIconPath(kind));
+  }
+  for (const BallType kind : kShopBallTypes) {
+    view->ballIcons[static_cast<std::size_t>(kind)] = GameIcon(iconCtx, BallIconPath(kind));
+  }
 
   for (int i = 0; i < b.Copies(W::Row); ++i) {
     const auto k = static_cast<std::size_t>(i);
@@ -260,7 +287,7 @@ void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
         const bool measured = MeasureSystemButtonLabels(*view, panel, widgets);
         // A placing sets the labels' full size again; new widths share another.
         if (PlaceIfChanged(*view, panel) || measured) ShareSystemButtonLabelSize(*view);
-        ShowLook(view->built, panel);
+        ShowLook(*view, panel);
       });
   PanelRegistry::Register(canvas.GetNode(), "MainPanel", root.GetNode(), &panel, &view->built);
 }

@@ -1,15 +1,19 @@
 #include "ui/power_up_panel_view.h"
 #include "ui/dialog_view.h"
 
+#include <array>
 #include <memory>
 #include <vector>
 
+#include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
+#include "ui/game_icons.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/power_up_panel_nodes.h"
 #include "ui/panel_registry.h"
@@ -30,10 +34,17 @@ struct PowerUpView {
       : built(root, PowerUpPanelNodes(false), {1, 1, kRows}) {}
 
   layout::BuiltPanel built;
+  // The power-ups' pictures by kind, found once so that a sync only compares pointers.
+  std::array<std::shared_ptr<const engine::Sprite>, kAllPowerUpTypes.size()> icons;
 };
 
-void ShowRow(const layout::BuiltPanel& b, int i, const PowerUpItem& item) {
-  b.ImageAt(W::RowIcon, i).color = item.iconColor;
+void ShowRow(const PowerUpView& view, int i, const PowerUpItem& item) {
+  const layout::BuiltPanel& b = view.built;
+  engine::UIImage& icon = b.ImageAt(W::RowIcon, i);
+  const auto& picture = view.icons[static_cast<std::size_t>(item.icon)];
+  if (icon.sprite != picture) icon.sprite = picture;
+  // The picture in its own colours; the plain disc in the power-up's colour without one.
+  icon.color = picture != nullptr ? engine::Color{1, 1, 1, 1} : item.iconColor;
   b.ShowText(W::RowName, i, item.nameText);
   b.ShowText(W::RowDuration, i, item.durText);
   b.ShowText(W::RowDesc, i, item.desText);
@@ -48,6 +59,10 @@ void BuildPowerUpPanelView(engine::Scene& scene, PowerUpPanel& panel) {
   PanelViewSync& sync = canvas.GetNode().AddComponent<PanelViewSync>();
   engine::RectTransform& root = engine::MakeStretched(canvas.GetNode(), "Root");
   auto view = std::make_shared<PowerUpView>(root);
+  for (const PowerUpType kind : kAllPowerUpTypes) {
+    view->icons[static_cast<std::size_t>(kind)] =
+        GameIcon(engine::Context::Current(), PowerUpIconPath(kind));
+  }
   const layout::BuiltPanel& b = view->built;
   b.ButtonAt(W::Close).onClick.AddListener([&panel] { panel.btnClose.Click(); });
   b.ButtonAt(W::Backdrop).onClick.AddListener([&panel] { panel.bgClose.Click(); });
@@ -77,7 +92,7 @@ void BuildPowerUpPanelView(engine::Scene& scene, PowerUpPanel& panel) {
     for (int i = 0; i < kRows; ++i) {
       const bool shown = i < static_cast<int>(panel.upItemList.size());
       b.SetShown(W::Row, i, shown);
-      if (shown) ShowRow(b, i, *panel.upItemList[static_cast<std::size_t>(i)]);
+      if (shown) ShowRow(*view, i, *panel.upItemList[static_cast<std::size_t>(i)]);
     }
     b.SetShown(W::AddDurOffer, 0, panel.adAddDurBtn.shown);
     b.ShowText(W::AddDurTip, 0, panel.addDurTipText);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "ui/panel_controls.h"
 
@@ -9,19 +10,30 @@ namespace pellmire {
 class BossPanel;
 class SkillData;
 
-// One skill of a tree in the boss panel: its price on a button whose colour
-// says whether it is owned, selected or neither. A press selects it.
+// Where a skill stands: learned, the next of its tree (it can be learned once
+// the points are there), or behind a skill of its tree not yet learned.
+enum class SkillTileState { Learned, Available, Locked };
+
+// One skill of a tree in the boss panel: a tile with the skill's picture, its
+// short name and its price, whose colour says whether it is owned, selected
+// or neither and whose mark says where it stands (a check when learned, a
+// lock behind an unlearned skill, a bright edge when it is next). A press
+// selects it.
 class SkillTreeItem {
  public:
   PanelText labelText;
+  PanelText nameText;
+  std::string iconPath;
+  SkillTileState state = SkillTileState::Locked;
   PanelButton btn;
   PanelBar bg;
   const SkillData* skillData = nullptr;
 
   // Shows `skill`; the first call hooks the press to select it in `panel`.
   void Init(const SkillData& skill, BossPanel& panel);
-  // The colour of its state: owned before selected before neither.
-  void UpdateShow(const SkillData* selected, const BossPanel& panel);
+  // The colour of its state: owned before selected before neither; and where
+  // it stands, given whether the skill before it in the tree is learned.
+  void UpdateShow(const SkillData* selected, const BossPanel& panel, bool previousLearned);
 
  private:
   bool hooked_ = false;
@@ -36,5 +48,8 @@ class SkillTree {
 
   void UpdateShow(const SkillData* selected, const BossPanel& panel);
 };
+
+// The string-table key of a skill's short name on its tile: "sks{tree}-{id}".
+std::string SkillShortNameKey(const SkillData& skill);
 
 }  // namespace pellmire

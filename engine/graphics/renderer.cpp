@@ -1,6 +1,7 @@
 #include "engine/graphics/renderer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/graphics/shape_mesh.h"
@@ -8,6 +9,11 @@
 namespace engine {
 
 Renderer::~Renderer() = default;
+
+std::uint64_t Renderer::NextSerial() {
+  static std::atomic<std::uint64_t> next{1};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 void Renderer::FillRect(const Rect& rect, Color color, float cornerRadius) {
   FillRectGradient(rect, color, color, cornerRadius);

@@ -86,6 +86,10 @@ class Renderer {
   FontLibrary& Fonts();
   void SetFontFile(std::string fontFile);
 
+  // Tells renderers apart for the caches of their textures: no two renderers
+  // of one run share a serial, even when one takes the other's address.
+  std::uint64_t Serial() const { return serial_; }
+
  protected:
   Renderer() = default;
   // The backend limits drawing to `clip` (output pixels), or not at all.
@@ -97,6 +101,9 @@ class Renderer {
   void ForgetFontTextures();
 
  private:
+  static std::uint64_t NextSerial();
+
+  std::uint64_t serial_ = NextSerial();
   std::unique_ptr<FontLibrary> fonts_;
   std::vector<Rect> clips_;
   Mesh scratch_;

@@ -4,12 +4,16 @@
 #include <climits>
 #include <string>
 
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_image.h"
 #include "framework/save_keys.h"
 #include "game/progression/achievement_manager.h"
 #include "tests/app/power_up_panel_fixture.h"
 #include "tests/support/count_allocations.h"
 #include "ui/achievement_item.h"
 #include "ui/achievement_panel.h"
+#include "ui/game_icons.h"
+#include "ui/layout/achievement_panel_ids.h"
 #include "ui/main_panel_ball_item.h"
 #include "ui/prestige_panel.h"
 
@@ -270,6 +274,52 @@ TEST_F(AchievementsTest, AHitsDamageReportAllocatesNothing) {
       EXPECT_EQ(panel->itemList[0]->countText.text, std::to_string(Record(0).curCount));
     }
   }
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// A damage goal's row shows its ball, every other row its kind's picture; a
+// finished goal has the check, an open one none.
+TEST_F(AchievementsTest, RowsShowTheirBallOrKindAndACheckOnceFinished) {
+  Save("gameLevel", 3);
+  Save("reach101", 1);
+  Save("acBallDamage1", -7);  // the basic ball's damage goal is reached
+  Launch();
+  auto* panel = world->ctx.FindObjectOfType<AchievementPanel>();
+  ASSERT_NE(panel, nullptr);
+  Press(main->layout.systemButtons[MainPanelLayout::kAchievement].Center());
+  ASSERT_TRUE(panel->IsShow());
+  Advance(0.3);
+  const layout::BuiltPanel* view = nullptr;
+  for (const RegisteredPanel& entry : PanelRegistry::Of(world->ctx).Panels()) {
+    if (entry.panel == panel) view = entry.built;
+  }
+  ASSERT_NE(view, nullptr);
+  using AW = AchievementPanelWidget;
+  engine::Context& ctx = world->ctx;
+  const auto check = GameIcon(ctx, IconPath("system", "Check"));
+  ASSERT_NE(check, nullptr);
+  for (std::size_t i = 0; i < panel->itemList.size(); ++i) {
+    const AchievementItem& item = *panel->itemList[i];
+    const int row = static_cast<int>(i);
+    const AchievementData& record = Record(i);
+    const std::string want = record.achievementType == AchievementType::BallDamage
+                                 ? BallIconPath(record.ballType)
+                                 : AchievementIconPath(record.achievementType);
+    SCOPED_TRACE(want);
+    EXPECT_TRUE(view->NodeAt(AW::RowIcon, row).ActiveInHierarchy());
+    EXPECT_EQ(view->ImageAt(AW::RowIcon, row).sprite, GameIcon(ctx, want));
+    EXPECT_EQ(view->NodeAt(AW::RowDone, row).ActiveInHierarchy(), item.finishedShown);
+    if (item.finishedShown) {
+      EXPECT_EQ(view->ImageAt(AW::RowDone, row).sprite, check);
+    }
+  }
+  EXPECT_TRUE(panel->itemList[0]->finishedShown);
+  EXPECT_FALSE(panel->itemList[1]->finishedShown);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ class BossPanelTest : public ::testing::Test {
   void PressBoss(int id) { PressWidget(boss, id); }
   // The button of a tree's skill (both counted from 1, as the store does).
   static int SkillButton(int treeId, int id) {
-    return W::Tree + (treeId - 1) * T::Count + T::Item + 2 * (id - 1);
+    return W::Tree + (treeId - 1) * T::Count + T::Item + T::kItemParts * (id - 1);
   }
   // The main panel's skills button, then the card's pop-in.
   void OpenPanel() {

@@ -3,9 +3,13 @@
 // restart keeps.
 #include "tests/app/boss_panel_fixture.h"
 
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/text.h"
+#include "engine/widgets/ui_image.h"
 #include "game/field/palette.h"
 #include "game/state/skill_data.h"
 #include "game/state/temp_ball_data.h"
+#include "ui/game_icons.h"
 
 namespace pellmire {
 namespace {
@@ -121,6 +125,70 @@ TEST_F(BossPanelTest, SkillsAreLearnedInTheirTreesOrderForTheirPointsAndSurviveA
   EXPECT_EQ(boss->curSelectData, &Store().GetSkillData(1, 1));
   EXPECT_FALSE(boss->buyBtn.shown);
   EXPECT_EQ(boss->treeList[2].treeItemList[0].btn.color, boss->skillNormal);
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// The tiles say what each skill is and where it stands, and change as a
+// skill is learned by pressing it and the learn button.
+TEST_F(BossPanelTest, TilesShowTheSkillsPictureNameAndWhetherItIsLearnedNextOrLocked) {
+  Save("reach101", 1);
+  Save("skillPointCount", 2);
+  Save("isGetSkill11", 1);  // tree 1's first skill is owned
+  Launch();
+  OpenPanel();
+  engine::Context& ctx = world->ctx;
+  const layout::BuiltPanel& b = Built(boss);
+  const auto mark = [&](int treeId, int id) -> const engine::Sprite* {
+    const int button = SkillButton(treeId, id);
+    if (!b.NodeAt(button + T::ItemMark).ActiveInHierarchy()) return nullptr;
+    return b.ImageAt(button + T::ItemMark).sprite.get();
+  };
+  const auto edge = [&](int treeId, int id) {
+    return b.ImageAt(SkillButton(treeId, id)).outlineColor;
+  };
+  const engine::Sprite* check = GameIcon(ctx, IconPath("system", "Check")).get();
+  const engine::Sprite* lock = GameIcon(ctx, IconPath("system", "Lock")).get();
+  ASSERT_NE(check, nullptr);
+  ASSERT_NE(lock, nullptr);
+  const engine::Color gold = ColorOf(ColorToken::Gold);
+
+  struct Tile {
+    int treeId, id;
+    SkillType type;
+    const char* name;
+  };
+  const Tile tiles[] = {
+      {1, 1, SkillType::AlwaysDamageBlackBricks, "Black hit"},
+      {2, 2, SkillType::SplashDamage4x, "Splash x4"},
+      {5, 4, SkillType::HoldClickDamage, "Hold tap"},
+  };
+  for (const Tile& tile : tiles) {
+    const int button = SkillButton(tile.treeId, tile.id);
+    EXPECT_EQ(b.ImageAt(button + T::ItemIcon).sprite, GameIcon(ctx, SkillIconPath(tile.type)))
+        << tile.name;
+    EXPECT_EQ(b.TextAt(button + T::ItemName).text, tile.name);
+  }
+  EXPECT_EQ(mark(1, 1), check);
+  EXPECT_EQ(mark(1, 2), nullptr) << "the next skill has no mark";
+  EXPECT_EQ(edge(1, 2), gold) << "... but a bright edge";
+  EXPECT_EQ(mark(1, 3), lock);
+  EXPECT_EQ(mark(2, 1), nullptr) << "a tree's first skill is always next";
+  EXPECT_EQ(mark(2, 2), lock);
+  EXPECT_NE(edge(2, 2), gold);
+
+  PressBoss(SkillButton(1, 2));
+  PressBoss(W::BuyButton);
+  ASSERT_TRUE(Store().GetSkillData(1, 2).isGet);
+  Advance(0.1);
+  EXPECT_EQ(mark(1, 2), check);
+  EXPECT_EQ(mark(1, 3), nullptr) << "the skill after it is next now";
+  EXPECT_EQ(edge(1, 3), gold);
+  EXPECT_EQ(mark(1, 4), lock);
 }
 
 }  // namespace

@@ -4,12 +4,15 @@
 // skill point spent.
 #include "tests/app/boss_panel_fixture.h"
 
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_image.h"
 #include "game/field/brick.h"
 #include "game/field/view/game_camera.h"
 #include "game/state/skill_data.h"
 #include "shell/ads/top_on_stand_in.h"
 #include "ui/boss_brick_ui.h"
 #include "ui/boss_result_panel.h"
+#include "ui/game_icons.h"
 #include "ui/layout/boss_brick_ids.h"
 #include "ui/layout/boss_result_nodes.h"
 #include "ui/layout/main_panel_ids.h"
@@ -274,6 +277,56 @@ TEST_F(BossScreensTest, WithoutTheBlackBricksTheBarShowsTheShareAndTheFightIsRef
   EXPECT_FALSE(Field().bossFight.InFight());
   EXPECT_EQ(Store().blackBricksCount.ToString(), "1K");
   EXPECT_TRUE(boss->IsShow());
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+// The overlay of a fight shows the boss's own picture, its damage badges the
+// balls they name and its timed skills their pictures; a disabled skill is
+// masked over its picture.
+TEST_F(BossScreensTest, TheFightRowShowsTheNextBossAsTheSixteenComeRound) {
+  for (const auto& [level, kind] :
+       {std::pair{1, BossType::BlockHero}, std::pair{18, BossType::Octopus},
+        std::pair{16, BossType::MasterMind}}) {
+    Save("bossLevel", level);
+    StartFightSave();
+    OpenPanel();
+    EXPECT_EQ(Built(boss).ImageAt(W::FightBossIcon).sprite,
+              GameIcon(world->ctx, BossIconPath(kind)))
+        << "boss level " << level;
+    EXPECT_NE(Built(boss).ImageAt(W::FightBossIcon).sprite, nullptr);
+  }
+}
+
+TEST_F(BossScreensTest, TheFightsOverlayShowsTheBossBallsAndSkillsAsPictures) {
+  StartFightSave();
+  OpenPanel();
+  PressBoss(W::FightButton);
+  ASSERT_TRUE(Field().bossFight.InFight());
+  Advance(0.2);
+  engine::Context& ctx = world->ctx;
+  const layout::BuiltPanel& b = Built(overlay);
+  EXPECT_EQ(b.ImageAt(BW::Icon).sprite, GameIcon(ctx, BossIconPath(BossType::BlockHero)));
+  ASSERT_NE(b.ImageAt(BW::Icon).sprite, nullptr);
+  // Block Hero: half damage from basic and plasma balls, double from sniper and poison.
+  using BB = BossBadgePart;
+  EXPECT_EQ(b.ImageAt(BW::Half + BB::Icon1).sprite, GameIcon(ctx, BallIconPath(BallType::BASIC)));
+  EXPECT_EQ(b.ImageAt(BW::Half + BB::Icon2).sprite, GameIcon(ctx, BallIconPath(BallType::PLASMA)));
+  EXPECT_EQ(b.ImageAt(BW::Double + BB::Icon1).sprite,
+            GameIcon(ctx, BallIconPath(BallType::SNIPER)));
+  EXPECT_EQ(b.ImageAt(BW::Double + BB::Icon2).sprite,
+            GameIcon(ctx, BallIconPath(BallType::POISON)));
+  for (int i = 0; i < BW::kSkillSlots; ++i) {
+    const BossSkillItem& item = overlay->skillItemList[static_cast<std::size_t>(i)];
+    const int icon = BW::Skill + i * BossSkillPart::Count + BossSkillPart::Icon;
+    EXPECT_EQ(b.ImageAt(icon).sprite,
+              GameIcon(ctx, BossSkillIconPath(item.bossSkillData.bossSkillType)))
+        << i;
+  }
 }
 
 }  // namespace

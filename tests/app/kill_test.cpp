@@ -45,6 +45,7 @@ TEST(KilledGame, EverySaveLeftIsSoundAndNeverGoesBack) {
   // sanitizer build is killed as far into play as a fast one.
   std::uniform_int_distribution<int> writesBeforeKill(1, 16);
   std::uniform_int_distribution<int> thenMicroseconds(0, 3000);
+  int lastClaims = 0;
   int lastLevel = 0;
   int lastUpgrades = 0;
   for (int trial = 0; trial < kTrials; ++trial) {
@@ -73,15 +74,23 @@ TEST(KilledGame, EverySaveLeftIsSoundAndNeverGoesBack) {
     auto opened = engine::SqlitePrefs::Open(data);
     ASSERT_NE(opened.prefs, nullptr) << "trial " << trial << ": " << opened.error;
     EXPECT_TRUE(opened.movedAside.empty()) << "trial " << trial;
+    // A slow machine plays long enough between kills for the autoplayer to
+    // claim, which sets the level and the upgrades back on purpose: progress
+    // is the claims, then the level and upgrades since the last claim.
+    const int claims = opened.prefs->GetInt("prestigeC");
     const int level = opened.prefs->GetInt("gameLevel");
     const int upgrades = UpgradeLevels(*opened.prefs);
-    EXPECT_GE(level, lastLevel) << "trial " << trial;
-    EXPECT_GE(upgrades, lastUpgrades) << "trial " << trial;
+    EXPECT_GE(claims, lastClaims) << "trial " << trial;
+    if (claims == lastClaims) {
+      EXPECT_GE(level, lastLevel) << "trial " << trial;
+      EXPECT_GE(upgrades, lastUpgrades) << "trial " << trial;
+    }
+    lastClaims = claims;
     lastLevel = level;
     lastUpgrades = upgrades;
   }
-  EXPECT_GT(lastLevel, 1) << "the game played and saved between the kills";
-  EXPECT_GT(lastUpgrades, 0) << "the game played and saved between the kills";
+  EXPECT_TRUE(lastClaims > 0 || (lastLevel > 1 && lastUpgrades > 0))
+      << "the game played and saved between the kills";
   RecordProperty("lastLevel", lastLevel);
   RecordProperty("lastUpgrades", lastUpgrades);
 }

@@ -2,6 +2,11 @@
 // the broken-brick counter and its next threshold, the rows and their masks,
 // using a power-up, the two video offers, and what survives a restart.
 #include <gtest/gtest.h>
+#include "engine/graphics/null_renderer.h"
+#include "engine/widgets/sprite.h"
+#include "engine/widgets/ui_image.h"
+#include "ui/game_icons.h"
+#include "ui/layout/main_panel_ids.h"
 
 #include <ostream>
 #include <string>
@@ -297,6 +302,59 @@ TEST_F(PowerUpPanelTest, DoubleGoldSavedOnShowsItsBadgeFromTheStart) {
   Launch();
   EXPECT_TRUE(main->mainPanelPowerUpItem[ToInt(PowerUpType::GoldX2)].shown);
   EXPECT_EQ(main->mainPanelPowerUpItem[ToInt(PowerUpType::GoldX2)].nameText.text, "Gold x2");
+}
+
+}  // namespace
+}  // namespace pellmire
+
+namespace pellmire {
+namespace {
+
+TEST_F(PowerUpPanelTest, RowsAndTheRunningBadgeShowThePowerUpsOwnPictures) {
+  Save("gameLevel", 7);
+  Save("pusCount", 2);
+  Launch();
+  OpenPanel();
+  engine::Context& ctx = world->ctx;
+  for (const PowerUpType put : kAllPowerUpTypes) {
+    const auto picture = GameIcon(ctx, PowerUpIconPath(put));
+    ASSERT_NE(picture, nullptr) << Name(put);
+    EXPECT_EQ(Built().ImageAt(W::RowIcon, ToInt(put)).sprite, picture) << Name(put);
+  }
+  // Drawn, the five pictures are made into textures once and then only drawn.
+  engine::NullRenderer renderer({1080, 1920});
+  for (int frame = 0; frame < 3; ++frame) {
+    renderer.BeginFrame({0, 0, 0, 1});
+    engine::WidgetSystem::Of(ctx).DrawTo(renderer);
+    renderer.EndFrame();
+  }
+  const std::size_t uploads = renderer.Counts().textureUploads;
+  EXPECT_GE(uploads, kAllPowerUpTypes.size());
+  renderer.BeginFrame({0, 0, 0, 1});
+  engine::WidgetSystem::Of(ctx).DrawTo(renderer);
+  renderer.EndFrame();
+  EXPECT_EQ(renderer.Counts().textureUploads, uploads);
+
+  PressWidget(W::RowUse, ToInt(PowerUpType::SnowBall));
+  ASSERT_TRUE(Field().powerSnowBall);
+  Advance(0.1);
+  // The badge's look is set as the main panel is drawn.
+  renderer.BeginFrame({0, 0, 0, 1});
+  engine::WidgetSystem::Of(ctx).DrawTo(renderer);
+  renderer.EndFrame();
+  const layout::BuiltPanel* mainView = nullptr;
+  for (const RegisteredPanel& entry : PanelRegistry::Of(ctx).Panels()) {
+    if (entry.panel == main) mainView = entry.built;
+  }
+  ASSERT_NE(mainView, nullptr);
+  int badges = 0;
+  for (int i = 0; i < mainView->Copies(MainPanelWidget::Badge); ++i) {
+    if (!mainView->NodeAt(MainPanelWidget::Badge, i).ActiveInHierarchy()) continue;
+    ++badges;
+    EXPECT_EQ(mainView->ImageAt(MainPanelWidget::BadgeIcon, i).sprite,
+              GameIcon(ctx, PowerUpIconPath(PowerUpType::SnowBall)));
+  }
+  EXPECT_EQ(badges, 1);
 }
 
 }  // namespace

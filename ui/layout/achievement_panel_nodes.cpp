@@ -38,14 +38,13 @@ constexpr std::array<LayoutNode, 4> kHeader = {{
      .color = ColorToken::Affordable, .radius = layout::kRound},
 }};
 
-// One achievement's row: the ball's icon on the left, the name over the bar,
-// the count on the right, and the gold mark of a finished one.
+// One achievement's row: the ball's or the kind's picture on the left, the
+// name over the bar, the count on the right, and the check of a finished one.
 constexpr std::array<LayoutNode, 7> kRow = {{
     {.id = W::Row, .name = "AchievementItem", .slot = S::Row, .kind = NodeKind::Card,
      .color = ColorToken::UpgradeRow, .radius = 16},
     {.id = W::RowIcon, .name = "Icon", .parent = W::Row, .kind = NodeKind::Image,
-     .box = Part(0.01f, 0.12f, 0.11f, 0.88f), .edge = ColorToken::IconEdge, .edgeWidth = 2,
-     .radius = layout::kRound, .square = true},
+     .box = Part(0.01f, 0.12f, 0.11f, 0.88f), .radius = layout::kRound, .square = true},
     {.id = W::RowName, .name = "Name", .parent = W::Row, .kind = NodeKind::Label,
      .box = Part(0.12f, 0.04f, 0.70f, 0.62f), .color = ColorToken::Text, .fontSize = 30,
      .align = TextAnchor::MiddleLeft},

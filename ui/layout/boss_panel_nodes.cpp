@@ -20,7 +20,7 @@ using W = BossPanelWidget;
 // clang-format off
 
 // One tree's column in `box` of the card: the kind's name over its four
-// skills, first at the top. The item's colour is the rules' (normal,
+// skills, first at the top. The tile's colour is the rules' (normal,
 // selected, owned).
 constexpr std::array<LayoutNode, T::Count> TreeNodes(int tree, Box box) {
   const int first = W::Tree + tree * T::Count;
@@ -32,15 +32,28 @@ constexpr std::array<LayoutNode, T::Count> TreeNodes(int tree, Box box) {
        .fontSize = 24},
   }};
   for (int i = 0; i < T::kItems; ++i) {
-    const int button = first + T::Item + 2 * i;
+    const int button = first + T::Item + T::kItemParts * i;
+    const auto at = static_cast<std::size_t>(T::Item + T::kItemParts * i);
     const float top = 0.18f + 0.205f * static_cast<float>(i);
-    out[static_cast<std::size_t>(T::Item + 2 * i)] =
+    // The picture left of the price and the mark, the short name under them.
+    out[at] =
         {.id = button, .name = "Item", .parent = first + T::Group, .kind = NodeKind::Button,
          .box = Part(0.05f, top, 0.95f, top + 0.18f), .edge = ColorToken::RowEdge,
          .edgeWidth = 2, .radius = 14};
-    out[static_cast<std::size_t>(T::Item + 2 * i + 1)] =
-        {.id = button + 1, .name = "Label", .parent = button, .kind = NodeKind::Number,
-         .box = kFill.Inset(4), .color = ColorToken::Text, .fontSize = 34, .textShadow = true};
+    out[at + T::ItemCost] =
+        {.id = button + T::ItemCost, .name = "Label", .parent = button, .kind = NodeKind::Number,
+         .box = Part(0.56f, 0.02f, 0.98f, 0.44f), .color = ColorToken::Text, .fontSize = 26,
+         .textShadow = true};
+    out[at + T::ItemIcon] =
+        {.id = button + T::ItemIcon, .name = "Icon", .parent = button, .kind = NodeKind::Image,
+         .box = Part(0.06f, 0.05f, 0.56f, 0.60f), .color = ColorToken::White, .square = true};
+    out[at + T::ItemName] =
+        {.id = button + T::ItemName, .name = "Name", .parent = button, .kind = NodeKind::Label,
+         .box = Part(0.03f, 0.60f, 0.97f, 0.97f), .color = ColorToken::Text, .fontSize = 22,
+         .textShadow = true};
+    out[at + T::ItemMark] =
+        {.id = button + T::ItemMark, .name = "Mark", .parent = button, .kind = NodeKind::Image,
+         .box = Part(0.62f, 0.40f, 0.92f, 0.62f), .color = ColorToken::White, .square = true};
   }
   return out;
 }
@@ -59,7 +72,7 @@ constexpr std::array<LayoutNode, 2> kHead = {{
      .box = Part(0.04f, 0, 0.96f, 0.05f), .color = ColorToken::Gold, .fontSize = 32},
 }};
 
-constexpr std::array<LayoutNode, 12> kSkillAndFight = {{
+constexpr std::array<LayoutNode, 13> kSkillAndFight = {{
     {.id = W::SkillDesc, .name = "SkillDesc", .parent = W::Body, .kind = NodeKind::Label,
      .box = Part(0.04f, 0.51f, 0.96f, 0.60f), .color = ColorToken::BodyText, .fontSize = 30},
     {.id = W::CostText, .name = "Cost", .parent = W::Body, .kind = NodeKind::Label,
@@ -71,10 +84,13 @@ constexpr std::array<LayoutNode, 12> kSkillAndFight = {{
      .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 34, .textShadow = true},
     {.id = W::FightRow, .name = "Fight", .parent = W::Body, .kind = NodeKind::Card,
      .box = Part(0.03f, 0.69f, 0.97f, 0.985f), .color = ColorToken::UpgradeRow, .radius = 18},
+    // The next boss's own picture beside its level and the tip.
+    {.id = W::FightBossIcon, .name = "BossIcon", .parent = W::FightRow, .kind = NodeKind::Image,
+     .box = Part(0.03f, 0.05f, 0.21f, 0.51f), .color = ColorToken::White, .square = true},
     {.id = W::BossLevel, .name = "BossLevel", .parent = W::FightRow, .kind = NodeKind::Number,
-     .box = Part(0.04f, 0.04f, 0.96f, 0.20f), .color = ColorToken::Gold, .fontSize = 38},
+     .box = Part(0.23f, 0.04f, 0.96f, 0.20f), .color = ColorToken::Gold, .fontSize = 38},
     {.id = W::FightTip, .name = "Tip", .parent = W::FightRow, .kind = NodeKind::Label,
-     .box = Part(0.04f, 0.22f, 0.96f, 0.50f), .color = ColorToken::BodyText, .fontSize = 28},
+     .box = Part(0.23f, 0.22f, 0.96f, 0.50f), .color = ColorToken::BodyText, .fontSize = 28},
     {.id = W::FightBar, .name = "Price", .parent = W::FightRow, .kind = NodeKind::Image,
      .box = Part(0.04f, 0.56f, 0.52f, 0.92f), .color = ColorToken::PriceButton,
      .edge = ColorToken::PriceButtonEdge, .edgeWidth = 2, .radius = 14},

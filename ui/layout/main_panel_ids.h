@@ -29,6 +29,7 @@ struct MainPanelWidget {
     BlackBrickText,
     BallCountText,
     Badge,
+    BadgeIcon,
     BadgeName,
     BadgeTime,
     Row,

@@ -29,11 +29,13 @@ constexpr std::array<LayoutNode, W::Count> kPortrait = {{
     {.id = W::BallCountText, .name = "Balls", .slot = S::BallCount, .kind = NodeKind::Number,
      .fontSize = 40, .align = TextAnchor::MiddleRight},
 
-    // A running power-up: its name and the seconds it has left.
+    // A running power-up: its picture, its name and the seconds it has left.
     {.id = W::Badge, .name = "Badge", .slot = S::Badge, .kind = NodeKind::Image,
      .color = ColorToken::Badge, .radius = 14},
+    {.id = W::BadgeIcon, .name = "Icon", .parent = W::Badge, .kind = NodeKind::Image,
+     .box = Part(0.02f, 0.08f, 0.20f, 0.92f), .color = ColorToken::White, .square = true},
     {.id = W::BadgeName, .name = "Name", .parent = W::Badge, .kind = NodeKind::Label,
-     .box = Part(0.05f, 0.04f, 0.68f, 0.96f), .color = ColorToken::Text, .fontSize = 28,
+     .box = Part(0.21f, 0.04f, 0.68f, 0.96f), .color = ColorToken::Text, .fontSize = 28,
      .align = TextAnchor::MiddleLeft},
     {.id = W::BadgeTime, .name = "Time", .parent = W::Badge, .kind = NodeKind::Number,
      .box = Part(0.70f, 0.04f, 0.95f, 0.96f), .color = ColorToken::Gold, .fontSize = 28,
@@ -45,7 +47,7 @@ constexpr std::array<LayoutNode, W::Count> kPortrait = {{
     {.id = W::Row, .name = "BallRow", .slot = S::BallRow, .kind = NodeKind::HoldButton,
      .color = ColorToken::RowCard, .edge = ColorToken::RowEdge, .edgeWidth = 2, .radius = 18},
     {.id = W::RowIcon, .name = "Icon", .parent = W::Row, .kind = NodeKind::Image,
-     .box = Part(0.2f, 0.07f, 0.8f, 0.42f), .edge = ColorToken::IconEdge, .edgeWidth = 3,
+     .box = Part(0.2f, 0.07f, 0.8f, 0.42f),
      .radius = kRound, .square = true},
     {.id = W::RowName, .name = "Name", .parent = W::Row, .kind = NodeKind::Label,
      .box = Part(0.04f, 0.45f, 0.96f, 0.67f), .color = ColorToken::Text, .fontSize = 26},

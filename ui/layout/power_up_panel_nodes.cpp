@@ -46,7 +46,7 @@ constexpr std::array<LayoutNode, 8> kRow = {{
     {.id = W::Row, .name = "Row", .parent = W::Card, .slot = S::Row, .kind = NodeKind::Card,
      .color = ColorToken::UpgradeRow, .radius = 18},
     {.id = W::RowIcon, .name = "Icon", .parent = W::Row, .kind = NodeKind::Image,
-     .box = Part(0.01f, 0.12f, 0.13f, 0.88f), .edge = ColorToken::IconEdge, .edgeWidth = 3,
+     .box = Part(0.01f, 0.12f, 0.13f, 0.88f),
      .radius = kRound, .square = true},
     {.id = W::RowName, .name = "Name", .parent = W::Row, .kind = NodeKind::Label,
      .box = Part(0.15f, 0.04f, 0.46f, 0.40f), .color = ColorToken::Text, .fontSize = 32,
