@@ -6,6 +6,8 @@
 
 #include "app/scene_assembly.h"
 #include "engine/core/frame_system.h"
+#include "game/progression/achievement_manager.h"
+#include "game/state/data_manager.h"
 #include "ui/localization.h"
 #include "ui/panel_notice.h"
 #include "ui/ui_manager.h"
@@ -26,6 +28,10 @@ class PendingWipe : public engine::Service {
 }  // namespace
 
 void WipeSaveAndStartNewGame(engine::Context& ctx) {
+  // What the store holds back (money within its 5 s, the achievements' damage
+  // counts) goes into the save first, so the backup is the game as it stands.
+  if (DataManager::HasInstance()) DataManager::Instance().SaveThrottledValues();
+  if (AchievementManager::HasInstance()) AchievementManager::Instance().SaveAchievementData();
   std::string error;
   if (!ctx.Prefs().KeepBackup(ctx.Clock().NowSecondsSinceYear1(), error)) {
     spdlog::error("the save was not wiped: no backup of it could be made: {}", error);

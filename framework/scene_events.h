@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-#include <utility>
-#include <vector>
+#include "engine/core/listener_list.h"
 
 namespace engine {
 class Node;
@@ -14,24 +12,7 @@ namespace pellmire {
 // "on press" list, a language panel's "on close" list). Separate from the bus:
 // they carry an argument and belong to one object.
 template <class... Args>
-class SceneEvent {
- public:
-  using Listener = std::function<void(Args...)>;
-
-  void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
-  std::size_t ListenerCount() const { return listeners_.size(); }
-
-  void Invoke(Args... args) const {
-    // A copy, so that a listener may add listeners without disturbing this call.
-    const std::vector<Listener> snapshot = listeners_;
-    for (const Listener& listener : snapshot)
-      listener(args...);
-  }
-
- private:
-  std::vector<Listener> listeners_;
-};
+using SceneEvent = engine::ListenerList<Args...>;
 
 using VoidEvent = SceneEvent<>;
 using BoolEvent = SceneEvent<bool>;

@@ -5,6 +5,7 @@
 
 #include "framework/call_hook.h"
 #include "game/field/game_play_manager.h"
+#include "game/state/boss_skill_def.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -33,9 +34,10 @@ void BossBrickUI::Show(const BossBrickData& data) {
   UpdateHpBar(data.hp);
   std::size_t slot = 0;
   for (const BossSkillData& skill : data.bossSkillList) {
-    if (skill.bossSkillType == BossSkillType::DoubleDamage) {
+    const BossSkillDamage damage = DefOf(skill.bossSkillType).damage;
+    if (damage == BossSkillDamage::Double) {
       doubleSkillItem.Init(skill);
-    } else if (skill.bossSkillType == BossSkillType::HalfDamage) {
+    } else if (damage == BossSkillDamage::Half) {
       halfSkillItem.Init(skill);
     } else if (slot < skillItemList.size()) {
       skillItemList[slot++].Init(skill);
@@ -99,7 +101,7 @@ void BossBrickUI::InitDisableSkillList() {
   disableRoot = true;
   std::size_t slot = 0;
   for (const BossSkillData& skill : bossBrickData.bossSkillList) {
-    if (skill.bossSkillType == BossSkillType::DoubleDamage) continue;
+    if (!DefOf(skill.bossSkillType).disablePrice.canDisable) continue;
     if (slot >= disableItemList.size()) break;
     disableItemList[slot++].Init(bossBrickData, skill.bossSkillType, *this);
   }
@@ -118,7 +120,7 @@ void BossBrickUI::HideAllDisableSkillList() {
 }
 
 void BossBrickUI::DisableSkill(BossSkillType type) {
-  if (type == BossSkillType::HalfDamage) {
+  if (DefOf(type).damage == BossSkillDamage::Half) {
     halfSkillItem.DisableSkill();
     return;
   }

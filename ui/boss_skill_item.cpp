@@ -2,34 +2,12 @@
 
 #include <cmath>
 
+#include "game/field/boss_skill_effects.h"
 #include "game/field/palette.h"
+#include "game/state/boss_skill_def.h"
 #include "ui/ball_icon_color.h"
 
 namespace pellmire {
-
-namespace {
-
-// The picture of a timed skill: a colour of its own.
-engine::Color SkillColor(BossSkillType type) {
-  switch (type) {
-    case BossSkillType::RestoresHp:
-      return ColorOf(ColorToken::Affordable);
-    case BossSkillType::TimeLimit:
-      return ColorOf(ColorToken::ButtonRed);
-    case BossSkillType::FreezesSniperBall:
-      return ColorOf(ColorToken::SnowBallBody);
-    case BossSkillType::FreezesBallsInTarget:
-      return ColorOf(ColorToken::SnowBallGlow);
-    case BossSkillType::Shield:
-      return ColorOf(ColorToken::Gold);
-    case BossSkillType::HalfDamage:
-    case BossSkillType::DoubleDamage:
-      break;
-  }
-  return ColorOf(ColorToken::ButtonNavy);
-}
-
-}  // namespace
 
 std::string BossSkillTip(const BossSkillData& skill) {
   return "<color=#6EF64C>" + skill.bossSkillName + "</color>\n" + skill.bossSkillDesc;
@@ -39,7 +17,7 @@ void BossDamageSkillItem::Init(const BossSkillData& skill) {
   bossSkillData = skill;
   disableImage = false;
   shown = true;
-  damageText.text = skill.bossSkillType == BossSkillType::HalfDamage ? "1/2" : "x2";
+  damageText.text = DefOf(skill.bossSkillType).damage == BossSkillDamage::Half ? "1/2" : "x2";
   icon1Shown = skill.ballType1 != BallType::None;
   icon2Shown = skill.ballType2 != BallType::None;
   icon1.color = BallIconColor(skill.ballType1);
@@ -53,7 +31,7 @@ void BossDamageSkillItem::Hide() {
 }
 
 void BossDamageSkillItem::DisableSkill() {
-  if (bossSkillData.bossSkillType == BossSkillType::HalfDamage) disableImage = true;
+  if (DefOf(bossSkillData.bossSkillType).damage == BossSkillDamage::Half) disableImage = true;
 }
 
 void BossSkillItem::Init(const BossSkillData& skill) {
@@ -61,7 +39,7 @@ void BossSkillItem::Init(const BossSkillData& skill) {
   timer_ = nullptr;
   shown = true;
   disableMask = false;
-  icon.color = SkillColor(skill.bossSkillType);
+  icon.color = ColorOf(EffectOf(skill.bossSkillType).color);
   bar.color = ColorOf(ColorToken::Affordable);
   bar.fillAmount = 0;
   durTime.text.clear();

@@ -14,6 +14,11 @@ constexpr float kGap = 12;
 // with a margin either side (canvas units).
 constexpr float kSystemButtonMaxWidth = 280;
 constexpr float kSystemButtonMargin = 20;
+// In landscape the system buttons stand in two columns, in as many rows as
+// all of them fill.
+constexpr int kLandscapeColumns = 2;
+constexpr int kLandscapeRows =
+    (MainPanelLayout::kCount + kLandscapeColumns - 1) / kLandscapeColumns;
 // The field's cells are square: 15 columns by 20 rows.
 constexpr float kFieldAspect = 15.0f / 20.0f;
 
@@ -102,8 +107,10 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
           390 + static_cast<float>(i / 2) * (54 + kGap), badgeW, 54};
     }
     const float buttonH = 110;
-    const float gridTop = h - kMargin - 3 * buttonH - 2 * kGap;
-    out.systemButtonArea = {kMargin, gridTop, leftW, 3 * buttonH + 2 * kGap};
+    const float gridHeight = static_cast<float>(kLandscapeRows) * buttonH +
+                             static_cast<float>(kLandscapeRows - 1) * kGap;
+    const float gridTop = h - kMargin - gridHeight;
+    out.systemButtonArea = {kMargin, gridTop, leftW, gridHeight};
     const float rowH = (h - 2 * kMargin - 5 * kGap) / 6;
     out.ballInfoSize = {520, 300};
     for (int i = 0; i < 6; ++i) {
@@ -176,13 +183,17 @@ void MainPanelLayout::PackSystemButtons(const std::array<bool, kCount>& shown,
       systemButtons[i] = {left, area.y, widths[i], area.height};
       left += widths[i] + gap;
     } else {
-      const float width = (area.width - gap) / 2;
-      const float height = (area.height - 2 * gap) / 3;
-      const int rows = (count + 1) / 2;
+      constexpr auto columns = static_cast<float>(kLandscapeColumns);
+      const float width = (area.width - (columns - 1) * gap) / columns;
+      const float height = (area.height - static_cast<float>(kLandscapeRows - 1) * gap) /
+                           static_cast<float>(kLandscapeRows);
+      // The rows of the shown buttons stand at the bottom of the grid.
+      const int rows = (count + kLandscapeColumns - 1) / kLandscapeColumns;
       const float top =
           area.Bottom() - static_cast<float>(rows) * height - static_cast<float>(rows - 1) * gap;
-      systemButtons[i] = {area.x + static_cast<float>(slot % 2) * (width + gap),
-                          top + static_cast<float>(slot / 2) * (height + gap), width, height};
+      systemButtons[i] = {area.x + static_cast<float>(slot % kLandscapeColumns) * (width + gap),
+                          top + static_cast<float>(slot / kLandscapeColumns) * (height + gap),
+                          width, height};
     }
     ++slot;
   }

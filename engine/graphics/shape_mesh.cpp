@@ -218,18 +218,9 @@ void AppendTriangle(Mesh& mesh, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Colo
   mesh.AddTriangle(ia, ib, ic);
 }
 
-void AppendConvexFill(Mesh& mesh, std::span<const Vec2> points, std::span<const Color> colors,
-                      bool antialias) {
-  const std::size_t n = points.size();
-  if (n < 3 || colors.size() < n) return;
-  const int first = static_cast<int>(mesh.vertices.size());
-  for (std::size_t i = 0; i < n; ++i)
-    mesh.AddVertex(points[i], colors[i]);
-  // Zigzag from point 0 across to the far side: slim slabs instead of a fan
-  // of long splinters. A software rasterizer tests every pixel of each
-  // triangle's bounding box, so this halves its work on discs.
+void AppendZigzagFill(Mesh& mesh, int first, int count) {
   int lo = 0;
-  int hi = static_cast<int>(n) - 1;
+  int hi = count - 1;
   bool advanceLow = true;
   while (hi - lo > 1) {
     if (advanceLow) {
@@ -241,6 +232,16 @@ void AppendConvexFill(Mesh& mesh, std::span<const Vec2> points, std::span<const 
     }
     advanceLow = !advanceLow;
   }
+}
+
+void AppendConvexFill(Mesh& mesh, std::span<const Vec2> points, std::span<const Color> colors,
+                      bool antialias) {
+  const std::size_t n = points.size();
+  if (n < 3 || colors.size() < n) return;
+  const int first = static_cast<int>(mesh.vertices.size());
+  for (std::size_t i = 0; i < n; ++i)
+    mesh.AddVertex(points[i], colors[i]);
+  AppendZigzagFill(mesh, first, static_cast<int>(n));
   if (antialias) AppendFringe(mesh, first, points, colors);
 }
 

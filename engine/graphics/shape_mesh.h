@@ -24,6 +24,13 @@ void AppendRoundedRect(Mesh& mesh, const Rect& rect, float radius, Color top, Co
 void AppendCircle(Mesh& mesh, Vec2 center, float radius, Color color);
 void AppendTriangle(Mesh& mesh, Vec2 a, Vec2 b, Vec2 c, Color ca, Color cb, Color cc);
 
+// Fills the convex polygon whose `count` points are the mesh's vertices from
+// `first` on, in order round its edge: a zigzag from point 0 across to the far
+// side, slim slabs instead of a fan of long splinters. A software rasterizer
+// tests every pixel of each triangle's bounding box, so this halves its work
+// on discs.
+void AppendZigzagFill(Mesh& mesh, int first, int count);
+
 // A filled convex polygon (either winding), one colour per point, with a
 // fading fringe outside its edge when `antialias` is set.
 void AppendConvexFill(Mesh& mesh, std::span<const Vec2> points, std::span<const Color> colors,

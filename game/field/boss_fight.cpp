@@ -4,15 +4,14 @@
 #include <cmath>
 
 #include "framework/call_hook.h"
-#include "game/field/brick.h"
-#include "game/field/freezes_target.h"
+#include "game/field/boss_skill_effects.h"
 #include "game/field/game_play_manager.h"
 
 namespace pellmire {
 
 const BossSkillTimer* BossFight::TimeLimit() const {
   for (const auto& timer : timers) {
-    if (timer->bossSkillData().bossSkillType == BossSkillType::TimeLimit &&
+    if (EffectOf(timer->bossSkillData().bossSkillType).countsDownTheFight &&
         timer->State() == BossSkillState::Cooldown) {
       return timer.get();
     }
@@ -57,45 +56,18 @@ void BossFight::OnSkillActionEnd(const BossSkillData& skill) {
 }
 
 void BossFight::SetAction(const BossSkillData& skill, bool on) {
-  switch (skill.bossSkillType) {
-    case BossSkillType::FreezesSniperBall:
-      field_.FreezesBall(skill.ballType1, on);
-      break;
-    case BossSkillType::FreezesBallsInTarget:
-      if (field_.freezesTarget == nullptr) break;
-      if (on) {
-        field_.freezesTarget->FreezesBallInTarget();
-      } else {
-        field_.freezesTarget->UnFreezesBall();
-      }
-      break;
-    case BossSkillType::Shield:
-      field_.bossBrickInShield = on;
-      break;
-    default:
-      break;
-  }
+  const BossSkillEffect& effect = EffectOf(skill.bossSkillType);
+  if (effect.act != nullptr) effect.act(field_, skill, on);
 }
 
 void BossFight::OnSkillFire(const BossSkillData& skill) {
-  switch (skill.bossSkillType) {
-    case BossSkillType::TimeLimit:
-      // The end hides the countdown.
-      field_.HideBossBrick(false, false);
-      break;
-    case BossSkillType::RestoresHp:
-      // A share as a real number: 2 / 100 in whole numbers is no heal at all.
-      if (field_.bossBrick != nullptr)
-        field_.bossBrick->RestoresHp(static_cast<float>(skill.skillValue) / 100.0f);
-      break;
-    default:
-      break;
-  }
+  const BossSkillEffect& effect = EffectOf(skill.bossSkillType);
+  if (effect.fire != nullptr) effect.fire(field_, skill);
 }
 
 void BossFight::OnSkillTimerStep(const BossSkillTimer& timer) {
   CallHook(field_.hooks.bossSkillChanged, timer);
-  if (timer.bossSkillData().bossSkillType != BossSkillType::TimeLimit) return;
+  if (!EffectOf(timer.bossSkillData().bossSkillType).countsDownTheFight) return;
   const int left = TimeLeftSeconds();
   if (left >= 0 && left != lastTimeLeft_) {
     lastTimeLeft_ = left;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/context.h"
+#include "game/field/boss_skill_effects.h"
 
 namespace pellmire {
 
@@ -32,7 +33,7 @@ float BossSkillTimer::curDurationTime() const {
 }
 
 float BossSkillTimer::CdFill() const {
-  if (skill_.bossSkillType == BossSkillType::TimeLimit || cdSteps_ <= 0 || cdLeft_ < 0) return 0;
+  if (EffectOf(skill_.bossSkillType).countsDownTheFight || cdSteps_ <= 0 || cdLeft_ < 0) return 0;
   return static_cast<float>(cdLeft_) / static_cast<float>(cdSteps_);
 }
 

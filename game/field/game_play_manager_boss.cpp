@@ -8,9 +8,11 @@
 #include "engine/physics/physics_world.h"
 #include "framework/call_hook.h"
 #include "game/field/base_ball.h"
+#include "game/field/boss_skill_effects.h"
 #include "game/field/brick.h"
 #include "game/field/freezes_target.h"
 #include "game/field/game_play_manager.h"
+#include "game/state/boss_skill_def.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -62,12 +64,11 @@ bool GamePlayManager::ShowBossBrick() {
   }
   for (std::size_t i = 0; i < bossFight.timers.size() && bossFight.InFight(); ++i) {
     BossSkillTimer& timer = *bossFight.timers[i];
-    const BossSkillType type = timer.bossSkillData().bossSkillType;
-    // The countdown shows before its first step writes the seconds in it.
-    if (type == BossSkillType::TimeLimit) CallHook(hooks.bossShowTimeLimit, true);
+    const BossSkillEffect& effect = EffectOf(timer.bossSkillData().bossSkillType);
+    // A sign shows before the timer's first step (the countdown's writes the
+    // seconds in it).
+    if (effect.sign != nullptr) effect.sign(*this, true);
     timer.Init();
-    if (type == BossSkillType::FreezesBallsInTarget && freezesTarget != nullptr)
-      freezesTarget->Show(GetStartPos());
   }
   return true;
 }
@@ -157,7 +158,7 @@ DisableBossSkillResult GamePlayManager::DisableBossSkill(BossSkillType type) {
       break;
   }
   bossFight.disabledSkills.push_back(type);
-  if (type == BossSkillType::HalfDamage) {
+  if (DefOf(type).damage == BossSkillDamage::Half) {
     // Those kinds deal full damage from now on.
     bossHalfDamageBallList.clear();
     return DisableBossSkillResult::Disabled;
@@ -165,19 +166,18 @@ DisableBossSkillResult GamePlayManager::DisableBossSkill(BossSkillType type) {
   for (auto& timer : bossFight.timers) {
     if (timer->bossSkillData().bossSkillType == type) timer->DisableSkill();
   }
-  if (type == BossSkillType::TimeLimit) CallHook(hooks.bossShowTimeLimit, false);
-  if (type == BossSkillType::FreezesBallsInTarget && freezesTarget != nullptr)
-    freezesTarget->Hide();
+  const BossSkillEffect& effect = EffectOf(type);
+  if (effect.sign != nullptr) effect.sign(*this, false);
   return DisableBossSkillResult::Disabled;
 }
 
 void GamePlayManager::InitBossDamageSkill(const BossBrickData& data) {
   ClearBossDamageSkill();
   for (const BossSkillData& skill : data.bossSkillList) {
-    std::vector<BallType>* list =
-        skill.bossSkillType == BossSkillType::HalfDamage     ? &bossHalfDamageBallList
-        : skill.bossSkillType == BossSkillType::DoubleDamage ? &bossDoubleDamageBallList
-                                                             : nullptr;
+    const BossSkillDamage damage = DefOf(skill.bossSkillType).damage;
+    std::vector<BallType>* list = damage == BossSkillDamage::Half     ? &bossHalfDamageBallList
+                                  : damage == BossSkillDamage::Double ? &bossDoubleDamageBallList
+                                                                      : nullptr;
     if (list == nullptr) continue;
     list->push_back(skill.ballType1);
     list->push_back(skill.ballType2);
@@ -197,7 +197,7 @@ void GamePlayManager::FreezesBall(BallType kind, bool freeze) {
 }
 
 std::string GamePlayManager::GetDisableSkillDesc(BossSkillType type) const {
-  return DataManager::Instance().hooks.GetString("Dis" + std::string(Name(type)));
+  return DataManager::Instance().hooks.GetString(std::string(DefOf(type).disableKey));
 }
 
 BigNumber GamePlayManager::NextFightHp() const {

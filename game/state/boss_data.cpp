@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/state/ball_formulas.h"
+#include "game/state/boss_skill_def.h"
 
 namespace pellmire {
 
@@ -25,11 +26,11 @@ double HpWhileFinite(int bossLevel) {
   return kBossBaseHp * static_cast<double>(power) * kBossHpFactor;
 }
 
-BossSkillData Skill(BossSkillType type, BossSkillTimeType timeType, BallType kind1, BallType kind2,
-                    float duration, int value, int cooldown) {
+BossSkillData Skill(BossSkillType type, BallType kind1, BallType kind2, float duration, int value,
+                    int cooldown) {
   BossSkillData skill;
   skill.bossSkillType = type;
-  skill.bossSkillTimeType = timeType;
+  skill.bossSkillTimeType = DefOf(type).timeType;
   skill.ballType1 = kind1;
   skill.ballType2 = kind2;
   skill.durationTime = duration;
@@ -41,30 +42,25 @@ BossSkillData Skill(BossSkillType type, BossSkillTimeType timeType, BallType kin
 // The table's shorthand: each skill as the boss list writes it.
 using BT = BallType;
 BossSkillData Half(BT a, BT b) {
-  return Skill(BossSkillType::HalfDamage, BossSkillTimeType::AllTime, a, b, 0, 0, 0);
+  return Skill(BossSkillType::HalfDamage, a, b, 0, 0, 0);
 }
 BossSkillData Double(BT a, BT b) {
-  return Skill(BossSkillType::DoubleDamage, BossSkillTimeType::AllTime, a, b, 0, 0, 0);
+  return Skill(BossSkillType::DoubleDamage, a, b, 0, 0, 0);
 }
 BossSkillData Heal(int percent, int every) {
-  return Skill(BossSkillType::RestoresHp, BossSkillTimeType::Once, BT::None, BT::None, 0, percent,
-               every);
+  return Skill(BossSkillType::RestoresHp, BT::None, BT::None, 0, percent, every);
 }
 BossSkillData Limit(int seconds) {
-  return Skill(BossSkillType::TimeLimit, BossSkillTimeType::Once, BT::None, BT::None, 0, 0,
-               seconds);
+  return Skill(BossSkillType::TimeLimit, BT::None, BT::None, 0, 0, seconds);
 }
 BossSkillData Shield(float seconds, int every) {
-  return Skill(BossSkillType::Shield, BossSkillTimeType::Duration, BT::None, BT::None, seconds, 0,
-               every);
+  return Skill(BossSkillType::Shield, BT::None, BT::None, seconds, 0, every);
 }
 BossSkillData FreezeKind(BT kind, float seconds, int every) {
-  return Skill(BossSkillType::FreezesSniperBall, BossSkillTimeType::Duration, kind, BT::None,
-               seconds, 0, every);
+  return Skill(BossSkillType::FreezesSniperBall, kind, BT::None, seconds, 0, every);
 }
 BossSkillData FreezeTarget(float seconds, int every) {
-  return Skill(BossSkillType::FreezesBallsInTarget, BossSkillTimeType::Duration, BT::None, BT::None,
-               seconds, 0, every);
+  return Skill(BossSkillType::FreezesBallsInTarget, BT::None, BT::None, seconds, 0, every);
 }
 
 }  // namespace
@@ -127,27 +123,15 @@ std::vector<BossSkillData> InitBossSkill(BossType type) {
 }
 
 BossSkillDisableCost GetBossSkillDisableCost(BossSkillType type, int bossLevel) {
+  const BossSkillDisablePrice& price = DefOf(type).disablePrice;
   BossSkillDisableCost cost;
-  cost.canDisable = true;
-  switch (type) {
-    case BossSkillType::RestoresHp:
-      cost.gold = bossLevel;
-      break;
-    case BossSkillType::TimeLimit:
-      cost.gold = ball_formulas::SaturateToInt(std::int64_t{3} * bossLevel);
-      break;
-    case BossSkillType::Shield:
-      cost.gold = ball_formulas::SaturateToInt(std::int64_t{2} * bossLevel);
-      break;
-    case BossSkillType::HalfDamage:
-    case BossSkillType::FreezesSniperBall:
-    case BossSkillType::FreezesBallsInTarget:
-      cost.costType = BossSkillDisableCostType::BB;
-      cost.other = BigNumber(1000) * static_cast<double>(bossLevel);
-      break;
-    case BossSkillType::DoubleDamage:
-      cost.canDisable = false;
-      break;
+  cost.canDisable = price.canDisable;
+  if (!price.canDisable) return cost;
+  cost.costType = price.costType;
+  if (price.costType == BossSkillDisableCostType::Gold) {
+    cost.gold = ball_formulas::SaturateToInt(std::int64_t{price.perLevel} * bossLevel);
+  } else {
+    cost.other = BigNumber(price.perLevel) * static_cast<double>(bossLevel);
   }
   return cost;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "game/state/boss_data.h"
+#include "game/state/boss_skill_def.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -31,13 +32,13 @@ std::string JoinList(const DataManagerHooks& hooks, const std::string& first,
 }
 
 std::string SkillDesc(const DataManagerHooks& hooks, const BossSkillData& skill) {
-  const std::string key = "bsd_" + std::string(Name(skill.bossSkillType));
+  const BossSkillDef& def = DefOf(skill.bossSkillType);
+  const std::string key(def.descKey);
   const std::string cd = std::to_string(skill.cdTime);
-  switch (skill.bossSkillType) {
-    case BossSkillType::RestoresHp:
+  switch (def.descArgs) {
+    case BossSkillDescArgs::CooldownAndPercent:
       return hooks.GetFormatString(key, {cd, std::to_string(skill.skillValue)});
-    case BossSkillType::HalfDamage:
-    case BossSkillType::DoubleDamage: {
+    case BossSkillDescArgs::Kinds: {
       std::string kinds;
       for (const BallType kind : {skill.ballType1, skill.ballType2}) {
         if (kind == BallType::None) continue;
@@ -46,13 +47,12 @@ std::string SkillDesc(const DataManagerHooks& hooks, const BossSkillData& skill)
       }
       return hooks.GetFormatString(key, {kinds});
     }
-    case BossSkillType::TimeLimit:
+    case BossSkillDescArgs::Cooldown:
       return hooks.GetFormatString(key, {cd});
-    case BossSkillType::FreezesSniperBall:
+    case BossSkillDescArgs::CooldownKindAndDuration:
       return hooks.GetFormatString(
           key, {cd, KindName(hooks, skill.ballType1), Number(skill.durationTime)});
-    case BossSkillType::FreezesBallsInTarget:
-    case BossSkillType::Shield:
+    case BossSkillDescArgs::CooldownAndDuration:
       return hooks.GetFormatString(key, {cd, Number(skill.durationTime)});
   }
   return key;
@@ -68,7 +68,7 @@ BossBrickData DataManager::GetBossBrickData(int bossLevel) const {
   data.name = hooks.GetString(std::string(Name(data.bossType)) + "_bn");
   data.bossSkillList = InitBossSkill(data.bossType);
   for (BossSkillData& skill : data.bossSkillList) {
-    skill.bossSkillName = hooks.GetString("bsn_" + std::string(Name(skill.bossSkillType)));
+    skill.bossSkillName = hooks.GetString(std::string(DefOf(skill.bossSkillType).nameKey));
     skill.bossSkillDesc = SkillDesc(hooks, skill);
   }
   return data;

@@ -73,7 +73,12 @@ TEST_F(WipeAllDataTest, CancelKeepsTheGameAndOkBacksTheSaveUpThenStartsANewGame)
   EXPECT_EQ(save->GetInt("gameLevel", 0), 57);
   EXPECT_TRUE(backups.List().empty());
 
-  // OK: the save is kept as a backup, then a new game starts.
+  // OK: the save is kept as a backup, then a new game starts. Money earned
+  // just now, still held back by the money's 5 s schedule, is in it too.
+  Store().AddMoney(1000);
+  Store().AddMoney(500);
+  const std::string moneyNow = Store().moneyCount.ToString();
+  ASSERT_NE(save->GetString("money"), moneyNow) << "the last money is held back";
   ASSERT_TRUE(PressWipe());
   ASSERT_TRUE(UIManager::Instance().messageBoxUI->IsShow());
   ASSERT_TRUE(Press(kBoxOk));
@@ -85,6 +90,8 @@ TEST_F(WipeAllDataTest, CancelKeepsTheGameAndOkBacksTheSaveUpThenStartsANewGame)
   ASSERT_TRUE(kept->contains("gameLevel"));
   EXPECT_EQ(std::get<int>(kept->find("gameLevel")->second), 57);
   EXPECT_EQ(std::get<int>(kept->find("ballCount1")->second), 3);
+  ASSERT_TRUE(kept->contains("money"));
+  EXPECT_EQ(std::get<std::string>(kept->find("money")->second), moneyNow);
 
   // The scene now playing is a new game's, on the same save file.
   EXPECT_EQ(Store().curLevel, 1);

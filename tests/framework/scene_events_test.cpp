@@ -38,6 +38,18 @@ TEST(SceneEvents, ListenerAddedDuringAnInvokeIsCalledFromTheNextOne) {
   EXPECT_EQ(late, 1);
 }
 
+// A list bound from a hook that was never filled gets an empty function: it is
+// left out, so the press still reaches the listeners that are there.
+TEST(SceneEvents, AnEmptyListenerIsLeftOut) {
+  pellmire::IntEvent onPick;
+  std::vector<int> got;
+  onPick.AddListener({});
+  onPick.AddListener([&](int i) { got.push_back(i); });
+  EXPECT_EQ(onPick.ListenerCount(), 1u);
+  EXPECT_NO_THROW(onPick.Invoke(7));
+  EXPECT_THAT(got, ElementsAre(7));
+}
+
 TEST(SceneEvents, TypedEventsHandTheirArgumentsToEveryListener) {
   pellmire::BoolEvent onToggle;
   pellmire::FloatEvent onSlide;

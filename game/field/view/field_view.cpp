@@ -88,19 +88,7 @@ void AppendShadedDisc(Mesh& mesh, Vec2 c, float r, Color lit, Color shade) {
     const float facing = d.x * kLight.x + d.y * kLight.y;
     mesh.AddVertex(c + d * r, Mix(lit, shade, 0.5f - 0.5f * facing));
   }
-  int lo = 0;
-  int hi = n - 1;
-  bool advanceLow = true;
-  while (hi - lo > 1) {
-    if (advanceLow) {
-      mesh.AddTriangle(first + lo, first + lo + 1, first + hi);
-      ++lo;
-    } else {
-      mesh.AddTriangle(first + lo, first + hi - 1, first + hi);
-      --hi;
-    }
-    advanceLow = !advanceLow;
-  }
+  engine::shape_mesh::AppendZigzagFill(mesh, first, n);
   const int outer = static_cast<int>(mesh.vertices.size());
   for (int i = 0; i < n; ++i) {
     const Vec2 d = unit[static_cast<std::size_t>(i * stride)];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -102,6 +103,38 @@ TEST(ShapeMesh, DegenerateShapesAddNothing) {
   const Vec2 same[] = {{5, 5}, {5, 5}};
   shape_mesh::AppendPolyline(mesh, same, false, 3, {1, 1, 1, 1}, true);
   EXPECT_TRUE(mesh.vertices.empty());
+}
+
+// The zigzag covers the polygon exactly once: n - 2 triangles over its own
+// points only (the vertices before it untouched), their areas adding up to the
+// polygon's, for odd and even counts and the smallest polygon.
+TEST(ShapeMesh, ZigzagFillCoversTheConvexPolygonOnce) {
+  for (const int n : {3, 4, 7, 12, 48}) {
+    SCOPED_TRACE(n);
+    Mesh mesh;
+    mesh.AddVertex({-100, -100}, {1, 1, 1, 1});  // a vertex of an earlier shape
+    const int first = static_cast<int>(mesh.vertices.size());
+    for (int i = 0; i < n; ++i) {
+      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
+      mesh.AddVertex({50 + 20 * std::cos(a), 40 + 20 * std::sin(a)}, {1, 1, 1, 1});
+    }
+    shape_mesh::AppendZigzagFill(mesh, first, n);
+    ASSERT_EQ(mesh.indices.size(), static_cast<std::size_t>(3 * (n - 2)));
+    EXPECT_TRUE(std::all_of(mesh.indices.begin(), mesh.indices.end(),
+                            [&](int i) { return i >= first && i < first + n; }));
+    auto area = [&](int a, int b, int c) {
+      const Vec2 p = mesh.vertices[a].position, q = mesh.vertices[b].position,
+                 r = mesh.vertices[c].position;
+      return std::abs((q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y)) * 0.5f;
+    };
+    float triangles = 0;
+    for (std::size_t t = 0; t < mesh.indices.size(); t += 3)
+      triangles += area(mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]);
+    float polygon = 0;
+    for (int i = 1; i + 1 < n; ++i)
+      polygon += area(first, first + i, first + i + 1);
+    EXPECT_NEAR(triangles, polygon, polygon * 1e-4f);
+  }
 }
 
 }  // namespace
