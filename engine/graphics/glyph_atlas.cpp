@@ -10,6 +10,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/renderer.h"
+#include "engine/graphics/sdl_surface.h"
 #include "engine/graphics/shelf_packer.h"
 #include "engine/graphics/utf8.h"
 
@@ -52,11 +53,6 @@ PixelRect Union(const PixelRect& a, const PixelRect& b) {
   const int bottom = std::max(a.y + a.height, b.y + b.height);
   return {left, top, right - left, bottom - top};
 }
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 }  // namespace
 
@@ -104,9 +100,9 @@ struct GlyphAtlas::State {
     glyph.rasterized = true;
     if (glyph.blank) return;
     const SDL_Color white{255, 255, 255, 255};
-    const SurfacePtr rendered(TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white));
+    const SdlSurfacePtr rendered(TTF_RenderGlyph32_Blended(font, static_cast<Uint32>(cp), white));
     if (!rendered) return;  // a glyph without pixels (a space) or a font error
-    const SurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(rendered.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!rgba) return;
     ++rasterized;
     // Keep only the inked part: a rendered glyph is a whole line tall.

@@ -26,6 +26,41 @@ namespace {
 
 using FieldDrawingTest = PanelTest;
 
+// The plasma splash now growing on the field.
+engine::Node* LiveSplash(GamePlayManager& field) {
+  engine::Node* splash = nullptr;
+  for (const auto& child : field.plasmaDamageRoot->Children()) {
+    if (child->ActiveInHierarchy()) splash = child.get();
+  }
+  return splash;
+}
+
+struct TwoFrames {
+  engine::Image with;
+  engine::Image without;
+};
+
+// The whole game drawn offscreen with `node` shown, then with it hidden.
+TwoFrames DrawWithAndWithout(engine::Context& ctx, engine::Node& node, engine::PixelSize screen) {
+  std::string error;
+  auto renderer = engine::SdlRenderer::CreateOffscreen(screen, &error);
+  EXPECT_NE(renderer, nullptr) << error;
+  if (renderer == nullptr) return {};
+  auto& drawer = ctx.GetService<SceneDrawer>();
+  TwoFrames frames;
+  drawer.DrawFrame(*renderer);
+  frames.with = renderer->ReadPixels();
+  node.SetActive(false);
+  drawer.DrawFrame(*renderer);
+  frames.without = renderer->ReadPixels();
+  drawer.ReleaseTextures(*renderer);
+  return frames;
+}
+
+bool Differs(engine::Rgba8 a, engine::Rgba8 b) {
+  return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+}
+
 TEST_F(FieldDrawingTest, ASplashAtTheFieldsEdgeIsNotDrawnOverWhatStandsBesideIt) {
   constexpr engine::PixelSize kLandscape{1280, 720};
   Prefs().SetInt("prestigeC", 1);      // no guide step over the field
@@ -40,22 +75,10 @@ TEST_F(FieldDrawingTest, ASplashAtTheFieldsEdgeIsNotDrawnOverWhatStandsBesideIt)
   Field().CreatePlasmaSplashDamage(Store().GetTempBallData(BallType::PLASMA),
                                    {g.center.x - g.width / 2, g.center.y, 0});
   world.Advance(PlasmaBall::kGrowSeconds * 0.8);
-  engine::Node* splash = nullptr;
-  for (const auto& child : Field().plasmaDamageRoot->Children()) {
-    if (child->ActiveInHierarchy()) splash = child.get();
-  }
+  engine::Node* splash = LiveSplash(Field());
   ASSERT_NE(splash, nullptr);
-
-  std::string error;
-  auto renderer = engine::SdlRenderer::CreateOffscreen(kLandscape, &error);
-  ASSERT_NE(renderer, nullptr) << error;
-  auto& drawer = world.ctx.GetService<SceneDrawer>();
-  drawer.DrawFrame(*renderer);
-  const engine::Image with = renderer->ReadPixels();
-  splash->SetActive(false);
-  drawer.DrawFrame(*renderer);
-  const engine::Image without = renderer->ReadPixels();
-  drawer.ReleaseTextures(*renderer);
+  const auto [with, without] = DrawWithAndWithout(world.ctx, *splash, kLandscape);
+  ASSERT_FALSE(with.Empty());
   ASSERT_EQ(with.width, without.width);
 
   // The field's panel on the screen (its dark plate reaches a little past the
@@ -67,9 +90,7 @@ TEST_F(FieldDrawingTest, ASplashAtTheFieldsEdgeIsNotDrawnOverWhatStandsBesideIt)
   int beside = 0;
   for (int y = 0; y < with.height; ++y) {
     for (int x = 0; x < with.width; ++x) {
-      const engine::Rgba8 a = with.Pixel(x, y);
-      const engine::Rgba8 b = without.Pixel(x, y);
-      if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) <= 6) continue;
+      if (!Differs(with.Pixel(x, y), without.Pixel(x, y))) continue;
       const bool inside = x >= area.x - pad && x <= area.x + area.width + pad &&
                           y >= area.y - pad && y <= area.y + area.height + pad;
       ++(inside ? onField : beside);
@@ -97,23 +118,11 @@ TEST_F(FieldDrawingTest, ASplashIsDrawnUnderTheBrickNumbers) {
   Field().CreatePlasmaSplashDamage(Store().GetTempBallData(BallType::PLASMA),
                                    target->GetNode().Position());
   world.Advance(PlasmaBall::kGrowSeconds * 0.8);
-  engine::Node* splash = nullptr;
-  for (const auto& child : Field().plasmaDamageRoot->Children()) {
-    if (child->ActiveInHierarchy()) splash = child.get();
-  }
+  engine::Node* splash = LiveSplash(Field());
   ASSERT_NE(splash, nullptr);
   ASSERT_FALSE(target->IsHide()) << "the splash leaves the brick standing";
-
-  std::string error;
-  auto renderer = engine::SdlRenderer::CreateOffscreen(kPortrait, &error);
-  ASSERT_NE(renderer, nullptr) << error;
-  auto& drawer = world.ctx.GetService<SceneDrawer>();
-  drawer.DrawFrame(*renderer);
-  const engine::Image with = renderer->ReadPixels();
-  splash->SetActive(false);
-  drawer.DrawFrame(*renderer);
-  const engine::Image without = renderer->ReadPixels();
-  drawer.ReleaseTextures(*renderer);
+  const auto [with, without] = DrawWithAndWithout(world.ctx, *splash, kPortrait);
+  ASSERT_FALSE(with.Empty());
 
   // The digits: the pixels of the brick drawn in the number's own colour.
   const engine::Camera2D& camera = GameCamera::Instance().WorldCamera();
@@ -130,9 +139,8 @@ TEST_F(FieldDrawingTest, ASplashIsDrawnUnderTheBrickNumbers) {
   int brickWashed = 0;
   for (int y = static_cast<int>(rect.y); y < static_cast<int>(rect.y + rect.height); ++y) {
     for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
-      const engine::Rgba8 a = with.Pixel(x, y);
       const engine::Rgba8 b = without.Pixel(x, y);
-      const bool changed = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 6;
+      const bool changed = Differs(with.Pixel(x, y), b);
       if (ink(b)) {
         ++digits;
         washed += changed ? 1 : 0;

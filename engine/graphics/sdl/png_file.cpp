@@ -9,14 +9,11 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/graphics/sdl_surface.h"
+
 namespace engine {
 
 namespace {
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
 bool Fail(std::string* error, std::string why) {
   if (error != nullptr) *error = std::move(why);
   return false;
@@ -29,7 +26,7 @@ bool SaveImagePng(const Image& image, std::FILE* file, std::string* error) {
     return Fail(error, "no picture to save");
   }
   // SDL only reads the pixels here, whatever the signature says.
-  const SurfacePtr surface(
+  const SdlSurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
                                          image.height, 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32));
   if (!surface) return Fail(error, std::string("cannot wrap the picture: ") + SDL_GetError());
@@ -52,12 +49,12 @@ bool SaveImagePng(const Image& image, const std::string& path, std::string* erro
 }
 
 Image LoadImagePng(const std::string& path, std::string* error) {
-  const SurfacePtr loaded(IMG_Load(path.c_str()));
+  const SdlSurfacePtr loaded(IMG_Load(path.c_str()));
   if (!loaded) {
     Fail(error, "cannot read " + path + ": " + IMG_GetError());
     return {};
   }
-  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
     Fail(error, "cannot convert " + path + ": " + SDL_GetError());
     return {};

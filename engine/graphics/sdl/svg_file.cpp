@@ -11,14 +11,11 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/graphics/sdl_surface.h"
+
 namespace engine {
 
 namespace {
-
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 void Fail(std::string* error, std::string why) {
   if (error != nullptr) *error = std::move(why);
@@ -77,13 +74,13 @@ Image RasteriseSvg(std::string_view svgText, int sizePx, std::string* error) {
     Fail(error, SDL_GetError());
     return {};
   }
-  const SurfacePtr loaded(IMG_LoadSVG_RW(in));
+  const SdlSurfacePtr loaded(IMG_LoadSVG_RW(in));
   SDL_RWclose(in);
   if (!loaded) {
     Fail(error, std::string("not an SVG picture: ") + IMG_GetError());
     return {};
   }
-  const SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const SdlSurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   if (!rgba) {
     Fail(error, std::string("cannot convert the picture: ") + SDL_GetError());
     return {};
