@@ -280,7 +280,8 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
   // a wide screen the money column and the ball cards stand right there: all
   // of it is clipped to the field's plate. Splashes go under the numbers: late
   // in the game they cover most bricks, and a number under a wash is unread.
-  renderer.PushClip(FieldPanelRect(field, camera));
+  const Rect plate = FieldPanelRect(field, camera);
+  renderer.PushClip(plate);
   DrawSplashes(field, camera);
   renderer.DrawMesh(mesh_);
   mesh_.Clear();
@@ -289,7 +290,7 @@ void FieldView::Draw(engine::Renderer& renderer, const engine::Camera2D& camera)
   DrawNumbers(renderer, field, camera);
 
   // Over the numbers: lasers, trails, balls, clipped to the plate as well.
-  renderer.PushClip(FieldPanelRect(field, camera));
+  renderer.PushClip(plate);
   DrawDemonCore(field, camera);
   DrawFreezesTarget(field, camera);
   DrawLasers(camera);
