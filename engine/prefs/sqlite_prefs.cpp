@@ -480,7 +480,7 @@ bool SqlitePrefs::ReplaceAll(const ValueMap& values, std::string& error) {
     error = writeError_;
     return false;
   }
-  if (!WriteAll(values) && !(MadeRoom() && WriteAll(values))) {
+  if (!WriteMakingRoom([&] { return WriteAll(values); })) {
     error = lastError_;
     return false;
   }
@@ -589,7 +589,7 @@ bool SqlitePrefs::WriteDeleteAll() {
 }
 
 bool SqlitePrefs::WriteUnsaved() {
-  if (WriteUnsavedOnce() || (MadeRoom() && WriteUnsavedOnce())) return true;
+  if (WriteMakingRoom([&] { return WriteUnsavedOnce(); })) return true;
   return IsDamageFoundByWrite(lastCode_) && WriteAnew();
 }
 
@@ -644,8 +644,7 @@ void SqlitePrefs::EndBatch() {
 }
 
 void SqlitePrefs::Persist(std::string_view key, const Value& value) {
-  if (batchDepth_ == 0 && AllWritten() &&
-      (WriteValue(key, value) || (MadeRoom() && WriteValue(key, value)))) {
+  if (batchDepth_ == 0 && AllWritten() && WriteMakingRoom([&] { return WriteValue(key, value); })) {
     return;
   }
   MarkUnsaved(key);
@@ -653,7 +652,7 @@ void SqlitePrefs::Persist(std::string_view key, const Value& value) {
 }
 
 void SqlitePrefs::PersistDelete(std::string_view key) {
-  if (batchDepth_ == 0 && AllWritten() && (WriteDelete(key) || (MadeRoom() && WriteDelete(key)))) {
+  if (batchDepth_ == 0 && AllWritten() && WriteMakingRoom([&] { return WriteDelete(key); })) {
     return;
   }
   MarkUnsaved(key);
@@ -661,7 +660,7 @@ void SqlitePrefs::PersistDelete(std::string_view key) {
 }
 
 void SqlitePrefs::PersistDeleteAll() {
-  if (batchDepth_ == 0 && AllWritten() && (WriteDeleteAll() || (MadeRoom() && WriteDeleteAll()))) {
+  if (batchDepth_ == 0 && AllWritten() && WriteMakingRoom([&] { return WriteDeleteAll(); })) {
     return;
   }
   // Every key is gone from the map: one removal of all stands for them.

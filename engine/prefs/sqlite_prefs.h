@@ -127,6 +127,11 @@ class SqlitePrefs final : public MemoryPrefs {
   // its room back; true when the write may be tried again. On a nearly full
   // disk the save itself is a few pages and fits where the journal did not.
   bool MadeRoom();
+  // `write` once, and once more after MadeRoom when the disk was full.
+  template <typename Write>
+  bool WriteMakingRoom(Write&& write) {
+    return write() || (MadeRoom() && write());
+  }
   // After a write found the file damaged ("malformed"): the file is moved
   // aside as a bad one is at open, and every value the store holds (the save
   // as loaded, which passed the full check, and every write since) goes into
