@@ -30,6 +30,7 @@
 #include "app/options.h"
 #include "app/output_file.h"
 #include "app/power_ups_report.h"
+#include "app/report_hook.h"
 #include "app/save_export.h"
 #include "app/save_lock.h"
 #include "app/save_restore.h"
@@ -47,6 +48,7 @@
 #include "engine/audio/sdl/sdl_audio_device.h"
 #include "engine/core/context.h"
 #include "engine/core/log.h"
+#include "engine/core/number_chars.h"
 #include "engine/device/outside_actions.h"
 #include "engine/device/screen_awake.h"
 #include "engine/graphics/draw_schedule.h"
@@ -82,7 +84,7 @@ namespace {
 // A headless run without --sim-seconds plays this long.
 constexpr double kDefaultSessionSeconds = 10;
 
-bool EnvironmentSet(const char* name) {
+[[maybe_unused]] bool EnvironmentSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
@@ -600,6 +602,8 @@ int RunApp(int argc, char** argv) {
   StartGame(ctx, options, window != nullptr, players);
   if (!OpenCurve(options, players)) return ToInt(ExitCode::CurveNotWritten);
   ConnectScriptOutputs(ctx, options, players);
+  const ExposedReport exposedReport(
+      [&ctx, &options, &players] { return BuildReport(ctx, options, players).dump(); });
   const double wallSeconds = Play(ctx, options, window.get());
   if (!options.quiet) {
     spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",
