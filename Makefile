@@ -109,7 +109,7 @@ web-serve: web
 
 web-test: web
 	@tests/web/setup
-	@node tests/web/web_test.mjs
+	@node --test tests/web/web_test.mjs
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -6,9 +6,9 @@
 namespace pellmire {
 
 // The page of the web build asks the running game for its report (the JSON of
-// --report) through a function it can call, pellmire_report(); the browser
-// tests read the field and the save through it. The desktop has no caller:
-// there the hook keeps nothing.
+// --report) with Module.pellmireAskReport(); the browser tests read the field
+// and the save through it. The desktop has no such caller: there the hook
+// keeps nothing.
 using ReportSource = std::function<std::string()>;
 
 // Held until the returned guard goes, at the end of the run.

@@ -73,7 +73,7 @@ function(pellmire_web_page target)
     "SHELL:-s ALLOW_MEMORY_GROWTH=1" "SHELL:-s INITIAL_MEMORY=67108864" "SHELL:-s TOTAL_STACK=1048576"
     "SHELL:-s EXIT_RUNTIME=0" "SHELL:-s MINIFY_HTML=0" "SHELL:-s FETCH=1" "SHELL:-s ENVIRONMENT=web"
     "SHELL:-s EXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','UTF8ToString']"
-    "SHELL:-s EXPORTED_FUNCTIONS=['_main','_free','_malloc']"
+    "SHELL:-s EXPORTED_FUNCTIONS=['_main']"
     # SDL's Web Audio backend calls these helpers of Emscripten's (the first
     # resumes the sound on the first touch, click or key).
     # (Read from a file: a '$' on the command line would not survive the build tool.)

@@ -67,6 +67,24 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     document.addEventListener(type, startSound, true);
   });
 
+  // The game's report (the JSON of --report), answered between two of its
+  // frames: a promise of the parsed object.
+  var reportWaiters = [];
+  Module.pellmireAskReport = function () {
+    return new Promise(function (resolve) {
+      reportWaiters.push(resolve);
+      Module.pellmireReportAsked = true;
+    });
+  };
+  Module.pellmireReportAnswered = function (text) {
+    var waiting = reportWaiters;
+    reportWaiters = [];
+    var report = JSON.parse(text);
+    waiting.forEach(function (resolve) {
+      resolve(report);
+    });
+  };
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function () {
     // One tab plays a save: a second one says so and never starts the game.

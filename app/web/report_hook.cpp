@@ -1,38 +1,39 @@
 #include <emscripten.h>
 
 #include <string>
+#include <utility>
 
 #include "app/report_hook.h"
+#include "engine/graphics/web/between_frames.h"
 
 namespace pellmire {
 
 namespace {
 
-// The one running game of the page. The page's script calls in from outside
-// any frame, so the source is reached through this one slot, set for the
-// length of the run.
-ReportSource& Source() {
-  static ReportSource source;
-  return source;
-}
+// The page asks with Module.pellmireAskReport() (app/web/pre.js), which
+// raises a flag; the game answers between two frames, where its own stack is
+// live, by handing the text back to the page.
+// clang-format off
+EM_JS(int, ReportAsked, (), {
+  return Module.pellmireReportAsked ? 1 : 0;
+});
+
+EM_JS(void, AnswerReport, (const char* text), {
+  Module.pellmireReportAsked = false;
+  Module.pellmireReportAnswered(UTF8ToString(text));
+});
+// clang-format on
 
 }  // namespace
 
 ExposedReport::ExposedReport(ReportSource source) {
-  Source() = std::move(source);
+  engine::SetBetweenFramesCall([source = std::move(source)] {
+    if (ReportAsked()) AnswerReport(source().c_str());
+  });
 }
 
 ExposedReport::~ExposedReport() {
-  Source() = nullptr;
+  engine::SetBetweenFramesCall(nullptr);
 }
 
 }  // namespace pellmire
-
-// The report as JSON text, valid until the next call; "" before the game
-// runs or after it ended.
-extern "C" EMSCRIPTEN_KEEPALIVE const char* pellmire_report() {
-  static std::string text;
-  const pellmire::ReportSource& source = pellmire::Source();
-  text = source ? source() : std::string();
-  return text.c_str();
-}

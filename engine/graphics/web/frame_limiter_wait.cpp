@@ -1,6 +1,10 @@
 #include <emscripten.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/graphics/frame_limiter.h"
+#include "engine/graphics/web/between_frames.h"
 
 namespace engine {
 
@@ -20,6 +24,11 @@ EM_ASYNC_JS(void, WaitForAnimationFrame, (), {
 // otherwise miss its frame by a hair and wait a whole extra one.
 constexpr double kDueSlackSeconds = 0.004;
 
+std::function<void()>& BetweenFramesCall() {
+  static std::function<void()> call;
+  return call;
+}
+
 }  // namespace
 
 // One frame per animation frame; a rate below the display's skips frames
@@ -27,8 +36,13 @@ constexpr double kDueSlackSeconds = 0.004;
 void FrameLimiter::Wait() {
   do {
     WaitForAnimationFrame();
+    if (const auto& call = BetweenFramesCall()) call();
   } while (SecondsToWait(Clock::now()) > kDueSlackSeconds);
   MarkFrame(Clock::now());
+}
+
+void SetBetweenFramesCall(std::function<void()> call) {
+  BetweenFramesCall() = std::move(call);
 }
 
 }  // namespace engine
