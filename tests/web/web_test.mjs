@@ -91,26 +91,22 @@ async function agree(page, width, height) {
   await page.waitForTimeout(500);
 }
 
-// Presses over the upper field, where a fresh level's bricks stand, until the
-// standing hit points fall; the report after the fall.
-async function tapBricks(page, width, height) {
-  const start = (await report(page)).field.hitPointsStanding;
-  for (let row = 0.3; row <= 0.55; row += 0.05) {
-    for (let column = 0.25; column <= 0.75; column += 0.1) {
-      await page.mouse.click(width * column, height * row);
-      await page.waitForTimeout(120);
-      const now = await report(page);
-      if (now.field.hitPointsStanding < start) return { start, now };
-    }
-  }
-  return { start, now: await report(page) };
-}
-
 async function savedCopied(page) {
   await page.waitForFunction(() => !Module.pellmireSaveCopies().copying, null, { timeout: 10000 });
 }
 
-test('the page loads and draws the field; a tap on a brick lowers its hit points; the save survives a reload', async () => {
+// The bricks of a fresh level at 540 x 960: two blocks of 5 x 10 cells.
+function* brickPixels() {
+  for (let row = 0; row < 10; row++) {
+    for (const left of [105, 303]) {
+      for (let column = 0; column < 5; column++) yield [left + column * 33, 285 + row * 33];
+    }
+  }
+}
+
+const money = (r) => parseFloat(String(r.state.moneyCount).replace(/[^0-9.]/g, ''));
+
+test('the page loads and draws the field; a tap on a brick lowers its hit points; a purchase survives a reload', async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   try {
     const { page, loadSeconds } = await openGame(context, '?window=540x960');
@@ -126,19 +122,40 @@ test('the page loads and draws the field; a tap on a brick lowers its hit points
     const field = await page.screenshot({ path: join(shots, 'field-540x960.png') });
     assert.ok((await distinctColours(page, field)) > 20, 'the field is drawn');
 
-    const { start, now } = await tapBricks(page, 540, 960);
+    // Taps on bricks, each found by its pixel, until a ball can be paid.
+    const start = (await report(page)).field.hitPointsStanding;
+    let now = await report(page);
+    for (const [x, y] of brickPixels()) {
+      await page.mouse.click(x, y);
+      await page.waitForTimeout(80);
+      now = await report(page);
+      if (money(now) >= 25) break;
+    }
     assert.ok(now.field.hitPointsStanding < start, `hit points ${start} -> ${now.field.hitPointsStanding}`);
+    assert.ok(money(now) >= 25, `money ${now.state.moneyCount} after the taps`);
 
-    // The consent written to the save at the tap on agree comes back after a
-    // reload, from IndexedDB: the first start's dialog is not shown again.
+    // The basic ball's buy button, under the field.
+    const balls = now.state.totalBallCount;
+    await page.mouse.click(50, 825);
     await page.waitForTimeout(500);
+    const bought = await report(page);
+    assert.equal(bought.state.totalBallCount, balls + 1, 'the tap on the buy button bought a ball');
+
+    // What the purchase wrote comes back after a reload, from IndexedDB.
     await savedCopied(page);
-    const saved = await report(page);
+    const copyMs = await page.evaluate(
+      () =>
+        new Promise((done) => {
+          const t0 = performance.now();
+          FS.syncfs(false, () => done(performance.now() - t0));
+        }),
+    );
+    console.log(`save copy into IndexedDB: ${copyMs.toFixed(1)} ms`);
     await page.reload();
     await waitForGame(page, true);
     const reloaded = await report(page);
     assert.equal(reloaded.shell.consent, 'agreedBefore', 'the consent came back from the save');
-    assert.equal(reloaded.state.clickDamage, saved.state.clickDamage);
+    assert.equal(reloaded.state.totalBallCount, bought.state.totalBallCount, 'the ball bought is still there');
   } finally {
     await context.close();
   }
