@@ -114,10 +114,11 @@ engine::AudioChannel* SoundManager::PlayAudio(std::string_view path, bool loop, 
       return PlayOn(oldestHit, std::move(clip), loop, vol, priority);
     }
   }
-  return Drop(path);
+  return Drop(path, priority);
 }
 
-engine::AudioChannel* SoundManager::Drop(std::string_view path) {
+engine::AudioChannel* SoundManager::Drop(std::string_view path, SoundPriority priority) {
+  if (priority == SoundPriority::Event) ++droppedEvents_;
   // A busy frame (a burst of presses or taps) fills every channel as a matter
   // of course: the effect is dropped and counted, and told once, for debugging.
   if (droppedEffects_++ == 0) {

@@ -68,6 +68,9 @@ class SoundManager : public Singleton<SoundManager> {
   const engine::AudioChannel& MusicChannel() const { return musicChannel; }
   // Effects dropped because every effect channel was busy, for the report.
   int DroppedEffects() const { return droppedEffects_; }
+  // Of those, the events (anything but a hit): only ten events sounding at
+  // once drop one.
+  int DroppedEvents() const { return droppedEvents_; }
   // Effects heard as the same effect started just before, for the report.
   int MergedEffects() const { return mergedEffects_; }
 
@@ -79,7 +82,7 @@ class SoundManager : public Singleton<SoundManager> {
                                bool loop, float vol, SoundPriority priority);
   engine::AudioChannel* FindMergeable(const std::shared_ptr<const engine::AudioClip>& clip,
                                       bool loop);
-  engine::AudioChannel* Drop(std::string_view path);
+  engine::AudioChannel* Drop(std::string_view path, SoundPriority priority);
   void ApplySavedSwitch(int saved, void (SoundManager::*resume)(), void (SoundManager::*stop)());
 
   int audioChannelCount;
@@ -88,6 +91,7 @@ class SoundManager : public Singleton<SoundManager> {
   bool soundOpen = true;
   bool musicOpen = true;
   int droppedEffects_ = 0;
+  int droppedEvents_ = 0;
   int mergedEffects_ = 0;
   // Per effect channel: when its clip started, how much it matters, and the
   // pitch ChangePitch / ResumePitch set, which a hit's variation multiplies.

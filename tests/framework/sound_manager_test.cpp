@@ -372,8 +372,10 @@ TEST_F(SoundManagerTest, AnEventTakesTheOldestHitsChannelAndAHitIsDropped) {
   // Events take the hits' channels oldest first, then find none left.
   for (std::size_t i = 1; i < 10; ++i)
     EXPECT_EQ(sound.PlayAudio(SoundType::Delete, true), &sound.AudioChannels()[i]) << i;
+  EXPECT_EQ(sound.DroppedEvents(), 0);
   EXPECT_EQ(sound.PlayAudio(SoundType::Click), nullptr);
   EXPECT_EQ(sound.DroppedEffects(), 2);
+  EXPECT_EQ(sound.DroppedEvents(), 1);
   EXPECT_EQ(sound.AudioChannels()[0].Clip()->name, "Upgrade1");
 }
 
