@@ -32,7 +32,7 @@ class SoundManager : public Singleton<SoundManager> {
   // Each hit is played a little higher or lower and a little softer, drawn
   // from the service's own seeded source (the game's draws are not touched).
   static constexpr float kHitPitchSpread = 0.04f;
-  static constexpr float kHitQuietest = 0.8f;
+  static constexpr float kHitQuietest = 0.9f;  // under 1 dB below the level asked
 
   explicit SoundManager(int channelCount = kDefaultAudioChannelCount);
 
