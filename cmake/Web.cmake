@@ -38,7 +38,6 @@ endfunction()
 pellmire_web_target(SDL2::SDL2 LIBS libSDL2.a INCLUDES "${PELLMIRE_WEB_DEPS}/include/SDL2")
 pellmire_web_target(SDL2_ttf::SDL2_ttf LIBS libSDL2_ttf.a libfreetype.a)
 pellmire_web_target(SDL2_image::SDL2_image LIBS libSDL2_image.a)
-pellmire_web_target(SDL2_mixer::SDL2_mixer LIBS libSDL2_mixer.a)
 pellmire_web_target(box2d::box2d LIBS libbox2d.a)
 pellmire_web_target(SQLite::SQLite3 LIBS libsqlite3.a)
 # MD5, SHA-1 and SHA-256 (engine/net/web/digests_libmd.cpp).

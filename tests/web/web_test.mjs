@@ -161,6 +161,20 @@ test('the page loads and draws the field; a tap on a brick lowers its hit points
   }
 });
 
+test('a landscape window of 1280 x 720 draws the game too', async () => {
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 } });
+  try {
+    const { page } = await openGame(context, '?window=1280x720');
+    await page.waitForTimeout(1500);
+    const shot = await page.screenshot({ path: join(shots, 'start-1280x720.png') });
+    assert.ok((await distinctColours(page, shot)) > 20, 'the canvas shows a picture, not one colour');
+    const size = await page.evaluate(() => [Module.canvas.width, Module.canvas.height]);
+    assert.deepEqual(size, [1280, 720]);
+  } finally {
+    await context.close();
+  }
+});
+
 test('a second tab on the same save says so and does not play', async () => {
   const context = await browser.newContext({ viewport: { width: 540, height: 960 } });
   try {
