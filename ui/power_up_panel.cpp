@@ -60,7 +60,7 @@ void PowerUpPanel::UpdateDefeatBrickCount() {
 
 void PowerUpPanel::UpdatePowerUpCount() {
   powerUpsCountText.text = Localization::Instance().GetFormatString(
-      "powerUpCount", DataManager::Instance().powerUpsCount);
+      "powerUpCount", DataManager::Instance().PowerUps().Charges());
 }
 
 void PowerUpPanel::UpdatePowerItemList() {

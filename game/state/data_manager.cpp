@@ -40,7 +40,7 @@ void DataManager::Init() {
 void DataManager::InitPlayerValues() {
   const engine::PrefsStore& prefs = Prefs();
   curLevel = SaveKeys::Read<SaveKey::GameLevel>(prefs);
-  curBossLevel = SaveKeys::Read<SaveKey::BossLevel>(prefs);
+  bosses_.Load(prefs);
   clickDamage = SaveKeys::Read<SaveKey::ClickDamage>(prefs);
   laserLevel = SaveKeys::Read<SaveKey::LaserLevel>(prefs);
   laserDamage = ball_formulas::LaserDamage(laserLevel);
@@ -49,9 +49,7 @@ void DataManager::InitPlayerValues() {
   showTrail = SaveKeys::Read<SaveKey::ShowTrail>(prefs);
   defeatBlackBrickCount = SaveKeys::Read<SaveKey::BreakBlackBrickCount>(prefs);
   defeatBrickTotalCount = SaveKeys::Read<SaveKey::BreakBrickTotalCount>(prefs);
-  powerUpsCount = SaveKeys::Read<SaveKey::PowerUpsCount>(prefs);
-  powerUpAddDur = SaveKeys::Read<SaveKey::PowerUpAddDur>(prefs);
-  demonCoreDamageX2 = SaveKeys::Read<SaveKey::DemonCoreDamageX2>(prefs);
+  powerUps_.Load(prefs);
   prestigeCount = SaveKeys::Read<SaveKey::PrestigeCount>(prefs);
 
   // Bricks of the levels already cleared: 100 per normal level, 1 per gold level.
@@ -109,8 +107,7 @@ void DataManager::UpdateCurLevel(int level) {
 }
 
 void DataManager::UpdateCurBossLevel(int bossLevel) {
-  curBossLevel = bossLevel;
-  SaveKeys::Write<SaveKey::BossLevel>(Prefs(), curBossLevel);
+  bosses_.SetLevel(Prefs(), bossLevel);
 }
 
 void DataManager::UpdateShowBallIndex(int index) {

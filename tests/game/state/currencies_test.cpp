@@ -120,12 +120,12 @@ TEST_F(Currencies, PowerUpChargesComeOnlyAtTheFirstFiveMultiplesOf600) {
   EventCounter charges(UConst::Event_OnPowerUpChange);
   std::vector<int> grantedAt;
   for (int brick = 1; brick <= 3700; ++brick) {
-    const int before = s.powerUpsCount;
+    const int before = s.PowerUps().Charges();
     s.UpdateDefeatBrickCount(1);
-    if (s.powerUpsCount != before) grantedAt.push_back(brick);
+    if (s.PowerUps().Charges() != before) grantedAt.push_back(brick);
   }
   EXPECT_EQ(grantedAt, (std::vector<int>{600, 1200, 1800, 2400, 3000}));
-  EXPECT_EQ(s.powerUpsCount, 5);
+  EXPECT_EQ(s.PowerUps().Charges(), 5);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 5);
   EXPECT_EQ(charges.count, 5);
 }
