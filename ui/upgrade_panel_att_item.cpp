@@ -106,11 +106,11 @@ void UpgradePanelAttItem::UpdateAtt() {
           atMax ? std::to_string(tbd->extraBall) : Change(tbd->extraBall, tbd->nextExtraBall);
       break;
     case UpgradeBtnType::ClickX:
-      attChange.text = Change(store.clickDamage, store.clickDamage + 1);
+      attChange.text = Change(store.Counters().TapDamage(), store.Counters().TapDamage() + 1);
       break;
     case UpgradeBtnType::LASERS:
-      attChange.text =
-          Change(store.laserDamage, store.laserDamage + UConst::Value_DefaultLaserDamage);
+      attChange.text = Change(store.Counters().LaserDamage(),
+                              store.Counters().LaserDamage() + UConst::Value_DefaultLaserDamage);
       break;
     case UpgradeBtnType::None:
       return;

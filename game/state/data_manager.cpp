@@ -41,22 +41,12 @@ void DataManager::InitPlayerValues() {
   const engine::PrefsStore& prefs = Prefs();
   curLevel = SaveKeys::Read<SaveKey::GameLevel>(prefs);
   bosses_.Load(prefs);
-  clickDamage = SaveKeys::Read<SaveKey::ClickDamage>(prefs);
-  laserLevel = SaveKeys::Read<SaveKey::LaserLevel>(prefs);
-  laserDamage = ball_formulas::LaserDamage(laserLevel);
+  counters_.Load(prefs, curLevel);
   showBallIndex = SaveKeys::Read<SaveKey::ShowBallIndex>(prefs);
   showRateTip = SaveKeys::Read<SaveKey::RateTip>(prefs);
   showTrail = SaveKeys::Read<SaveKey::ShowTrail>(prefs);
-  defeatBlackBrickCount = SaveKeys::Read<SaveKey::BreakBlackBrickCount>(prefs);
-  defeatBrickTotalCount = SaveKeys::Read<SaveKey::BreakBrickTotalCount>(prefs);
   powerUps_.Load(prefs);
   prestigeCount = SaveKeys::Read<SaveKey::PrestigeCount>(prefs);
-
-  // Bricks of the levels already cleared: 100 per normal level, 1 per gold level.
-  const std::int64_t goldLevels = curLevel / 20;
-  const std::int64_t bricks = 100 * (std::int64_t{curLevel} - 1 - goldLevels) + goldLevels;
-  defeatBrickCount =
-      bricks >= UConst::Value_MaxInt ? UConst::Value_MaxInt : ball_formulas::SaturateToInt(bricks);
 
   reach101Level = SaveKeys::Read<SaveKey::Reach101>(prefs) || prestigeCount > 0;
   LoadCurrencies();

@@ -16,6 +16,7 @@
 #include "game/state/big_number.h"
 #include "game/state/boss_data.h"
 #include "game/state/boss_state.h"
+#include "game/state/counters_state.h"
 #include "game/state/data_manager_hooks.h"
 #include "game/state/game_types.h"
 #include "game/state/power_up_data.h"
@@ -85,17 +86,11 @@ class DataManager : public Singleton<DataManager> {
 
   // Progress, as a fresh install starts it.
   int curLevel = SaveKeys::Default<SaveKey::GameLevel>();
-  int clickDamage = SaveKeys::Default<SaveKey::ClickDamage>();
-  int laserLevel = SaveKeys::Default<SaveKey::LaserLevel>();
-  int laserDamage = ball_formulas::LaserDamage(SaveKeys::Default<SaveKey::LaserLevel>());
   BigNumber moneyCount = BigNumber::Parse(SaveKeys::Default<SaveKey::Money>());
   BigNumber blackBricksCount = BigNumber::Parse(SaveKeys::Default<SaveKey::BlackBricks>());
   int goldCount = SaveKeys::Default<SaveKey::GoldCount>();
   int canUseGoldCount = SaveKeys::Default<SaveKey::CanUseGoldCount>();
   int skillPointsCount = SaveKeys::Default<SaveKey::SkillPointCount>();
-  int defeatBrickCount = 0;  // of this run, from the level reached
-  int defeatBlackBrickCount = SaveKeys::Default<SaveKey::BreakBlackBrickCount>();
-  int defeatBrickTotalCount = SaveKeys::Default<SaveKey::BreakBrickTotalCount>();
   int prestigeCount = SaveKeys::Default<SaveKey::PrestigeCount>();
   int totalBallCount = 0;
   int showBallIndex = SaveKeys::Default<SaveKey::ShowBallIndex>();
@@ -128,6 +123,7 @@ class DataManager : public Singleton<DataManager> {
   // through the store's operations below.
   const BossState& Bosses() const { return bosses_; }
   const PowerUpsState& PowerUps() const { return powerUps_; }
+  const CountersState& Counters() const { return counters_; }
 
   // --- Store values -------------------------------------------------------
   void UpdateCurLevel(int level);
@@ -184,6 +180,10 @@ class DataManager : public Singleton<DataManager> {
   void AddSkillPoint(int sp);
   bool UseSkillPoint(int count);
   void UpdateDefeatBrickCount(int count);
+  // The two lifetime brick counts, written when the achievements that count
+  // them save their progress.
+  void SaveBricksBroken();
+  void SaveBlackBricksBroken();
   void AddBallCount(BallType bt, int count);
   void RemoveBallCount(BallType bt, int count);
   int GetBallCount(BallType bt) const;
@@ -249,6 +249,7 @@ class DataManager : public Singleton<DataManager> {
   bool initialized_ = false;
   BossState bosses_;
   PowerUpsState powerUps_;
+  CountersState counters_;
   std::string saveText_;  // reused by the money and black-brick writes
   SaveSchedule moneySave_{SaveKeys::Row(SaveKey::Money).write};
   SaveSchedule blackBricksSave_{SaveKeys::Row(SaveKey::BlackBricks).write};

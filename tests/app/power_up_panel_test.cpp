@@ -41,12 +41,12 @@ TEST_P(PowerUpThresholdTest, TheNextChargeIsTheFirstThresholdAboveTheBricksBroke
   Save("reach101", 1);  // the power-up button at any level
   Save("clickDamage", 999999);
   Launch();
-  ASSERT_LE(Store().defeatBrickCount, c.bricks);
-  while (Store().defeatBrickCount < c.bricks) {
+  ASSERT_LE(Store().Counters().RunBricks(), c.bricks);
+  while (Store().Counters().RunBricks() < c.bricks) {
     TapABrick();
     if (HasFatalFailure()) return;
   }
-  ASSERT_EQ(Store().defeatBrickCount, c.bricks);
+  ASSERT_EQ(Store().Counters().RunBricks(), c.bricks);
   OpenPanel();
   EXPECT_EQ(power->bricksCountText.text, "Bricks broken: " + std::to_string(c.bricks));
   EXPECT_EQ(power->nextPowerUpAtText.text, c.next);
@@ -76,11 +76,11 @@ TEST_F(PowerUpPanelTest, TheOpenPanelCountsEveryBrickAsItBreaks) {
   Save("speedLevel1", 30);
   Launch();
   OpenPanel();
-  ASSERT_LT(Store().defeatBrickCount, 600);
+  ASSERT_LT(Store().Counters().RunBricks(), 600);
   bool crossed = false;
-  for (int frame = 0; frame < 6000 && Store().defeatBrickCount < 640; ++frame) {
+  for (int frame = 0; frame < 6000 && Store().Counters().RunBricks() < 640; ++frame) {
     Advance(0.02);
-    const int count = Store().defeatBrickCount;
+    const int count = Store().Counters().RunBricks();
     ASSERT_EQ(power->bricksCountText.text, "Bricks broken: " + std::to_string(count))
         << "frame " << frame;
     const int next = count < 600 ? 600 : 1200;
@@ -88,7 +88,7 @@ TEST_F(PowerUpPanelTest, TheOpenPanelCountsEveryBrickAsItBreaks) {
         << "frame " << frame;
     crossed |= count >= 600;
   }
-  ASSERT_TRUE(crossed) << "the balls broke " << Store().defeatBrickCount - 500 << " bricks";
+  ASSERT_TRUE(crossed) << "the balls broke " << Store().Counters().RunBricks() - 500 << " bricks";
   EXPECT_EQ(power->powerUpsCountText.text, "Power-ups: 1");
   EXPECT_FALSE(Row(PowerUpType::CashedUp).canUseMask);
 }

@@ -45,9 +45,9 @@ class BuyUpgradeTest : public ops_testing::OpsTest,
       case UpgradeBtnType::ExtraBallUp:
         return k.extraBallLevel;
       case UpgradeBtnType::ClickX:
-        return Store().clickDamage;
+        return Store().Counters().TapDamage();
       case UpgradeBtnType::LASERS:
-        return Store().laserLevel;
+        return Store().Counters().LaserLevel();
       case UpgradeBtnType::None:
         break;
     }

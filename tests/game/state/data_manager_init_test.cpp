@@ -19,9 +19,9 @@ TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
   const DataManager& s = Started();
   EXPECT_EQ(s.curLevel, 1);
   EXPECT_EQ(s.Bosses().Level(), 1);
-  EXPECT_EQ(s.clickDamage, 1);
-  EXPECT_EQ(s.laserLevel, 1);
-  EXPECT_EQ(s.laserDamage, 50);
+  EXPECT_EQ(s.Counters().TapDamage(), 1);
+  EXPECT_EQ(s.Counters().LaserLevel(), 1);
+  EXPECT_EQ(s.Counters().LaserDamage(), 50);
   EXPECT_EQ(s.moneyCount.ToString(), "20.00");
   EXPECT_TRUE(s.blackBricksCount.IsZero());
   EXPECT_EQ(s.goldCount, 0);
@@ -33,7 +33,7 @@ TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
   EXPECT_EQ(s.prestigeBallPowerMultiplier, 1);
   EXPECT_EQ(s.prestigeLevelCompleteCashBonus, 0);
   EXPECT_EQ(s.laserCount, 0);
-  EXPECT_EQ(s.defeatBrickCount, 0);
+  EXPECT_EQ(s.Counters().RunBricks(), 0);
   EXPECT_TRUE(s.showRateTip);
   EXPECT_FALSE(s.showTrail);
   EXPECT_FALSE(s.reach101Level);
@@ -71,14 +71,16 @@ TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
   };
   const Case cases[] = {
       {SaveKeys::Name(SaveKey::GameLevel), 57, [](const DataManager& d) { return d.curLevel; }},
-      {SaveKeys::Name(SaveKey::ClickDamage), 9, [](const DataManager& d) { return d.clickDamage; }},
-      {SaveKeys::Name(SaveKey::LaserLevel), 3, [](const DataManager& d) { return d.laserLevel; }},
+      {SaveKeys::Name(SaveKey::ClickDamage), 9,
+       [](const DataManager& d) { return d.Counters().TapDamage(); }},
+      {SaveKeys::Name(SaveKey::LaserLevel), 3,
+       [](const DataManager& d) { return d.Counters().LaserLevel(); }},
       {SaveKeys::Name(SaveKey::ShowBallIndex), 2,
        [](const DataManager& d) { return d.showBallIndex; }},
       {SaveKeys::Name(SaveKey::BreakBlackBrickCount), 77,
-       [](const DataManager& d) { return d.defeatBlackBrickCount; }},
+       [](const DataManager& d) { return d.Counters().BlackBricksBroken(); }},
       {SaveKeys::Name(SaveKey::BreakBrickTotalCount), 12345,
-       [](const DataManager& d) { return d.defeatBrickTotalCount; }},
+       [](const DataManager& d) { return d.Counters().BricksBroken(); }},
       {SaveKeys::Name(SaveKey::PowerUpsCount), 2,
        [](const DataManager& d) { return d.PowerUps().Charges(); }},
       {SaveKeys::Name(SaveKey::PrestigeCount), 3,
@@ -96,7 +98,7 @@ TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
   for (const auto& c : cases)
     EXPECT_EQ(c.read(s), c.stored) << c.key;
   EXPECT_EQ(s.Bosses().Level(), 4);
-  EXPECT_EQ(s.laserDamage, 150);
+  EXPECT_EQ(s.Counters().LaserDamage(), 150);
 }
 
 TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
@@ -129,7 +131,7 @@ TEST_F(StoreInit, ValuesOfAnotherTypeReadAsTheDefault) {
   Prefs().SetFloat(SaveKeys::Name(SaveKey::ClickDamage), 4.0f);
   const DataManager& s = Started();
   EXPECT_EQ(s.curLevel, 1);
-  EXPECT_EQ(s.clickDamage, 1);
+  EXPECT_EQ(s.Counters().TapDamage(), 1);
 }
 
 TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
@@ -143,7 +145,7 @@ TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
                                        {2000000000, 950499900}};  // loads as level 10000000
   for (const auto& [level, bricks] : cases) {
     Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
-    EXPECT_EQ(Restart().defeatBrickCount, bricks) << "level " << level;
+    EXPECT_EQ(Restart().Counters().RunBricks(), bricks) << "level " << level;
   }
 }
 

@@ -160,9 +160,9 @@ TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
   EXPECT_EQ(claimsTold, 1);
   EXPECT_EQ(s.curLevel, 5);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GameLevel)), 5);
-  EXPECT_EQ(s.clickDamage, 1);
+  EXPECT_EQ(s.Counters().TapDamage(), 1);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ClickDamage)), 1);
-  EXPECT_EQ(s.defeatBrickCount, 0);
+  EXPECT_EQ(s.Counters().RunBricks(), 0);
   EXPECT_EQ(s.PowerUps().Charges(), 0);
   EXPECT_EQ(s.GetPowerUpState(PowerUpType::ClickFrenzy), -1);
   EXPECT_FALSE(s.PowerUps().AddedDuration());
@@ -179,7 +179,7 @@ TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
 
   // Kept.
   EXPECT_EQ(s.skillPointsCount, 6);
-  EXPECT_EQ(s.laserLevel, 3);
+  EXPECT_EQ(s.Counters().LaserLevel(), 3);
   EXPECT_EQ(s.Bosses().Level(), 2);
   EXPECT_TRUE(s.showTrail);
   EXPECT_TRUE(s.doubleGold);
