@@ -13,6 +13,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
 #include "game/ops/boss_ops.h"
+#include "game/ops/level_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/unlock_levels.h"
 #include "ui/localization.h"
@@ -228,15 +229,13 @@ void MainPanel::UpdatePowerUpsItem() {
 void MainPanel::ShowLevelCompleteReward(int lcr) {
   if (lcr <= 0) return;
   DataManager& store = DataManager::Instance();
-  const std::int64_t product = static_cast<std::int64_t>(lcr) * store.curLevel;
-  const BigNumber reward(static_cast<double>(product));
   // Every level's bonus is paid as it is cleared; only its telling waits.
+  const BigNumber reward = ops::PayLevelReward(store, lcr);
   if (untold_.levels == 0) untold_.firstLevel = store.curLevel;
   untold_.lastLevel = store.curLevel;
   untold_.bonus = lcr;
   untold_.total += reward;
   ++untold_.levels;
-  store.LevelCompleteAddMoney(reward);
   // Late in the game levels pass faster than a banner can be read: a banner
   // stays at least kBannerReadSeconds, and the levels cleared meanwhile are
   // told together by the next one.

@@ -6,6 +6,7 @@
 #include "framework/event_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
+#include "game/ops/power_up_ops.h"
 #include "game/state/data_manager.h"
 #include "ui/localization.h"
 #include "ui/power_up_item.h"
@@ -75,14 +76,14 @@ PowerUpType PowerUpPanel::GetIcon(int index) const {
 }
 
 void PowerUpPanel::OnAddDurReward() {
-  DataManager::Instance().PowerUpAddDur(true);
+  ops::TakePowerUpBonus(DataManager::Instance(), ops::PowerUpBonus::AddedDuration);
   UpdatePowerItemList();
   adAddDurBtn.shown = false;
   CallHook(hooks.loadRewardVideo);
 }
 
 void PowerUpPanel::OnDemonCoreX2Reward() {
-  DataManager::Instance().DemonCoreDamagex2(true);
+  ops::TakePowerUpBonus(DataManager::Instance(), ops::PowerUpBonus::DemonCoreX2);
   UpdatePowerItemList();
   demonCoreDamageX2Btn.shown = false;
   CallHook(hooks.loadRewardVideo);

@@ -15,8 +15,8 @@ namespace pellmire::ops {
 // total power for a minute per level reached.
 struct OfferQuote {
   AdRewardType type = AdRewardType::None;
-  int count = 0;      // skill points or gold
-  BigNumber money;    // the money offer
+  int count = 0;    // skill points or gold
+  BigNumber money;  // the money offer
 };
 
 OfferQuote QuoteOffer(const DataManager& store, const BigNumber& totalPower, AdRewardType type);

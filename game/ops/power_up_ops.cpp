@@ -18,4 +18,18 @@ OpResult UsePowerUp(DataManager& store, GamePlayManager& field, PowerUpType type
   return OpResult::Done();
 }
 
+OpResult TakePowerUpBonus(DataManager& store, PowerUpBonus bonus) {
+  switch (bonus) {
+    case PowerUpBonus::AddedDuration:
+      if (store.PowerUps().AddedDuration()) return OpResult::Refused();
+      store.PowerUpAddDur(true);
+      return OpResult::Done();
+    case PowerUpBonus::DemonCoreX2:
+      if (store.PowerUps().DemonCoreX2()) return OpResult::Refused();
+      store.DemonCoreDamagex2(true);
+      return OpResult::Done();
+  }
+  return OpResult::Refused();
+}
+
 }  // namespace pellmire::ops

@@ -17,4 +17,11 @@ namespace pellmire::ops {
 OpResult UsePowerUp(DataManager& store, GamePlayManager& field, PowerUpType type,
                     int demonCoreDamage);
 
+// The two bonuses a watched video buys for the run.
+enum class PowerUpBonus { AddedDuration, DemonCoreX2 };
+
+// Turns that bonus on, saved at once; refused without a tip when it is on
+// already.
+OpResult TakePowerUpBonus(DataManager& store, PowerUpBonus bonus);
+
 }  // namespace pellmire::ops

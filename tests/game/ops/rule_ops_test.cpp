@@ -7,9 +7,11 @@
 
 #include "game/ops/boss_ops.h"
 #include "game/ops/gift_code_ops.h"
+#include "game/ops/level_ops.h"
 #include "game/ops/offer_ops.h"
 #include "game/ops/power_up_ops.h"
 #include "game/ops/prestige_ops.h"
+#include "game/ops/settings_ops.h"
 #include "game/ops/skill_ops.h"
 #include "game/ops/upgrade_ops.h"
 #include "tests/game/ops/ops_fixture.h"
@@ -251,6 +253,49 @@ TEST_F(RuleOpsTest, UsePowerUpWithoutChargesIsRefused) {
   Start();
   ExpectRefused(ops::UsePowerUp(Store(), *field, PowerUpType::CashedUp, 1), "");
   EXPECT_EQ(Store().GetPowerUpState(PowerUpType::CashedUp), -1);
+}
+
+TEST_F(RuleOpsTest, EachPowerUpBonusIsTakenOnceAndSaved) {
+  Start();
+  EXPECT_TRUE(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::AddedDuration).done);
+  EXPECT_TRUE(Store().PowerUps().AddedDuration());
+  EXPECT_FALSE(Store().PowerUps().DemonCoreX2());
+  EXPECT_EQ(Store().PowerUpDuration(), 90);
+  EXPECT_TRUE(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::DemonCoreX2).done);
+  EXPECT_TRUE(Store().PowerUps().DemonCoreX2());
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpAddDur)), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DemonCoreDamageX2)), 1);
+  ExpectRefused(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::AddedDuration), "");
+  ExpectRefused(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::DemonCoreX2), "");
+}
+
+// --- Levels and settings -----------------------------------------------------
+
+TEST_F(RuleOpsTest, ALevelsBonusIsTheBonusTimesTheLevelPaidAsEarnedMoney) {
+  SaveInt(SaveKey::GameLevel, 12);
+  SaveText(SaveKey::Money, "0");
+  Start();
+  EXPECT_EQ(ops::PayLevelReward(Store(), 5), BigNumber(60));
+  EXPECT_EQ(Store().moneyCount, BigNumber(60));
+  EXPECT_EQ(Store().moneyEarned, BigNumber(60));
+  EXPECT_EQ(ops::PayLevelReward(Store(), 0), BigNumber());
+  EXPECT_EQ(Store().moneyCount, BigNumber(60));
+}
+
+TEST_F(RuleOpsTest, TrailsOffAreSavedAndTheFieldsBallsFollow) {
+  SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), 2);
+  Start();
+  ASSERT_FALSE(field->ballList.empty());
+  ops::ShowTrail(Store(), *field, false);
+  EXPECT_FALSE(Store().showTrail);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), -1);
+  for (const BaseBall* ball : field->ballList)
+    EXPECT_FALSE(ball->trailVisible);
+  ops::ShowTrail(Store(), *field, true);
+  EXPECT_TRUE(Store().showTrail);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), 1);
+  for (const BaseBall* ball : field->ballList)
+    EXPECT_EQ(ball->trailVisible, ball->trail);
 }
 
 // --- Offers and gift codes --------------------------------------------------
