@@ -1,0 +1,57 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+namespace pellmire {
+
+struct AutoplayPanels;
+
+// The autoplayer's boss fights and skill points, through the boss panel's
+// and the fight overlay's buttons. Skill points go down the chains, one tree
+// after the other. A fight is bought when the black bricks pay for it and
+// the field is strong enough: the balls' total final power, at one hit a
+// second each, would take the boss's full hit points in kFightWinSeconds
+// (shields, half damage and heals aside, which the time limits of 300 s and
+// more leave room for). A fight still on after kFightGiveUpSeconds is left
+// (a boss without a time limit that heals faster than it is hurt would
+// never end). During a fight it buys the overlay's disable offers it can pay
+// for.
+//
+// It reads the boss panel (its skill rows, the fights bought), the overlay's
+// disable offers and their prices, the result panel, whether the main panel
+// shows the boss and fight-exit buttons, and from the store the skills
+// owned and their prices, the skill points, the black bricks, the spendable
+// gold and the money the panels show as text; from the field, whether a
+// fight may start, the balls' total power and the next fight's hit points.
+class BossStrategy {
+ public:
+  static constexpr double kFightWinSeconds = 120;
+  static constexpr double kFightGiveUpSeconds = 600;
+
+  int skillsLearned = 0;
+  int bossFightsBought = 0;
+  int bossFightsWon = 0;
+  int bossFightsLost = 0;
+  int bossFightsLeft = 0;
+  int bossSkillsDisabled = 0;  // offers bought during fights
+
+  explicit BossStrategy(AutoplayPanels& panels) : panels_(panels) {}
+
+  // A fight's result covers the screen and is closed before anything else.
+  bool ResultShown() const;
+  // Closes a fight's result, buys the disable offers it can pay for during a
+  // fight and leaves one that lasts too long, and buys a fight when it is
+  // worth it. True while a fight or its result is on.
+  bool Fight(double now);
+  // Learns the next skill down the chains while the points cover it.
+  void SpendSkillPoints();
+  void AddReport(nlohmann::json& report) const;
+
+ private:
+  bool FightIsWorthIt() const;
+
+  AutoplayPanels& panels_;
+  double fightSince_ = 0;
+};
+
+}  // namespace pellmire
