@@ -61,6 +61,11 @@ void BossStrategy::SpendSkillPoints() {
 bool BossStrategy::Fight(double now) {
   if (ResultShown()) {
     ++(panels_.bossResult->lastResult ? bossFightsWon : bossFightsLost);
+    if (panels_.bossResult->lastResult) {
+      lost_.reset();
+    } else {
+      LearnFromLoss();
+    }
     spdlog::debug("autoplay: the fight was {} after {:.0f} s; closing its result",
                   panels_.bossResult->lastResult ? "won" : "lost", now - fightSince_);
     panels_.bossResult->okBtn.Click();
@@ -70,10 +75,12 @@ bool BossStrategy::Fight(double now) {
     if (now >= fightSince_ + kFightGiveUpSeconds) {
       ++bossFightsLeft;
       spdlog::debug("autoplay: left a fight still on after {:.0f} s", kFightGiveUpSeconds);
+      LearnFromLoss();
       panels_.main->exitBossBtn.Click();
       return true;
     }
     if (panels_.bossOverlay == nullptr) return true;
+    hpLeftShare_ = panels_.bossOverlay->bar.fillAmount;
     const DataManager& store = DataManager::Instance();
     for (BossSkillDisableItem& offer : panels_.bossOverlay->disableItemList) {
       if (!offer.shown) continue;
@@ -104,6 +111,9 @@ bool BossStrategy::Fight(double now) {
   }
   ++bossFightsBought;
   fightSince_ = now;
+  fightLevel_ = store.curBossLevel;
+  fightPower_ = GamePlayManager::Instance().AllBallTotalPower();
+  hpLeftShare_ = 1;
   // The power is summed over the balls: only for a line that is shown.
   if (engine::DebugLoggingEnabled()) {
     spdlog::debug(
@@ -120,8 +130,23 @@ bool BossStrategy::FightIsWorthIt() const {
   if (!(store.blackBricksCount >= store.FightBossUseBB(store.curBossLevel))) return false;
   GamePlayManager& field = GamePlayManager::Instance();
   if (!field.CanStartBossFight()) return false;
-  const BigNumber reach = field.AllBallTotalPower() * kFightWinSeconds;
-  return reach >= field.NextFightHp();
+  const BigNumber power = field.AllBallTotalPower();
+  if (lost_ && lost_->bossLevel == store.curBossLevel && !(power >= lost_->powerNeeded)) {
+    return false;
+  }
+  return power * kFightWinSeconds >= field.NextFightHp();
+}
+
+void BossStrategy::LearnFromLoss() {
+  const double taken = 1.0 - static_cast<double>(hpLeftShare_);
+  const double growth = taken * kMaxPowerGrowthAfterLoss <= kPowerGrowthAfterLoss
+                            ? kMaxPowerGrowthAfterLoss
+                            : kPowerGrowthAfterLoss / taken;
+  lost_ = LostFight{fightLevel_, fightPower_ * growth};
+  spdlog::debug(
+      "autoplay: the fight against boss level {} took {:.0f}% of its hit points with power {}: "
+      "the next one waits for power {}",
+      fightLevel_, taken * 100, fightPower_, lost_->powerNeeded);
 }
 
 void BossStrategy::AddReport(nlohmann::json& report) const {

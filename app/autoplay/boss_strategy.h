@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
+#include "game/state/big_number.h"
+
 namespace pellmire {
 
 struct AutoplayPanels;
@@ -17,16 +21,30 @@ struct AutoplayPanels;
 // never end). During a fight it buys the overlay's disable offers it can pay
 // for.
 //
+// A fight lost (or left) teaches it that the estimate was too kind: the
+// same boss is not fought again until the balls' power is the power the lost
+// fight was bought with, times kPowerGrowthAfterLoss over the share of the
+// boss's hit points the fight took (the overlay's bar at its end), at most
+// kMaxPowerGrowthAfterLoss times. The damage a fight deals grows with the
+// power, so power / share is what would just have won it; the quarter on
+// top is for the shields and heals, whose timing varies from fight to fight,
+// and a fight lost by a hair still waits for a quarter more. The cap keeps a
+// fight that barely moved the bar (a heal outpacing the balls) from waiting
+// for ever.
+//
 // It reads the boss panel (its skill rows, the fights bought), the overlay's
 // disable offers and their prices, the result panel, whether the main panel
 // shows the boss and fight-exit buttons, and from the store the skills
 // owned and their prices, the skill points, the black bricks, the spendable
 // gold and the money the panels show as text; from the field, whether a
 // fight may start, the balls' total power and the next fight's hit points.
+// The boss level fought is the store's.
 class BossStrategy {
  public:
   static constexpr double kFightWinSeconds = 120;
   static constexpr double kFightGiveUpSeconds = 600;
+  static constexpr double kPowerGrowthAfterLoss = 1.25;
+  static constexpr double kMaxPowerGrowthAfterLoss = 4;
 
   int skillsLearned = 0;
   int bossFightsBought = 0;
@@ -49,9 +67,21 @@ class BossStrategy {
 
  private:
   bool FightIsWorthIt() const;
+  // The fight on was lost or left: the same boss waits for more power.
+  void LearnFromLoss();
+
+  // A boss that beat the balls, and the power that may fight it again.
+  struct LostFight {
+    int bossLevel = 0;
+    BigNumber powerNeeded;
+  };
 
   AutoplayPanels& panels_;
   double fightSince_ = 0;
+  int fightLevel_ = 0;     // the boss level of the fight last bought
+  BigNumber fightPower_;   // the balls' power when it was bought
+  float hpLeftShare_ = 1;  // the overlay's bar when last seen during the fight
+  std::optional<LostFight> lost_;
 };
 
 }  // namespace pellmire

@@ -1,0 +1,70 @@
+// The autoplayer after a lost fight, in the assembled scene: it does not buy
+// the same fight again with the same estimate, only once the balls' power
+// has grown enough to take what the lost fight left of the boss.
+#include <gtest/gtest.h>
+
+#include "app/auto_player.h"
+#include "game/state/big_number.h"
+#include "tests/app/panel_fixture.h"
+
+namespace pellmire {
+namespace {
+
+class AutoplayLostFightTest : public PanelTest {
+ protected:
+  // Boss level 3 (the dinosaur) ends its fight at 300 s, shields itself and
+  // halves the snipers' damage: three snipers whose power would take its hit
+  // points in under 120 s at one hit a second lose it. There is no money, so
+  // the power stays where it is until the test gives some.
+  void StartBeforeTheDinosaur() {
+    Prefs().SetInt("reach101", 1);
+    Prefs().SetInt("gameLevel", 31);  // an odd level: no reward offer takes its hands
+    Prefs().SetInt("bossLevel", 3);
+    Prefs().SetString("money2", "100000");  // black bricks for many fights
+    Prefs().SetInt("showBallIndex", 2);
+    Prefs().SetInt("ballCount2", 3);
+    Prefs().SetInt("powerLevel2", 1050);
+    Prefs().SetString("money", "0");
+    Start();
+    player = &world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
+  }
+  // Advances in the player's steps until `done` or `seconds` have passed;
+  // the power the balls had when the last fight was bought is kept.
+  template <typename Done>
+  void AdvanceUntil(double seconds, Done done) {
+    for (double t = 0; t < seconds && !done(); t += AutoPlayer::kThinkSeconds) {
+      const int bought = player->bosses.bossFightsBought;
+      world.Advance(AutoPlayer::kThinkSeconds);
+      if (player->bosses.bossFightsBought != bought) powerAtPurchase = Field().AllBallTotalPower();
+    }
+  }
+
+  AutoPlayer* player = nullptr;
+  BigNumber powerAtPurchase;
+};
+
+TEST_F(AutoplayLostFightTest, ItWaitsForMorePowerBeforeBuyingTheSameFightAgain) {
+  StartBeforeTheDinosaur();
+  AdvanceUntil(1, [&] { return player->bosses.bossFightsBought == 1; });
+  ASSERT_EQ(player->bosses.bossFightsBought, 1) << "the estimate says the fight is won";
+  const BigNumber firstPower = powerAtPurchase;
+  AdvanceUntil(320, [&] { return player->bosses.bossFightsLost == 1; });
+  ASSERT_EQ(player->bosses.bossFightsLost, 1);
+  ASSERT_EQ(Store().curBossLevel, 3);
+
+  // With the same power the same fight is not bought again.
+  AdvanceUntil(60, [] { return false; });
+  EXPECT_EQ(player->bosses.bossFightsBought, 1);
+  EXPECT_FALSE(panel->exitBossBtn.shown);
+
+  // Money buys upgrades; the fight comes back once the power has grown by a
+  // clear step, not at the first upgrade.
+  SetMoney(1e15);
+  AdvanceUntil(120, [&] { return player->bosses.bossFightsBought == 2; });
+  ASSERT_EQ(player->bosses.bossFightsBought, 2);
+  EXPECT_GE(powerAtPurchase, firstPower * BossStrategy::kPowerGrowthAfterLoss);
+  EXPECT_EQ(Refusals(), 0);
+}
+
+}  // namespace
+}  // namespace pellmire
