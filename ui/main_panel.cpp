@@ -12,6 +12,7 @@
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/boss_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/unlock_levels.h"
 #include "ui/localization.h"
@@ -67,7 +68,7 @@ void MainPanel::BtnEvent() {
   settingBtn.onClick.AddListener([this] { OpenPanel(settingPanel, GuideType::None); });
   bossBtn.onClick.AddListener([this] { OpenPanel(bossPanel, GuideType::Boss); });
   exitBossBtn.onClick.AddListener([this] {
-    CallHook(hooks.exitBossFight);
+    ops::LeaveFight(GamePlayManager::Instance());
     SoundManager::Instance().PlayAudio(SoundType::Click);
   });
 }
@@ -309,28 +310,11 @@ void MainPanel::SetSystemButtonLabelWidths(
   PackSystemButtons();
 }
 
-void MainPanel::AddKeptBalls(BallType kind, int count) {
-  TempBallData* data = DataManager::Instance().GetTempBallData(kind);
-  if (data == nullptr) return;
-  for (int i = 0; i < count; ++i) {
-    GamePlayManager::Instance().AddBall(data, false);
-    data->UpdateNewBallCost();
-  }
-  UpdateEachBallAchievement();
-}
-
 void MainPanel::PrestigeClaim() {
   HideLevelCompleteReward();
-  DataManager& store = DataManager::Instance();
-  const GamePlayManager& field = GamePlayManager::Instance();
-  if (GameManager::Instance().prestigeAdType == PrestigeAdType::KeepABall &&
-      field.randomTempBallData != nullptr) {
-    AddKeptBalls(field.randomTempBallData->ballType, 1);
-  }
-  for (const BallType kind : kShopBallTypes) {
-    const auto found = store.Retain2BallAfterClaimDic.find(kind);
-    if (found != store.Retain2BallAfterClaimDic.end() && found->second) AddKeptBalls(kind, 2);
-  }
+  const DataManager& store = DataManager::Instance();
+  // The balls the claim kept may complete the one-of-each achievement.
+  UpdateEachBallAchievement();
   UpdateBallCount();
   UpdateMoneyText(store.moneyCount);
   InitBallItem();

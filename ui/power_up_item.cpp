@@ -5,6 +5,7 @@
 
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/power_up_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/power_up_duration.h"
 #include "ui/composite_format.h"
@@ -74,13 +75,9 @@ void PowerUpItem::Init(const PowerUpData& pud) {
 
 void PowerUpItem::OnUse() {
   if (!canUse_) return;
-  const PowerUpType put = powerUpData_.puType;
-  GamePlayManager& field = GamePlayManager::Instance();
-  field.UsePowerUps(put);
-  if (put == PowerUpType::DemonCore) {
-    const bool x2 = DataManager::Instance().demonCoreDamageX2;
-    field.SetDemonCoreDamage(x2 ? demonCoreDamage_ * 2 : demonCoreDamage_);
-  }
+  const ops::OpResult used = ops::UsePowerUp(DataManager::Instance(), GamePlayManager::Instance(),
+                                             powerUpData_.puType, demonCoreDamage_);
+  if (!used.done) return;
   if (panel != nullptr) panel->Hide();
 }
 

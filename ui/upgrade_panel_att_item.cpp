@@ -5,6 +5,7 @@
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
 #include "game/field/palette.h"
+#include "game/ops/upgrade_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/panel_notice.h"
@@ -147,36 +148,10 @@ void UpgradePanelAttItem::UpdateBtnBg() {
 }
 
 void UpgradePanelAttItem::Upgrade() {
-  if (IsMax()) {
-    PanelNotice::Instance().Refuse("maxLevelTip");
+  const ops::OpResult bought = ops::BuyUpgrade(DataManager::Instance(), tempBallData_, btnType);
+  if (!bought.done) {
+    PanelNotice::Instance().Refuse(bought.reason);
     return;
-  }
-  DataManager& store = DataManager::Instance();
-  if (!store.UseMoney(upgradeCost_)) {
-    PanelNotice::Instance().Refuse("noMoneyTip");
-    return;
-  }
-  switch (btnType) {
-    case UpgradeBtnType::PowerUp:
-      tempBallData_->PowerUp();
-      break;
-    case UpgradeBtnType::SpeedUp:
-      tempBallData_->SpeedUp();
-      break;
-    case UpgradeBtnType::RangeUp:
-      tempBallData_->RangeUp();
-      break;
-    case UpgradeBtnType::ExtraBallUp:
-      tempBallData_->ExtraCountUp();
-      break;
-    case UpgradeBtnType::ClickX:
-      store.ClickDamageUpgrade(1);
-      break;
-    case UpgradeBtnType::LASERS:
-      store.LaserLevelUpgrade();
-      break;
-    case UpgradeBtnType::None:
-      break;
   }
   UpdateAtt();
   // The spend's money event recoloured the bar against the old price; the

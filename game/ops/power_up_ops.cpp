@@ -1,0 +1,20 @@
+#include "game/ops/power_up_ops.h"
+
+#include "framework/save_batch.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire::ops {
+
+OpResult UsePowerUp(DataManager& store, GamePlayManager& field, PowerUpType type,
+                    int demonCoreDamage) {
+  if (!store.CanOfferPowerUp(type)) return OpResult::Refused();
+  const SaveBatch batch(store.Prefs());
+  field.UsePowerUps(type);
+  if (type == PowerUpType::DemonCore) {
+    field.SetDemonCoreDamage(store.demonCoreDamageX2 ? demonCoreDamage * 2 : demonCoreDamage);
+  }
+  return OpResult::Done();
+}
+
+}  // namespace pellmire::ops
