@@ -6,16 +6,18 @@
 #include "app/auto_player.h"
 #include "game/state/big_number.h"
 #include "tests/app/panel_fixture.h"
+#include "ui/boss_brick_ui.h"
 
 namespace pellmire {
 namespace {
 
 class AutoplayLostFightTest : public PanelTest {
  protected:
-  // Boss level 3 (the dinosaur) ends its fight at 300 s, shields itself and
-  // halves the snipers' damage: three snipers whose power would take its hit
-  // points in under 120 s at one hit a second lose it. There is no money, so
-  // the power stays where it is until the test gives some.
+  // Boss level 3 (the dinosaur) ends its fight at 300 s and shields itself:
+  // three plasma balls whose power would take its hit points in under 120 s
+  // at one hit a second take about half of them in that time, and lose.
+  // There is no money, so the power stays where it is until the test gives
+  // some.
   void StartBeforeTheDinosaur() {
     Prefs().SetInt("reach101", 1);
     Prefs().SetInt("gameLevel", 31);  // an odd level: no reward offer takes its hands
@@ -51,6 +53,11 @@ TEST_F(AutoplayLostFightTest, ItWaitsForMorePowerBeforeBuyingTheSameFightAgain) 
   AdvanceUntil(320, [&] { return player->bosses.bossFightsLost == 1; });
   ASSERT_EQ(player->bosses.bossFightsLost, 1);
   ASSERT_EQ(Store().curBossLevel, 3);
+  // The share of its hit points the boss kept, as its bar showed at the end.
+  const double kept = world.ctx.FindObjectOfType<BossBrickUI>()->bar.fillAmount;
+  ASSERT_GT(kept, 0.0);
+  ASSERT_LT(kept,
+            1.0 - BossStrategy::kPowerGrowthAfterLoss / BossStrategy::kMaxPowerGrowthAfterLoss);
 
   // With the same power the same fight is not bought again.
   AdvanceUntil(60, [] { return false; });
@@ -62,7 +69,12 @@ TEST_F(AutoplayLostFightTest, ItWaitsForMorePowerBeforeBuyingTheSameFightAgain) 
   SetMoney(1e15);
   AdvanceUntil(120, [&] { return player->bosses.bossFightsBought == 2; });
   ASSERT_EQ(player->bosses.bossFightsBought, 2);
-  EXPECT_GE(powerAtPurchase, firstPower * BossStrategy::kPowerGrowthAfterLoss);
+  EXPECT_GE(powerAtPurchase, firstPower * (BossStrategy::kPowerGrowthAfterLoss / (1 - kept)));
+  // That power wins it.
+  AdvanceUntil(320, [&] { return player->bosses.bossFightsWon == 1; });
+  EXPECT_EQ(player->bosses.bossFightsWon, 1);
+  EXPECT_EQ(player->bosses.bossFightsLost, 1);
+  EXPECT_EQ(Store().curBossLevel, 4);
   EXPECT_EQ(Refusals(), 0);
 }
 
