@@ -13,19 +13,17 @@ namespace {
 
 class AutoplayLostFightTest : public PanelTest {
  protected:
-  // Boss level 3 (the dinosaur) ends its fight at 300 s and shields itself:
-  // three plasma balls whose power would take its hit points in under 120 s
-  // at one hit a second take about half of them in that time, and lose.
-  // There is no money, so the power stays where it is until the test gives
-  // some.
-  void StartBeforeTheDinosaur() {
+  // Three plasma balls of that power before that boss, black bricks for many
+  // fights and no money, so that the power stays where it is until the test
+  // gives some.
+  void StartBefore(int bossLevel, int powerLevel) {
     Prefs().SetInt("reach101", 1);
     Prefs().SetInt("gameLevel", 31);  // an odd level: no reward offer takes its hands
-    Prefs().SetInt("bossLevel", 3);
-    Prefs().SetString("money2", "100000");  // black bricks for many fights
+    Prefs().SetInt("bossLevel", bossLevel);
+    Prefs().SetString("money2", "100000");
     Prefs().SetInt("showBallIndex", 2);
     Prefs().SetInt("ballCount2", 3);
-    Prefs().SetInt("powerLevel2", 1050);
+    Prefs().SetInt("powerLevel2", powerLevel);
     Prefs().SetString("money", "0");
     Start();
     player = &world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
@@ -45,8 +43,11 @@ class AutoplayLostFightTest : public PanelTest {
   BigNumber powerAtPurchase;
 };
 
+// Boss level 3 (the dinosaur) ends its fight at 300 s and shields itself:
+// balls whose power would take its hit points in under 120 s at one hit a
+// second take about half of them in that time, and lose.
 TEST_F(AutoplayLostFightTest, ItWaitsForMorePowerBeforeBuyingTheSameFightAgain) {
-  StartBeforeTheDinosaur();
+  StartBefore(3, 1050);
   AdvanceUntil(1, [&] { return player->bosses.bossFightsBought == 1; });
   ASSERT_EQ(player->bosses.bossFightsBought, 1) << "the estimate says the fight is won";
   const BigNumber firstPower = powerAtPurchase;
@@ -75,6 +76,30 @@ TEST_F(AutoplayLostFightTest, ItWaitsForMorePowerBeforeBuyingTheSameFightAgain) 
   EXPECT_EQ(player->bosses.bossFightsWon, 1);
   EXPECT_EQ(player->bosses.bossFightsLost, 1);
   EXPECT_EQ(Store().curBossLevel, 4);
+  EXPECT_EQ(Refusals(), 0);
+}
+
+// Boss level 9 (the nurse) has no time limit, heals 3 % every 5 s and halves
+// the plasma balls' damage: it heals faster than they hurt it, and the
+// player leaves the fight after its patience. A fight left teaches as one
+// lost does.
+TEST_F(AutoplayLostFightTest, AFightLeftIsNotBoughtAgainWithTheSamePower) {
+  StartBefore(9, 5000);
+  AdvanceUntil(1, [&] { return player->bosses.bossFightsBought == 1; });
+  ASSERT_EQ(player->bosses.bossFightsBought, 1) << "the estimate says the fight is won";
+  AdvanceUntil(BossStrategy::kFightGiveUpSeconds + 5,
+               [&] { return player->bosses.bossFightsLeft == 1; });
+  ASSERT_EQ(player->bosses.bossFightsLeft, 1);
+  EXPECT_EQ(player->bosses.bossFightsLost, 0);
+  ASSERT_EQ(Store().curBossLevel, 9);
+  // The bar had barely moved: the most growth is asked for.
+  EXPECT_GT(world.ctx.FindObjectOfType<BossBrickUI>()->bar.fillAmount,
+            1.0 - BossStrategy::kPowerGrowthAfterLoss / BossStrategy::kMaxPowerGrowthAfterLoss);
+
+  // With the same power the boss is not fought again.
+  AdvanceUntil(60, [] { return false; });
+  EXPECT_EQ(player->bosses.bossFightsBought, 1);
+  EXPECT_FALSE(panel->exitBossBtn.shown);
   EXPECT_EQ(Refusals(), 0);
 }
 
