@@ -56,12 +56,12 @@ void BossPanel::UpdatrSkillPoint() {
 }
 
 void BossPanel::UpdateBossLevel() {
-  bossLevelText.text = "Level:" + std::to_string(DataManager::Instance().curBossLevel);
+  bossLevelText.text = "Level:" + std::to_string(DataManager::Instance().Bosses().Level());
 }
 
 void BossPanel::UpdateCostText() {
   const DataManager& store = DataManager::Instance();
-  fightBossUse = store.FightBossUseBB(store.curBossLevel);
+  fightBossUse = store.FightBossUseBB(store.Bosses().Level());
   fightCostText.text = "BB:" + fightBossUse.ToString();
   UpdateCostBar();
 }

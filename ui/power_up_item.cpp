@@ -56,18 +56,18 @@ void PowerUpItem::Init(const PowerUpData& pud) {
     demonCoreDamage_ = GamePlayManager::Instance().GetDemonCoreDamage();
     const std::string damage = std::to_string(demonCoreDamage_);
     const std::array<std::string, 1> arg = {
-        store.demonCoreDamageX2 ? FormatComposite("{0}x2", std::array{damage}) : damage};
+        store.PowerUps().DemonCoreX2() ? FormatComposite("{0}x2", std::array{damage}) : damage};
     desText.text = FormatComposite(pud.des, arg);
   } else {
     desText.text = pud.des;
   }
   icon = panel != nullptr ? panel->GetIcon(static_cast<int>(pud.puType)) : pud.puType;
   iconColor = IconTint(pud.puType);
-  durText.text = pud.puType == PowerUpType::GoldX2
-                     ? strings.GetString("puGoldX2")
-                     : strings.GetFormatString(
-                           "puDuration",
-                           DurationFigure(pud.duration, store.powerUpTimex2, store.powerUpAddDur));
+  durText.text =
+      pud.puType == PowerUpType::GoldX2
+          ? strings.GetString("puGoldX2")
+          : strings.GetFormatString("puDuration", DurationFigure(pud.duration, store.powerUpTimex2,
+                                                                 store.PowerUps().AddedDuration()));
   canUse_ = store.CanOfferPowerUp(pud.puType);
   canUseMask = !canUse_;
   btn.label = strings.GetString("btn_use");

@@ -49,7 +49,7 @@ void PowerUpPanel::Show() {
 }
 
 void PowerUpPanel::UpdateDefeatBrickCount() {
-  const int count = DataManager::Instance().defeatBrickCount;
+  const int count = DataManager::Instance().Counters().RunBricks();
   const Localization& strings = Localization::Instance();
   bricksCountText.text = strings.GetFormatString("powerUsBricksCount", count);
   tipText.text = strings.GetString("powerUpTip");
@@ -60,7 +60,7 @@ void PowerUpPanel::UpdateDefeatBrickCount() {
 
 void PowerUpPanel::UpdatePowerUpCount() {
   powerUpsCountText.text = Localization::Instance().GetFormatString(
-      "powerUpCount", DataManager::Instance().powerUpsCount);
+      "powerUpCount", DataManager::Instance().PowerUps().Charges());
 }
 
 void PowerUpPanel::UpdatePowerItemList() {

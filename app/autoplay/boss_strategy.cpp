@@ -111,7 +111,7 @@ bool BossStrategy::Fight(double now) {
   }
   ++bossFightsBought;
   fightSince_ = now;
-  fightLevel_ = store.curBossLevel;
+  fightLevel_ = store.Bosses().Level();
   fightPower_ = GamePlayManager::Instance().AllBallTotalPower();
   hpLeftShare_ = 1;
   // The power is summed over the balls: only for a line that is shown.
@@ -119,7 +119,7 @@ bool BossStrategy::Fight(double now) {
     spdlog::debug(
         "autoplay: bought a fight against boss level {}: the balls' power {} a second "
         "takes its {} hit points within {:.0f} s",
-        store.curBossLevel, GamePlayManager::Instance().AllBallTotalPower(),
+        store.Bosses().Level(), GamePlayManager::Instance().AllBallTotalPower(),
         GamePlayManager::Instance().NextFightHp(), kFightWinSeconds);
   }
   return true;
@@ -127,11 +127,11 @@ bool BossStrategy::Fight(double now) {
 
 bool BossStrategy::FightIsWorthIt() const {
   const DataManager& store = DataManager::Instance();
-  if (!(store.blackBricksCount >= store.FightBossUseBB(store.curBossLevel))) return false;
+  if (!(store.blackBricksCount >= store.FightBossUseBB(store.Bosses().Level()))) return false;
   GamePlayManager& field = GamePlayManager::Instance();
   if (!field.CanStartBossFight()) return false;
   const BigNumber power = field.AllBallTotalPower();
-  if (lost_ && lost_->bossLevel == store.curBossLevel && !(power >= lost_->powerNeeded)) {
+  if (lost_ && lost_->bossLevel == store.Bosses().Level() && !(power >= lost_->powerNeeded)) {
     return false;
   }
   return power * kFightWinSeconds >= field.NextFightHp();

@@ -9,7 +9,7 @@ namespace pellmire::ops {
 OpResult BuyFight(DataManager& store, GamePlayManager& field, bool resultShown) {
   if (!field.CanStartBossFight() || resultShown) return OpResult::Refused(reason::kBossFightOn);
   const SaveBatch batch(store.Prefs());
-  if (!store.UseBlackBrick(store.FightBossUseBB(store.curBossLevel))) {
+  if (!store.UseBlackBrick(store.FightBossUseBB(store.Bosses().Level()))) {
     return OpResult::Refused(reason::kNoBlackBricks);
   }
   field.ShowBossBrick();

@@ -12,7 +12,8 @@ OpResult UsePowerUp(DataManager& store, GamePlayManager& field, PowerUpType type
   const SaveBatch batch(store.Prefs());
   field.UsePowerUps(type);
   if (type == PowerUpType::DemonCore) {
-    field.SetDemonCoreDamage(store.demonCoreDamageX2 ? demonCoreDamage * 2 : demonCoreDamage);
+    field.SetDemonCoreDamage(store.PowerUps().DemonCoreX2() ? demonCoreDamage * 2
+                                                            : demonCoreDamage);
   }
   return OpResult::Done();
 }

@@ -53,7 +53,7 @@ TEST_F(AutoplayLostFightTest, ItWaitsForMorePowerBeforeBuyingTheSameFightAgain) 
   const BigNumber firstPower = powerAtPurchase;
   AdvanceUntil(320, [&] { return player->bosses.bossFightsLost == 1; });
   ASSERT_EQ(player->bosses.bossFightsLost, 1);
-  ASSERT_EQ(Store().curBossLevel, 3);
+  ASSERT_EQ(Store().Bosses().Level(), 3);
   // The share of its hit points the boss kept, as its bar showed at the end.
   const double kept = world.ctx.FindObjectOfType<BossBrickUI>()->bar.fillAmount;
   ASSERT_GT(kept, 0.0);
@@ -75,7 +75,7 @@ TEST_F(AutoplayLostFightTest, ItWaitsForMorePowerBeforeBuyingTheSameFightAgain) 
   AdvanceUntil(320, [&] { return player->bosses.bossFightsWon == 1; });
   EXPECT_EQ(player->bosses.bossFightsWon, 1);
   EXPECT_EQ(player->bosses.bossFightsLost, 1);
-  EXPECT_EQ(Store().curBossLevel, 4);
+  EXPECT_EQ(Store().Bosses().Level(), 4);
   EXPECT_EQ(Refusals(), 0);
 }
 
@@ -91,7 +91,7 @@ TEST_F(AutoplayLostFightTest, AFightLeftIsNotBoughtAgainWithTheSamePower) {
                [&] { return player->bosses.bossFightsLeft == 1; });
   ASSERT_EQ(player->bosses.bossFightsLeft, 1);
   EXPECT_EQ(player->bosses.bossFightsLost, 0);
-  ASSERT_EQ(Store().curBossLevel, 9);
+  ASSERT_EQ(Store().Bosses().Level(), 9);
   // The bar had barely moved: the most growth is asked for.
   EXPECT_GT(world.ctx.FindObjectOfType<BossBrickUI>()->bar.fillAmount,
             1.0 - BossStrategy::kPowerGrowthAfterLoss / BossStrategy::kMaxPowerGrowthAfterLoss);

@@ -20,7 +20,7 @@ class BossOpsTest : public ops_testing::OpsTest {};
 TEST_F(BossOpsTest, BuyFightPaysBlackBricksAndStartsTheFight) {
   SaveText(SaveKey::BlackBricks, "1000000");
   Start();
-  const BigNumber price = Store().FightBossUseBB(Store().curBossLevel);
+  const BigNumber price = Store().FightBossUseBB(Store().Bosses().Level());
   ASSERT_TRUE(ops::BuyFight(Store(), *field, false).done);
   EXPECT_TRUE(field->bossFight.InFight());
   EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000) - price);
@@ -44,11 +44,11 @@ TEST_F(BossOpsTest, LeaveFightEndsARunningFightOnly) {
   Start();
   ExpectRefused(ops::LeaveFight(*field), "");
   ASSERT_TRUE(ops::BuyFight(Store(), *field, false).done);
-  const int bossLevel = Store().curBossLevel;
+  const int bossLevel = Store().Bosses().Level();
   EXPECT_TRUE(ops::LeaveFight(*field).done);
   EXPECT_FALSE(field->bossFight.InFight());
   EXPECT_EQ(field->bossFight.lastEnd.result, BossFightResult::Left);
-  EXPECT_EQ(Store().curBossLevel, bossLevel);
+  EXPECT_EQ(Store().Bosses().Level(), bossLevel);
 }
 
 TEST_F(BossOpsTest, DisableBossSkillOutsideAFightIsRefusedWithoutATip) {

@@ -45,9 +45,9 @@ class BuyUpgradeTest : public ops_testing::OpsTest,
       case UpgradeBtnType::ExtraBallUp:
         return k.extraBallLevel;
       case UpgradeBtnType::ClickX:
-        return Store().clickDamage;
+        return Store().Counters().TapDamage();
       case UpgradeBtnType::LASERS:
-        return Store().laserLevel;
+        return Store().Counters().LaserLevel();
       case UpgradeBtnType::None:
         break;
     }
@@ -239,11 +239,11 @@ TEST_F(RuleOpsTest, UsePowerUpSpendsACharge) {
   Start();
   ASSERT_TRUE(Store().CanOfferPowerUp(PowerUpType::DemonCore));
   EXPECT_TRUE(ops::UsePowerUp(Store(), *field, PowerUpType::DemonCore, 4).done);
-  EXPECT_EQ(Store().powerUpsCount, 1);
+  EXPECT_EQ(Store().PowerUps().Charges(), 1);
   EXPECT_EQ(field->demonCoreDamage, 4);
   // Once a run each.
   ExpectRefused(ops::UsePowerUp(Store(), *field, PowerUpType::DemonCore, 4), "");
-  EXPECT_EQ(Store().powerUpsCount, 1);
+  EXPECT_EQ(Store().PowerUps().Charges(), 1);
 }
 
 TEST_F(RuleOpsTest, UsePowerUpWithoutChargesIsRefused) {
