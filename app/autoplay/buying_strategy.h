@@ -16,11 +16,12 @@ struct AutoplayPanels;
 // panel's buttons). With the field full it removes a ball of its most common
 // kind to buy a kind it has none of yet.
 //
-// It reads the prices and counts the panels' rows show (a shop row's kind and
-// price, an upgrade row's price and whether it is at its top, the balls of a
-// row's kind) and, from the store, the money, the level and the balls on the
-// field against the field's room, which the main panel shows as text. Taps go
-// to the brick nearest the field's centre, through the brick's tap.
+// It reads the rows the panels show (a shop row's kind, price and balls, an
+// upgrade row's kind, price and whether it is at its top) and, from the
+// store, what the main panel shows only as text: the money, the level, the
+// balls on the field against the field's room, and the balls of an upgrade
+// row's kind. Taps go to the brick the field finds nearest its centre,
+// through the brick's tap, once the field is laid out.
 class BuyingStrategy {
  public:
   // Taps stop once the balls earn the money: past this level with this many balls.
