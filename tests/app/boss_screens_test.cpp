@@ -13,8 +13,8 @@
 #include "ui/boss_brick_ui.h"
 #include "ui/boss_result_panel.h"
 #include "ui/game_icons.h"
-#include "ui/layout/boss_brick_ids.h"
-#include "ui/layout/boss_result_nodes.h"
+#include "ui/layout/boss_brick_ui_ids.h"
+#include "ui/layout/boss_result_panel_nodes.h"
 #include "ui/layout/main_panel_ids.h"
 #include "ui/localization.h"
 

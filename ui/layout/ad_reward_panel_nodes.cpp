@@ -1,4 +1,4 @@
-#include "ui/layout/ad_reward_nodes.h"
+#include "ui/layout/ad_reward_panel_nodes.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ui/ad_reward_view.h"
+#include "ui/ad_reward_panel_view.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +12,7 @@
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/dialog_view.h"
-#include "ui/layout/ad_reward_nodes.h"
+#include "ui/layout/ad_reward_panel_nodes.h"
 #include "ui/layout/built_panel.h"
 #include "ui/main_panel_layout.h"
 #include "ui/panel_look.h"
@@ -100,19 +100,6 @@ void BuildDialog(engine::Scene& scene, AdRewardPanel& panel) {
 }
 
 }  // namespace
-
-AdRewardPanel& BuildAdRewardPanel(engine::Scene& scene) {
-  engine::Node& node = scene.CreateNode("AdRewardPanel");
-  AdRewardPanel& panel = node.AddComponent<AdRewardPanel>();
-  panel.rootRect = &node.CreateChild("Root");
-  panel.rootRect->SetActive(false);
-  // The offers count down while the dialog is hidden, so they sit beside its root.
-  panel.btnMoney = &node.CreateChild("MoneyOffer").AddComponent<AdRewardBtn>();
-  panel.btnGold = &node.CreateChild("GoldOffer").AddComponent<AdRewardBtn>();
-  panel.btnSkillPoint = &node.CreateChild("SkillPointOffer").AddComponent<AdRewardBtn>();
-  BuildAdRewardView(scene, panel);
-  return panel;
-}
 
 void BuildAdRewardView(engine::Scene& scene, AdRewardPanel& panel) {
   BuildOffers(scene, panel);
