@@ -186,6 +186,30 @@ TEST_P(ButtonPicturesTest, EverySettingsControlShowsAPictureAndTheSoundsFollowsT
             GameIcon(world.ctx, IconPath("system", wasOn ? "Sound" : "Mute")));
 }
 
+// The upgrades panel's rows show their ball's own picture, not a disc of
+// its colour.
+TEST_P(ButtonPicturesTest, EachUpgradeRowShowsItsBallsPicture) {
+  Prefs().SetInt("showBallIndex", 6);
+  for (int kind = 1; kind <= 6; ++kind)
+    Prefs().SetInt("ballCount" + std::to_string(kind), 1);
+  StartOn(10);
+  ASSERT_TRUE(Press("MainPanelCanvas/Root/SystemButton[0]"));
+  world.Advance(0.4);
+  int rows = 0;
+  for (const BallType kind : kShopBallTypes) {
+    const std::string path =
+        "UpgradesCanvas/Root/Card/Row[" + std::to_string(ToInt(kind) - 1) + "]";
+    SCOPED_TRACE(path);
+    const engine::UIImage* picture = Picture(path);
+    ASSERT_NE(picture, nullptr);
+    ++rows;
+    EXPECT_EQ(picture->sprite, GameIcon(world.ctx, BallIconPath(kind)));
+    EXPECT_NE(picture->sprite, nullptr);
+    ExpectPictureBesideItsLabel(path);
+  }
+  EXPECT_EQ(rows, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ButtonPicturesTest,
                          ::testing::Values(engine::PixelSize{540, 960},
                                            engine::PixelSize{1280, 720}),
