@@ -106,6 +106,7 @@ void SettingPanel::UpdateSoundText() {
   const bool on = SoundManager::Instance().SoundOpen();
   soundText.text = UiString(on ? "sound_on" : "sound_off");
   soundBtn.color = SwitchColor(on);
+  soundShownOn = on;
 }
 
 void SettingPanel::UpdateMusicText() {
