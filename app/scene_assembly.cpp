@@ -29,7 +29,6 @@
 #include "shell/privacy/sdk_manager.h"
 #include "shell/store/store_assembly.h"
 #include "ui/ad_reward_panel.h"
-#include "ui/ad_reward_view.h"
 #include "ui/boss_brick_ui.h"
 #include "ui/boss_panel.h"
 #include "ui/boss_result_panel.h"
@@ -40,7 +39,6 @@
 #include "ui/localization.h"
 #include "ui/main_panel.h"
 #include "ui/offline_panel.h"
-#include "ui/offline_panel_view.h"
 #include "ui/panel_notice.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
@@ -85,17 +83,11 @@ void WireBossScreens(const GamePanels& panels, DataManager& store, GamePlayManag
   BossBrickUI& overlay = *panels.bossBrickUI;
   BossResultPanel& result = *panels.bossResultPanel;
   MainPanel& main = *panels.mainPanel;
-  boss.hooks.canStartBossFight = [&field] { return field.CanStartBossFight(); };
-  boss.hooks.showBossBrick = [&field] { field.ShowBossBrick(); };
   store.hooks.bossPanelUpdateCostBar = [&boss] {
     if (boss.IsShow()) boss.UpdateCostBar();
   };
-  main.hooks.exitBossFight = [&field] { field.ExitBossFight(); };
   field.hooks.mainPanelHideLevelText = [&main](bool hide) { main.HideLevelText(hide); };
   overlay.hooks.showExitBossBtn = [&main](bool show) { main.ShowExitBossBtn(show); };
-  overlay.hooks.disableBossSkill = [&field](BossSkillType type) {
-    return field.DisableBossSkill(type);
-  };
   field.hooks.bossFightStarted = [&overlay](const BossBrickData& data) { overlay.Show(data); };
   field.hooks.bossUiUpdateHpBar = [&overlay](const BigNumber& hp) {
     if (overlay.IsShow()) overlay.UpdateHpBar(hp);
@@ -224,13 +216,13 @@ void AssembleGameScene(engine::Scene& scene) {
   AssembleAchievements(scene, game, store, field, *panels.mainPanel, *panels.achievementPanel);
   BuildGamePanelsView(scene, panels);
   // The field offers a reward on the levels it lays out.
-  AdRewardPanel& offers = BuildAdRewardPanel(scene);
+  AdRewardPanel& offers = *panels.adRewardPanel;
   field.hooks.adRewardShowBtn = [&offers] { offers.ShowBtn(); };
   WireAdService(engine::Context::Current(), ui, *panels.mainPanel, *panels.prestigePanel,
                 *panels.bossPanel, offers);
   WireBossScreens(panels, store, field);
   WirePowerUpPanelAds(SDKManagerV2::Instance(), *panels.powerUpPanel);
-  WireOfflinePanel(game, BuildOfflinePanel(scene), SDKManagerV2::Instance());
+  WireOfflinePanel(game, *panels.offlinePanel, SDKManagerV2::Instance());
   AssembleSettingsAndGuide(scene, panels, store, field, SDKManagerV2::Instance());
   // The settings panel's gift button: the gift-code panel, whose accepted
   // codes credit the store.

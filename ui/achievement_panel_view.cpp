@@ -117,16 +117,4 @@ void BuildAchievementPanelView(engine::Scene& scene, AchievementPanel& panel) {
                           built.get());
 }
 
-AchievementPanel* MakeAchievementPanel(engine::Scene& scene) {
-  engine::Node& node = scene.CreateNode("AchievementPanel");
-  AchievementPanel& panel = node.AddComponent<AchievementPanel>();
-  panel.rootRect = &node.CreateChild("Root");
-  panel.rootRect->SetActive(false);
-  for (int i = 0; i < S::kRows; ++i) {
-    panel.itemList.push_back(
-        &panel.rootRect->CreateChild("AchievementItem").AddComponent<AchievementItem>());
-  }
-  return &panel;
-}
-
 }  // namespace pellmire

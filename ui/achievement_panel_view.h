@@ -6,8 +6,6 @@ namespace pellmire {
 
 class AchievementPanel;
 
-// Makes the achievement panel, hidden, with its twelve rows.
-AchievementPanel* MakeAchievementPanel(engine::Scene& scene);
 // Its view: the card, the header and a row for each of the panel's rows.
 void BuildAchievementPanelView(engine::Scene& scene, AchievementPanel& panel);
 

@@ -1,5 +1,6 @@
 #include "ui/boss_panel_view.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -17,8 +18,11 @@
 #include "ui/game_icons.h"
 #include "ui/layout/boss_panel_nodes.h"
 #include "ui/layout/built_panel.h"
+#include "ui/layout/dialog_nodes.h"
+#include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"
 #include "ui/skill_tree.h"
+#include "ui/upgrades_panel_layout.h"
 
 namespace pellmire {
 
@@ -29,6 +33,18 @@ using W = BossPanelWidget;
 
 // The card's height in canvas units, as much as the screen allows.
 constexpr float kCardHeight = 1640;
+
+// The card: a tall one in portrait; a wide one in landscape, where the trees
+// stand beside the fight instead of over it.
+engine::Rect BossCardRect(engine::PixelSize screen) {
+  if (screen.width <= screen.height) return DialogCardRect(screen, kCardHeight);
+  const float s = PanelCanvasScale(screen);
+  const float w = static_cast<float>(screen.width) / s;
+  const float h = static_cast<float>(screen.height) / s;
+  const float cardW = std::min(w - 2 * kDialogScreenMargin, kDialogLandscapeWidth);
+  const float cardH = std::min(h - 2 * kDialogScreenMargin, kCardHeight);
+  return CanvasToScreen(engine::Rect::FromCenter({w / 2, h / 2}, cardW, cardH), s);
+}
 
 int TreePart(int tree, int part) {
   return W::Tree + tree * T::Count + part;
@@ -93,7 +109,13 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
   for (int i = 0; i < kBossTypeCount; ++i) {
     bosses[static_cast<std::size_t>(i)] = GameIcon(ctx, BossIconPath(static_cast<BossType>(i)));
   }
-  SyncCardDialog(view, panel, built, BossPanelNodes(), kCardHeight, [&panel, &b, &ctx, bosses] {
+  const auto place = [built](engine::PixelSize screen) {
+    const engine::Rect card = BossCardRect(screen);
+    built->Place(
+        BossPanelNodes(screen.width > screen.height),
+        [card](int /*slot*/, int /*copy*/) { return card; }, screen, PanelCanvasScale(screen));
+  };
+  SyncPlacedDialog(*view.sync, panel, view.root->GetNode(), place, [&panel, &b, &ctx, bosses] {
     b.ShowText(W::Title, 0, panel.titleText);
     b.ShowText(W::SkillPoint, 0, panel.skillPointText);
     for (int t = 0; t < W::kTrees; ++t) {
@@ -112,7 +134,7 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
     b.ShowText(W::BossLevel, 0, panel.bossLevelText);
     engine::UIImage& nextBoss = b.ImageAt(W::FightBossIcon);
     const auto& picture =
-        bosses[static_cast<std::size_t>(BossTypeOfLevel(DataManager::Instance().curBossLevel))];
+        bosses[static_cast<std::size_t>(BossTypeOfLevel(DataManager::Instance().Bosses().Level()))];
     if (nextBoss.sprite != picture) nextBoss.sprite = picture;
     b.SetShown(W::FightBossIcon, 0, picture != nullptr);
     b.ShowText(W::FightTip, 0, panel.fightBossTipText);

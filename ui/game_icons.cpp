@@ -40,7 +40,7 @@ constexpr std::array<AchievementType, 8> kAchievementTypes = {
     AchievementType::UnlockLasersCount};
 
 // Pictures named by what they stand for rather than by a game enumeration.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kNamedIcons = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 27> kNamedIcons = {{
     {"currencies", "Money"},
     {"currencies", "Gold"},
     {"currencies", "BlackBrick"},
@@ -60,6 +60,14 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 19> kNamedIc
     {"system", "Info"},
     {"system", "Trophy"},
     {"system", "Boss"},
+    {"system", "Upgrade"},
+    {"system", "Music"},
+    {"system", "Trail"},
+    {"system", "Star"},
+    {"system", "Heart"},
+    {"system", "Gift"},
+    {"system", "Trash"},
+    {"system", "Link"},
 }};
 
 constexpr std::string_view kLibraryPrefix = "icons/";

@@ -2,15 +2,20 @@
 
 #include "engine/core/node.h"
 #include "game/state/game_types.h"
+#include "ui/achievement_item.h"
 #include "ui/achievement_panel.h"
-#include "ui/achievement_panel_view.h"
+#include "ui/ad_reward_btn.h"
+#include "ui/ad_reward_panel.h"
 #include "ui/boss_brick_ui.h"
 #include "ui/boss_panel.h"
 #include "ui/boss_result_panel.h"
 #include "ui/language_btn.h"
+#include "ui/layout/achievement_panel_ids.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_info.h"
 #include "ui/main_panel_ball_item.h"
+#include "ui/offline_panel.h"
+#include "ui/panel_node.h"
 #include "ui/power_up_item.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
@@ -27,10 +32,7 @@ namespace {
 // The settings panel with a button for each language of the string tables.
 // Each marks itself while its language is the one in use.
 SettingPanel* MakeSettingPanel(engine::Scene& scene) {
-  engine::Node& node = scene.CreateNode("SettingPanel");
-  SettingPanel& panel = node.AddComponent<SettingPanel>();
-  panel.rootRect = &node.CreateChild("Root");
-  panel.rootRect->SetActive(false);
+  SettingPanel& panel = MakePanel<SettingPanel>(scene, "SettingPanel");
   for (const LanguageId language :
        {LanguageId::Chinese, LanguageId::English, LanguageId::ChineseTraditional}) {
     engine::Node& button =
@@ -44,10 +46,7 @@ SettingPanel* MakeSettingPanel(engine::Scene& scene) {
 }
 
 PowerUpPanel* MakePowerUpPanel(engine::Scene& scene) {
-  engine::Node& node = scene.CreateNode("PowerUpPanel");
-  PowerUpPanel& panel = node.AddComponent<PowerUpPanel>();
-  panel.rootRect = &node.CreateChild("Root");
-  panel.rootRect->SetActive(false);
+  PowerUpPanel& panel = MakePanel<PowerUpPanel>(scene, "PowerUpPanel");
   panel.rootRect->AddComponent<PowerUpPanelFollower>().panel = &panel;
   for (const PowerUpType put : kAllPowerUpTypes) {
     engine::Node& rowNode = panel.rootRect->CreateChild("PowerUpItem " + std::string(Name(put)));
@@ -58,16 +57,34 @@ PowerUpPanel* MakePowerUpPanel(engine::Scene& scene) {
   return &panel;
 }
 
+AchievementPanel* MakeAchievementPanel(engine::Scene& scene) {
+  AchievementPanel& panel = MakePanel<AchievementPanel>(scene, "AchievementPanel");
+  for (int i = 0; i < AchievementPanelSlot::kRows; ++i) {
+    panel.itemList.push_back(
+        &panel.rootRect->CreateChild("AchievementItem").AddComponent<AchievementItem>());
+  }
+  return &panel;
+}
+
+// The reward dialog with its three offer buttons (money, gold, a skill
+// point), hidden.
+AdRewardPanel* MakeAdRewardPanel(engine::Scene& scene) {
+  AdRewardPanel& panel = MakePanel<AdRewardPanel>(scene, "AdRewardPanel");
+  // The offers count down while the dialog is hidden, so they sit beside its root.
+  engine::Node& node = panel.GetNode();
+  panel.btnMoney = &node.CreateChild("MoneyOffer").AddComponent<AdRewardBtn>();
+  panel.btnGold = &node.CreateChild("GoldOffer").AddComponent<AdRewardBtn>();
+  panel.btnSkillPoint = &node.CreateChild("SkillPointOffer").AddComponent<AdRewardBtn>();
+  return &panel;
+}
+
 }  // namespace
 
 GamePanels BuildGamePanels(engine::Scene& scene) {
   GamePanels panels;
 
-  engine::Node& mainNode = scene.CreateNode("MainPanel");
-  MainPanel& main = mainNode.AddComponent<MainPanel>();
+  MainPanel& main = MakePanel<MainPanel>(scene, "MainPanel");
   panels.mainPanel = &main;
-  main.rootRect = &mainNode.CreateChild("Root");
-  main.rootRect->SetActive(false);
   engine::Node& infoNode = main.rootRect->CreateChild("BallInfo");
   panels.ballInfo = &infoNode.AddComponent<MainPanelBallInfo>();
   main.ballInfo = panels.ballInfo;
@@ -81,11 +98,8 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
     main.ballItemList.push_back(&item);
   }
 
-  engine::Node& upNode = scene.CreateNode("UpgradesPanel");
-  UpgradesPanel& upgrades = upNode.AddComponent<UpgradesPanel>();
+  UpgradesPanel& upgrades = MakePanel<UpgradesPanel>(scene, "UpgradesPanel");
   panels.upgradesPanel = &upgrades;
-  upgrades.rootRect = &upNode.CreateChild("Root");
-  upgrades.rootRect->SetActive(false);
   for (const BallType kind : kShopBallTypes) {
     engine::Node& rowNode =
         upgrades.rootRect->CreateChild(std::string("UpgradeItem ") + std::string(Name(kind)));
@@ -103,11 +117,8 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
 
   panels.powerUpPanel = MakePowerUpPanel(scene);
   panels.achievementPanel = MakeAchievementPanel(scene);
-  engine::Node& prestigeNode = scene.CreateNode("PrestigePanel");
-  PrestigePanel& prestige = prestigeNode.AddComponent<PrestigePanel>();
+  PrestigePanel& prestige = MakePanel<PrestigePanel>(scene, "PrestigePanel");
   panels.prestigePanel = &prestige;
-  prestige.rootRect = &prestigeNode.CreateChild("Root");
-  prestige.rootRect->SetActive(false);
   prestige.mainPanel = &main;
   for (const PrestigeType type : kAllPrestigeTypes) {
     engine::Node& rowNode =
@@ -116,23 +127,15 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
     item.panel = &prestige;
     prestige.itemList.push_back(&item);
   }
-  engine::Node& bossNode = scene.CreateNode("BossPanel");
-  BossPanel& boss = bossNode.AddComponent<BossPanel>();
+  BossPanel& boss = MakePanel<BossPanel>(scene, "BossPanel");
   panels.bossPanel = &boss;
-  boss.rootRect = &bossNode.CreateChild("Root");
-  boss.rootRect->SetActive(false);
-  engine::Node& resultNode = scene.CreateNode("BossResultPanel");
-  BossResultPanel& result = resultNode.AddComponent<BossResultPanel>();
+  BossResultPanel& result = MakePanel<BossResultPanel>(scene, "BossResultPanel");
   panels.bossResultPanel = &result;
-  result.rootRect = &resultNode.CreateChild("Root");
-  result.rootRect->SetActive(false);
   boss.resultPanel = &result;
-  engine::Node& overlayNode = scene.CreateNode("BossBrickUI");
-  BossBrickUI& overlay = overlayNode.AddComponent<BossBrickUI>();
-  panels.bossBrickUI = &overlay;
-  overlay.rootRect = &overlayNode.CreateChild("Root");
-  overlay.rootRect->SetActive(false);
+  panels.bossBrickUI = &MakePanel<BossBrickUI>(scene, "BossBrickUI");
   panels.settingPanel = MakeSettingPanel(scene);
+  panels.adRewardPanel = MakeAdRewardPanel(scene);
+  panels.offlinePanel = &MakePanel<OfflinePanel>(scene, "OfflinePanel");
 
   main.upgradesPanel = &upgrades;
   main.powerUpPanel = panels.powerUpPanel;

@@ -36,20 +36,19 @@ std::shared_ptr<const engine::Sprite> ArrowSprite(bool up) {
   arrow.name = up ? "UI/Guide/ArrowUp" : "UI/Guide/ArrowDown";
   arrow.nativeSize = {80, 100};
   arrow.paint = [up](engine::Renderer& r, const engine::Rect& box, engine::Color tint) {
+    const ArrowShape shape = ArrowShape::In(box, up);
     const float cx = box.x + box.width / 2;
-    const float headH = box.height * 0.5f;
     const float tipY = up ? box.y : box.Bottom();
-    const float baseY = up ? box.y + headH : box.Bottom() - headH;
-    const float shaftW = box.width * 0.36f;
-    const engine::Rect shaft{cx - shaftW / 2, up ? baseY : box.y, shaftW, box.height - headH};
+    const float baseY = up ? box.y + shape.headHeight : box.Bottom() - shape.headHeight;
+    const float edge = shape.edge;
     const engine::Color ink = ColorOf(ColorToken::DarkInk, tint.a);
-    const float edge = box.width * 0.06f;
-    r.FillRect(
-        {shaft.x - edge, shaft.y - (up ? 0 : edge), shaft.width + 2 * edge, shaft.height + edge},
-        ink);
+    r.FillRect(shape.shaft, ink);
     r.FillTriangle({box.x - edge, baseY}, {box.Right() + edge, baseY},
                    {cx, tipY + (up ? -edge : edge)}, ink);
-    r.FillRect(shaft, tint);
+    const engine::Rect& withEdge = shape.shaft;
+    r.FillRect(
+        {withEdge.x + edge, withEdge.y + (up ? 0 : edge), shape.shaftWidth, withEdge.height - edge},
+        tint);
     r.FillTriangle({box.x, baseY}, {box.Right(), baseY}, {cx, tipY}, tint);
   };
   return std::make_shared<const engine::Sprite>(std::move(arrow));

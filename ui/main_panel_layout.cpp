@@ -122,12 +122,22 @@ MainPanelLayout MainPanelLayout::For(engine::PixelSize screen) {
     }
     out.exitBossButton = {out.playArea.Right() - 250, out.playArea.y + 10, 240, 80};
   }
-  // The banner stands at the top of the field, just below the top texts: late
-  // in the game it is up almost all the time, and in the field's upper third
-  // it hid the bricks the balls were breaking.
+  // Portrait: the banner stands at the top of the field, just below the top
+  // texts: late in the game it is up almost all the time, and in the field's
+  // upper third it hid the bricks the balls were breaking. Landscape has room
+  // beside the field: the banner stands in the left column between the
+  // power-up badges and the system buttons, so no brick is ever under it.
   const float bannerHeight = 104;
-  out.banner = {out.playArea.Center().x - std::min(out.playArea.width - 40, 900.0f) / 2,
-                out.playArea.y + 14, std::min(out.playArea.width - 40, 900.0f), bannerHeight};
+  if (!out.landscape) {
+    out.banner = {out.playArea.Center().x - std::min(out.playArea.width - 40, 900.0f) / 2,
+                  out.playArea.y + 14, std::min(out.playArea.width - 40, 900.0f), bannerHeight};
+  } else {
+    const float badgesBottom = out.powerUpBadges.back().Bottom();
+    const float top = badgesBottom + kGap;
+    const float room = out.systemButtonArea.y - kGap - top;
+    out.banner = {kMargin, top + std::max(0.0f, room - bannerHeight) / 2,
+                  out.playArea.x - 2 * kMargin, std::min(room, bannerHeight)};
+  }
 
   // Canvas units to screen pixels.
   for (engine::Rect* r :

@@ -79,6 +79,15 @@ std::array<const PanelButton*, kSystemButtons> SystemButtons(const MainPanel& pa
           &panel.prestigeBtn, &panel.bossBtn,     &panel.settingBtn};
 }
 
+// The pictures of the system buttons, in SystemButtons' order: what each
+// panel is about (upgrades, the power-ups' charges, the trophies, the black
+// bricks a prestige is paid in, the bosses, the settings).
+std::array<std::string, kSystemButtons> SystemButtonIconPaths() {
+  return {IconPath("system", "Upgrade"), IconPath("currencies", "PowerUpCharge"),
+          IconPath("system", "Trophy"),  IconPath("currencies", "BlackBrick"),
+          IconPath("system", "Boss"),    IconPath("system", "Settings")};
+}
+
 // A new label (the language changed) or a new scale: the buttons take the
 // widths their labels need. True when they were measured again.
 bool MeasureSystemButtonLabels(MainView& view, MainPanel& panel, engine::WidgetSystem& widgets) {
@@ -268,9 +277,14 @@ void BuildMainPanelView(engine::Scene& scene, MainPanel& panel) {
     button.onPressExit = [item] { item->onPressExit.Invoke(); };
   }
   const auto models = SystemButtons(panel);
+  const auto iconPaths = SystemButtonIconPaths();
   for (int i = 0; i < kSystemButtons; ++i) {
     const PanelButton* model = models[static_cast<std::size_t>(i)];
     b.ButtonAt(W::SystemButton, i).onClick.AddListener([model] { model->Click(); });
+    // A button without its picture shows its name alone, never a plain square.
+    engine::UIImage& icon = b.ImageAt(W::SystemButtonIcon, i);
+    icon.sprite = GameIcon(iconCtx, iconPaths[static_cast<std::size_t>(i)]);
+    SetActive(icon.GetNode(), icon.sprite != nullptr);
   }
   b.ButtonAt(W::ExitBoss).onClick.AddListener([&panel] { panel.exitBossBtn.Click(); });
 

@@ -18,6 +18,8 @@ namespace {
 
 using W = OfflinePanelWidget;
 
+}  // namespace
+
 void BuildOfflinePanelView(engine::Scene& scene, OfflinePanel& panel) {
   const ViewCanvas canvas = MakeViewCanvas(scene, "OfflineCanvas");
   auto built = std::make_shared<layout::BuiltPanel>(*canvas.root, OfflinePanelNodes());
@@ -35,17 +37,6 @@ void BuildOfflinePanelView(engine::Scene& scene, OfflinePanel& panel) {
     b.ShowButton(W::Get, W::GetLabel, 0, panel.getBtn);
   });
   PanelRegistry::Register(*canvas.canvas, "Offline", canvas.root->GetNode(), &panel, built.get());
-}
-
-}  // namespace
-
-OfflinePanel& BuildOfflinePanel(engine::Scene& scene) {
-  engine::Node& node = scene.CreateNode("OfflinePanel");
-  OfflinePanel& panel = node.AddComponent<OfflinePanel>();
-  panel.rootRect = &node.CreateChild("Root");
-  panel.rootRect->SetActive(false);
-  BuildOfflinePanelView(scene, panel);
-  return panel;
 }
 
 }  // namespace pellmire

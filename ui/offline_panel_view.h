@@ -6,7 +6,8 @@ namespace pellmire {
 
 class OfflinePanel;
 
-// Makes the offline earnings panel, hidden, with its view.
-OfflinePanel& BuildOfflinePanel(engine::Scene& scene);
+// The offline earnings dialog's widgets from its layout table: presses go
+// to the panel's click paths, shown values are carried over once a frame.
+void BuildOfflinePanelView(engine::Scene& scene, OfflinePanel& panel);
 
 }  // namespace pellmire

@@ -31,6 +31,8 @@ class SettingPanel : public BasePanelUI {
       moreText, wipeAllText, ysText, yhText, giftText;
   PanelText titleText;
   PanelText gameNameText;
+  // Whether the sound switch shows as on: its picture is a speaker or a muted one.
+  bool soundShownOn = true;
   // One per offered language, under the panel's root so that they follow
   // the language only while the panel shows.
   std::vector<LanguageBtn*> languageBtns;

@@ -10,11 +10,13 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/sprite.h"
 #include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
 #include "ui/ball_icon_color.h"
 #include "ui/dialog_view.h"
+#include "ui/game_icons.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/upgrades_panel_nodes.h"
 #include "ui/main_panel_layout.h"
@@ -50,6 +52,8 @@ struct UpgradesView {
   std::array<std::string, kRows> shownName;
   std::array<std::string, kRows> shownCount;
   std::array<PanelText, kRows> nameWithCount;
+  // The balls' pictures by kind, found once so that a frame only compares pointers.
+  std::array<std::shared_ptr<const engine::Sprite>, ToInt(BallType::SnowBall) + 1> ballIcons;
 };
 
 void BindUpgrade(const layout::BuiltPanel& b, int first, int copy, UpgradePanelAttItem& item) {
@@ -68,7 +72,10 @@ void ShowUpgrade(const layout::BuiltPanel& b, int first, int copy,
 void ShowRow(UpgradesView& view, int i, const UpgradePanelItem& item) {
   const layout::BuiltPanel& b = view.built;
   const auto k = static_cast<std::size_t>(i);
-  b.ImageAt(W::RowIcon, i).color = BallIconColor(item.ballIcon);
+  engine::UIImage& icon = b.ImageAt(W::RowIcon, i);
+  const auto& picture = view.ballIcons[static_cast<std::size_t>(ToInt(item.ballIcon))];
+  if (icon.sprite != picture) icon.sprite = picture;
+  icon.color = picture != nullptr ? engine::Color{1, 1, 1, 1} : BallIconColor(item.ballIcon);
   if (view.shownName[k] != item.ballNameText.text ||
       view.shownCount[k] != item.ballCountText.text) {
     view.shownName[k] = item.ballNameText.text;
@@ -91,6 +98,10 @@ void BuildUpgradesPanelView(engine::Scene& scene, UpgradesPanel& panel) {
   b.ButtonAt(W::Close).onClick.AddListener([&panel] { panel.btnClose.Click(); });
   b.ButtonAt(W::Backdrop).onClick.AddListener([&panel] { panel.bgClose.Click(); });
   panel.popTarget = &b.NodeAt(W::Card);
+  for (const BallType kind : kShopBallTypes) {
+    view->ballIcons[static_cast<std::size_t>(ToInt(kind))] =
+        GameIcon(engine::Context::Current(), BallIconPath(kind));
+  }
   for (int i = 0; i < kRows && i < static_cast<int>(panel.ballsUpgradeItems.size()); ++i) {
     UpgradePanelItem* item = panel.ballsUpgradeItems[static_cast<std::size_t>(i)];
     BindUpgrade(b, W::SecondStat, i, *item->att1);

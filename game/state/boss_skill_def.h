@@ -27,7 +27,7 @@ struct BossSkillDisablePrice {
 };
 
 // Everything that sets one skill type apart from what it does on the
-// field: a new skill is one row here and one in game/field/boss_skill_actions.
+// field: a new skill is one row here and one in game/field/boss_skill_effects.cpp.
 struct BossSkillDef {
   BossSkillType type = BossSkillType::RestoresHp;
   BossSkillTimeType timeType = BossSkillTimeType::Once;

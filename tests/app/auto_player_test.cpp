@@ -24,11 +24,11 @@ TEST_F(AutoPlayerTest, FromAFreshSaveItBuysBallsAndUpgradesAndClimbsLevels) {
   Start();
   AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
   world.Advance(600);
-  EXPECT_GT(player.taps, 0);
-  EXPECT_GE(player.ballsBought, 5);
-  EXPECT_GE(player.upgradesBought, 1);
+  EXPECT_GT(player.buying.taps, 0);
+  EXPECT_GE(player.buying.ballsBought, 5);
+  EXPECT_GE(player.buying.upgradesBought, 1);
   EXPECT_EQ(Store().totalBallCount, static_cast<int>(Field().ballList.size()));
-  EXPECT_EQ(Store().totalBallCount, player.ballsBought - player.ballsRemoved);
+  EXPECT_EQ(Store().totalBallCount, player.buying.ballsBought - player.buying.ballsRemoved);
   EXPECT_GT(Store().curLevel, 10);
   EXPECT_GT(Store().showBallIndex, 1);  // it went beyond the first kind
   // It presses only what it can pay for, and leaves the upgrades panel closed.
@@ -68,7 +68,7 @@ TEST_F(AutoPlayerTest, WithTheFieldFullItMakesRoomForAKindItHasNoneOf) {
   SetMoney(1e6);
   AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
   world.Advance(0.3);
-  EXPECT_EQ(player.ballsRemoved, 1);
+  EXPECT_EQ(player.buying.ballsRemoved, 1);
   EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 19);
   EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);
   EXPECT_EQ(Store().totalBallCount, 30);
@@ -92,18 +92,18 @@ TEST_F(AutoPlayerTest, ItTakesThePowerUpOffersAndUsesItsCharges) {
   AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
   world.Advance(75);
   // The first press finds no video loaded yet and is pressed again later.
-  EXPECT_GE(player.powerUpOffersTaken, 2);
-  EXPECT_TRUE(Store().powerUpAddDur);
-  EXPECT_TRUE(Store().demonCoreDamageX2);
-  EXPECT_EQ(player.powerUpsUsed, 3);
-  EXPECT_EQ(Store().powerUpsCount, 0);
+  EXPECT_GE(player.powerUps.powerUpOffersTaken, 2);
+  EXPECT_TRUE(Store().PowerUps().AddedDuration());
+  EXPECT_TRUE(Store().PowerUps().DemonCoreX2());
+  EXPECT_EQ(player.powerUps.powerUpsUsed, 3);
+  EXPECT_EQ(Store().PowerUps().Charges(), 0);
   int used = 0;
   for (const PowerUpType put : kAllPowerUpTypes)
     used += Store().GetPowerUpState(put) > 0 ? 1 : 0;
   EXPECT_EQ(used, 3);
   EXPECT_FALSE(world.ctx.FindObjectOfType<PowerUpPanel>()->IsShow());
   EXPECT_EQ(player.Report()["powerUpsUsed"], 3);
-  EXPECT_EQ(player.Report()["powerUpOffersTaken"], player.powerUpOffersTaken);
+  EXPECT_EQ(player.Report()["powerUpOffersTaken"], player.powerUps.powerUpOffersTaken);
 }
 
 // Without an ad to be had the offers never pay; the charges are used anyway.
@@ -113,9 +113,9 @@ TEST_F(AutoPlayerTest, AnOfferThatNeverPaysDoesNotKeepTheChargesIdle) {
   Start();
   AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
   world.Advance(45);
-  EXPECT_FALSE(Store().powerUpAddDur);
-  EXPECT_EQ(player.powerUpsUsed, 2);
-  EXPECT_EQ(Store().powerUpsCount, 0);
+  EXPECT_FALSE(Store().PowerUps().AddedDuration());
+  EXPECT_EQ(player.powerUps.powerUpsUsed, 2);
+  EXPECT_EQ(Store().PowerUps().Charges(), 0);
 }
 
 }  // namespace
@@ -172,21 +172,21 @@ TEST_F(AutoPlayerTest, ItClaimsAtLevel100WithTheVideoOrPlainAndSpendsTheGold) {
     other.Advance(300);
     const DataManager& store = DataManager::Instance();
     ASSERT_EQ(store.prestigeCount, 1);
-    EXPECT_EQ(player.prestigeClaims, 1);
-    EXPECT_EQ(player.prestigeClaimsWithVideo, c.video ? 1 : 0);
-    EXPECT_GE(player.prestigeGoldClaimed, 5);
-    EXPECT_GE(player.prestigeUpgradesBought, 1);
-    EXPECT_EQ(PrestigeLevels(store), player.prestigeUpgradesBought);
+    EXPECT_EQ(player.prestige.prestigeClaims, 1);
+    EXPECT_EQ(player.prestige.prestigeClaimsWithVideo, c.video ? 1 : 0);
+    EXPECT_GE(player.prestige.prestigeGoldClaimed, 5);
+    EXPECT_GE(player.prestige.prestigeUpgradesBought, 1);
+    EXPECT_EQ(PrestigeLevels(store), player.prestige.prestigeUpgradesBought);
     // The gold offers above level 100 pay spendable gold besides the claim.
     const int offerGold = other.ctx.FindObjectOfType<AdRewardPanel>()->counts.goldGiven;
-    EXPECT_EQ(store.canUseGoldCount + 5 * player.prestigeUpgradesBought,
-              player.prestigeGoldClaimed + offerGold)
+    EXPECT_EQ(store.canUseGoldCount + 5 * player.prestige.prestigeUpgradesBought,
+              player.prestige.prestigeGoldClaimed + offerGold)
         << "the first level of every row costs 5";
     EXPECT_LT(store.canUseGoldCount, 5) << "gold left for a row it could pay for";
     EXPECT_FALSE(other.ctx.FindObjectOfType<PrestigePanel>()->IsShow());
     EXPECT_EQ(PanelNotice::Instance().refusalCount, refusals);
     EXPECT_EQ(player.Report()["prestigeClaims"], 1);
-    EXPECT_EQ(player.Report()["prestigeUpgradesBought"], player.prestigeUpgradesBought);
+    EXPECT_EQ(player.Report()["prestigeUpgradesBought"], player.prestige.prestigeUpgradesBought);
   }
 }
 
@@ -202,7 +202,8 @@ TEST_F(AutoPlayerTest, ItLeavesTheClaimUntilItIsWorthIt) {
   };
   // The field of these saves earns no gold: once a window of samples is
   // taken, the run has slowed down.
-  constexpr double kWindow = AutoPlayer::kClaimWindowSeconds + 2 * AutoPlayer::kGoldSampleSeconds;
+  constexpr double kWindow =
+      PrestigeStrategy::kClaimWindowSeconds + 2 * PrestigeStrategy::kGoldSampleSeconds;
   const Case cases[] = {
       {60, 9, 0, kWindow, false},   // below level 100
       {150, 4, 0, kWindow, false},  // too little gold
@@ -229,7 +230,7 @@ TEST_F(AutoPlayerTest, ItLeavesTheClaimUntilItIsWorthIt) {
         other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
     other.Advance(c.seconds);
     EXPECT_EQ(DataManager::Instance().prestigeCount, c.claims ? 1 : 0);
-    EXPECT_EQ(player.prestigeClaims, c.claims ? 1 : 0);
+    EXPECT_EQ(player.prestige.prestigeClaims, c.claims ? 1 : 0);
   }
 }
 
@@ -273,9 +274,9 @@ TEST_F(AutoPlayerTest, ItClaimsWhenTheClaimAtLeastDoublesTheGoldHeldInPrestige) 
     other.Advance(0.2);
     AutoPlayer& player =
         other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
-    other.Advance(AutoPlayer::kGoldSampleSeconds);
+    other.Advance(PrestigeStrategy::kGoldSampleSeconds);
     EXPECT_EQ(DataManager::Instance().prestigeCount, c.claims ? 1 : 0);
-    EXPECT_EQ(player.prestigeClaims, c.claims ? 1 : 0);
+    EXPECT_EQ(player.prestige.prestigeClaims, c.claims ? 1 : 0);
   }
 }
 

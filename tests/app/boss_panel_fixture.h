@@ -51,7 +51,7 @@ class BossPanelTest : public ::testing::Test {
     saveStrings.clear();
     LocalizationConfig::Of(world->ctx).commandLineLanguage = LanguageId::English;
     AdSettings::Of(world->ctx).build.TopOn = true;
-    engine::WidgetSystem::Of(world->ctx).SetScreenSize({1080, 1920});
+    engine::WidgetSystem::Of(world->ctx).SetScreenSize(screen);
     world->ctx.RegisterScene(kGameSceneName, AssembleGameScene);
     world->ctx.LoadScene(kGameSceneName);
     Advance(0.5);
@@ -97,6 +97,7 @@ class BossPanelTest : public ::testing::Test {
   }
 
   std::unique_ptr<testing_support::TestWorld> world;
+  engine::PixelSize screen{1080, 1920};  // the next launch's
   std::vector<std::pair<std::string, int>> saveInts;
   std::vector<std::pair<std::string, std::string>> saveStrings;
   MainPanel* main = nullptr;

@@ -3,6 +3,10 @@
 // restart keeps.
 #include "tests/app/boss_panel_fixture.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
@@ -189,6 +193,65 @@ TEST_F(BossPanelTest, TilesShowTheSkillsPictureNameAndWhetherItIsLearnedNextOrLo
   EXPECT_EQ(mark(1, 3), nullptr) << "the skill after it is next now";
   EXPECT_EQ(edge(1, 3), gold);
   EXPECT_EQ(mark(1, 4), lock);
+}
+
+// On a landscape phone the tiles stay readable: the skill's picture and the
+// check or lock are large enough to tell apart at a glance, inside the tile
+// and clear of its texts; a finger on a picture selects that skill.
+TEST_F(BossPanelTest, OnALandscapeScreenTheTilesPicturesAndMarksAreLargeEnoughToRead) {
+  constexpr float kLeastPicture = 32;  // px: the pictures are drawn to read at 32 px
+  constexpr float kLeastMark = 16;     // px
+  Save("reach101", 1);
+  Save("skillPointCount", 2);
+  Save("isGetSkill11", 1);
+  screen = {1280, 720};
+  Launch();
+  OpenPanel();
+  engine::WidgetSystem::Of(world->ctx).UpdateLayout();
+  const layout::BuiltPanel& b = Built(boss);
+  const auto drawnText = [&](int id) {
+    engine::Text& text = b.TextAt(id);
+    const engine::Rect box = text.GetRect().ScreenRect();
+    const float toScreen = box.width / (text.GetRect().Size().x * text.GetRect().CanvasScale());
+    std::vector<engine::Rect> lines;
+    for (const engine::LaidOutLine& line : text.CurrentLayout().lines) {
+      lines.push_back({box.x + line.left * toScreen, box.y + line.top * toScreen,
+                       line.width * toScreen, line.height * toScreen});
+    }
+    return lines;
+  };
+  const auto overlaps = [](const engine::Rect& a, const engine::Rect& c) {
+    const engine::Rect both = a.Intersect(c);
+    return both.width > 1 && both.height > 1;
+  };
+  for (int treeId = 1; treeId <= W::kTrees; ++treeId) {
+    for (int id = 1; id <= T::kItems; ++id) {
+      SCOPED_TRACE("skill " + std::to_string(treeId) + "-" + std::to_string(id));
+      const int button = SkillButton(treeId, id);
+      const engine::Rect tile = b.RectAt(button).ScreenRect();
+      const engine::Rect picture = b.RectAt(button + T::ItemIcon).ScreenRect();
+      EXPECT_GE(std::min(picture.width, picture.height), kLeastPicture);
+      EXPECT_TRUE(tile.Intersect(picture) == picture) << "the picture leaves its tile";
+      std::vector<engine::Rect> texts = drawnText(button + T::ItemName);
+      for (const engine::Rect& line : drawnText(button + T::ItemCost))
+        texts.push_back(line);
+      for (const engine::Rect& line : texts)
+        EXPECT_FALSE(overlaps(line, picture)) << "the picture covers a text";
+      if (!b.NodeAt(button + T::ItemMark).ActiveInHierarchy()) continue;
+      const engine::Rect mark = b.RectAt(button + T::ItemMark).ScreenRect();
+      EXPECT_GE(std::min(mark.width, mark.height), kLeastMark);
+      EXPECT_TRUE(tile.Intersect(mark) == mark) << "the mark leaves its tile";
+      for (const engine::Rect& line : texts)
+        EXPECT_FALSE(overlaps(line, mark)) << "the mark covers a text";
+    }
+  }
+  // A finger on the picture of skill 3-1 selects it: its text shows.
+  Press(b.RectAt(SkillButton(3, 1) + T::ItemIcon).ScreenRect().Center());
+  Advance(0.1);
+  const std::string described = b.TextAt(W::SkillDesc).text;
+  Press(b.RectAt(SkillButton(1, 1) + T::ItemIcon).ScreenRect().Center());
+  Advance(0.1);
+  EXPECT_NE(b.TextAt(W::SkillDesc).text, described) << "a press on a tile's picture missed it";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -219,6 +222,63 @@ TEST(FieldNumbers, EveryHitPointNumberFitsItsBrickAtAnyLevelAndScreen) {
       }
     }
     EXPECT_EQ(numbered, field.IsGoldLevel() ? 1 : 100);
+  }
+}
+
+// Late in the game most bricks show the short form; drawn each at the
+// largest size its own text fits, "5.4M" stood out larger than its
+// neighbour "4.99M" and the field looked uneven. All short forms of a frame
+// share one size.
+TEST(FieldNumbers, TheShortFormsOfAFrameShareOneSize) {
+  struct Case {
+    int level;
+    engine::PixelSize screen;
+  };
+  for (const Case& c : {Case{9001, {1280, 720}}, Case{9001, {540, 960}}, Case{59001, {540, 960}},
+                        Case{59001, {1280, 720}}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + " on " + std::to_string(c.screen.width) +
+                 "x" + std::to_string(c.screen.height));
+    testing_support::TestWorld world;
+    LocalizationConfig::Of(world.ctx).commandLineLanguage = LanguageId::English;
+    world.prefs->SetInt("gameLevel", c.level);
+    world.prefs->SetInt("prestigeC", 1);
+    world.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
+    world.ctx.LoadScene(kGameSceneName);
+    world.Advance(0.2);
+    FitGameToScreen(world.ctx, c.screen);
+    // Hits leave some bricks at round figures, whose short forms are short.
+    const std::int64_t leftOver[] = {2000000, 3400000, 1230000, 40000};
+    std::size_t hit = 0;
+    for (Brick* brick : GamePlayManager::Instance().bricksList) {
+      if (hit == std::size(leftOver)) break;
+      if (brick->IsHide() || brick->hp <= leftOver[hit]) continue;
+      brick->ReceiveDamage(brick->hp - leftOver[hit], Brick::DamagePayment::BrickPays, nullptr);
+      ASSERT_EQ(brick->hp, leftOver[hit]);
+      ++hit;
+    }
+    ASSERT_EQ(hit, std::size(leftOver));
+    testing_support::TextRecordingRenderer renderer(c.screen);
+    FieldView view;
+    renderer.BeginFrame(FieldView::kBackground);
+    view.Draw(renderer, GameCamera::Instance().WorldCamera());
+    renderer.EndFrame();
+    std::set<float> sizes;
+    std::string smallest, largest;
+    int shortForms = 0;
+    for (const auto& drawn : renderer.Texts()) {
+      if (drawn.text.empty() || std::string("KMBT").find(drawn.text.back()) == std::string::npos)
+        continue;
+      if (!std::all_of(drawn.text.begin(), drawn.text.end() - 1,
+                       [](char ch) { return std::isdigit(ch) != 0 || ch == '.'; }))
+        continue;
+      ++shortForms;
+      if (sizes.empty() || drawn.style.pixelSize < *sizes.begin()) smallest = drawn.text;
+      if (sizes.empty() || drawn.style.pixelSize > *sizes.rbegin()) largest = drawn.text;
+      sizes.insert(drawn.style.pixelSize);
+    }
+    ASSERT_GT(shortForms, 10) << "the level shows short forms";
+    EXPECT_EQ(sizes.size(), 1U) << "from '" << smallest << "' at " << *sizes.begin() << " px to '"
+                                << largest << "' at " << *sizes.rbegin() << " px";
   }
 }
 

@@ -15,6 +15,7 @@
 #include "game/field/view/game_camera.h"
 #include "tests/app/offer_fixture.h"
 #include "tests/support/pointer_press.h"
+#include "ui/guide_layout.h"
 #include "ui/guide_manager.h"
 
 namespace pellmire {
@@ -193,8 +194,9 @@ TEST_F(GuideTest, OnlyTheNamedButtonHidesAStepAndANewStepReplacesTheShownOne) {
   EXPECT_FALSE(PointerShown());
 }
 
-// A step's bubble stands clear of the ball shop's prices: the player reads
-// both, and buys past it. Each button's step, on both screens.
+// A step's bubble and arrow stand clear of the ball shop's prices: the
+// player reads them all, and buys past them. Each button's step, on both
+// screens.
 class GuideBubble : public GuideTest, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(GuideBubble, TheBubbleLeavesEveryBallPriceInSight) {
@@ -213,6 +215,11 @@ TEST_P(GuideBubble, TheBubbleLeavesEveryBallPriceInSight) {
     ASSERT_TRUE(PointerShown());
     const engine::Rect bubble =
         GuideNode("GuideCanvas/Root/Bubble")->GetComponent<engine::RectTransform>()->ScreenRect();
+    // The arrow as it is painted: its shaft and its head, ink edges included.
+    const engine::Rect arrowBox =
+        GuideNode(kArrowPath)->GetComponent<engine::RectTransform>()->ScreenRect();
+    const bool up = arrowBox.Center().y > ButtonRect(panel->*c.button).Center().y;
+    const ArrowShape arrow = ArrowShape::In(arrowBox, up);
     int prices = 0;
     for (int row = 0; row < 6; ++row) {
       const engine::Node* price =
@@ -224,6 +231,12 @@ TEST_P(GuideBubble, TheBubbleLeavesEveryBallPriceInSight) {
       EXPECT_TRUE(bubble.Intersect(r).Empty())
           << "the bubble at y " << bubble.y << ".." << bubble.Bottom()
           << " covers the price of row " << row << " at y " << r.y << ".." << r.Bottom();
+      for (const engine::Rect& part : {arrow.shaft, arrow.head}) {
+        EXPECT_TRUE(part.Intersect(r).Empty())
+            << "the arrow's part at x " << part.x << ".." << part.Right() << ", y " << part.y
+            << ".." << part.Bottom() << " covers the price of row " << row << " at x " << r.x
+            << ".." << r.Right() << ", y " << r.y << ".." << r.Bottom();
+      }
     }
     EXPECT_EQ(prices, 6);
     EXPECT_TRUE(ButtonRect(panel->*c.button).Contains(ArrowTip())) << "it still points at it";

@@ -2,6 +2,8 @@
 // system buttons, the banner, the popup and the play area it lays out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -9,6 +11,8 @@
 
 #include "app/screen_fit.h"
 #include "engine/graphics/screen.h"
+#include "engine/widgets/rect_transform.h"
+#include "engine/widgets/widget_system.h"
 #include "framework/uconst.h"
 #include "game/field/base_ball.h"
 #include "game/field/brick.h"
@@ -21,6 +25,9 @@
 #include "tests/support/clear_level.h"
 #include "ui/achievement_panel.h"
 #include "ui/boss_panel.h"
+#include "ui/layout/built_panel.h"
+#include "ui/layout/main_panel_ids.h"
+#include "ui/panel_registry.h"
 #include "ui/power_up_panel.h"
 #include "ui/prestige_panel.h"
 
@@ -516,23 +523,6 @@ TEST_F(MainPanelTest, RunningPowerUpsShowTheirBadgesWithTheSecondsLeft) {
 namespace pellmire {
 namespace {
 
-TEST_F(MainPanelTest, AClaimGivesBackTheKeptBallAndTheBallsOfTheRetainSkills) {
-  Start();
-  GameManager::Instance().prestigeAdType = PrestigeAdType::KeepABall;
-  Field().randomTempBallData = Store().GetTempBallData(BallType::SNIPER);
-  Store().Retain2BallAfterClaimDic[BallType::PLASMA] = true;
-  const BigNumber sniperPrice = Store().GetTempBallData(BallType::SNIPER)->newBallCost;
-
-  panel->PrestigeClaim();
-
-  EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);
-  EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 2);
-  EXPECT_EQ(Field().ballList.size(), 3U);
-  EXPECT_EQ(panel->totalBallCount.text, "BALLS\n3/30");
-  EXPECT_GT(Store().GetTempBallData(BallType::SNIPER)->newBallCost, sniperPrice);
-  EXPECT_EQ(Row(BallType::PLASMA).countText.text, "2");
-}
-
 TEST_F(MainPanelTest, APlainClaimGivesNoBallBack) {
   Start();
   Field().randomTempBallData = Store().GetTempBallData(BallType::SNIPER);
@@ -540,6 +530,57 @@ TEST_F(MainPanelTest, APlainClaimGivesNoBallBack) {
   EXPECT_TRUE(Field().ballList.empty());
   EXPECT_EQ(panel->totalBallCount.text, "BALLS\n0/30");
 }
+
+// The level-complete banner stands clear of the field's top row of cells,
+// where new bricks stand, on landscape screens of three shapes: it covered
+// the whole top row while it was up, and late in the game it is up almost
+// all the time.
+class BannerPlaceTest : public PanelTest,
+                        public ::testing::WithParamInterface<engine::PixelSize> {};
+
+TEST_P(BannerPlaceTest, TheLevelBannerLeavesTheFieldsTopRowOfBricksInSight) {
+  Prefs().SetInt("prestigeLevel0", 2);  // a level's bonus, so that a banner tells it
+  Prefs().SetInt("gameLevel", 57);
+  engine::WidgetSystem::Of(world.ctx).SetScreenSize(GetParam());
+  Start();
+  testing_support::ClearLevel(Field());
+  world.Advance(0.1);
+  ASSERT_TRUE(panel->levelCompleteRewardShown);
+  engine::WidgetSystem::Of(world.ctx).UpdateLayout();
+  const layout::BuiltPanel* built = nullptr;
+  for (const RegisteredPanel& entry : PanelRegistry::Of(world.ctx).Panels()) {
+    if (entry.name == "MainPanel") built = entry.built;
+  }
+  ASSERT_NE(built, nullptr);
+  ASSERT_TRUE(built->NodeAt(MainPanelWidget::Banner).ActiveInHierarchy());
+  const engine::Rect banner = built->RectAt(MainPanelWidget::Banner).ScreenRect();
+  EXPECT_GT(banner.width, 0);
+  const engine::Camera2D& camera = GameCamera::Instance().WorldCamera();
+  const FieldGeometry& g = Field().geometry;
+  int topRow = 0;
+  for (const engine::Vec3& cell : Field().cellPosList) {
+    if (cell.y < g.topLeft.y - g.cellHeight) continue;  // below the top row
+    ++topRow;
+    const engine::Vec2 a =
+        camera.WorldToScreen({cell.x - g.cellWidth / 2, cell.y + g.cellHeight / 2});
+    const engine::Vec2 b =
+        camera.WorldToScreen({cell.x + g.cellWidth / 2, cell.y - g.cellHeight / 2});
+    const engine::Rect drawn{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
+                             std::abs(b.y - a.y)};
+    const engine::Rect both = drawn.Intersect(banner);
+    EXPECT_FALSE(both.width > 1 && both.height > 1)
+        << "the banner covers the top row's cell at x " << drawn.x << " y " << drawn.y;
+  }
+  EXPECT_EQ(topRow, 15);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, BannerPlaceTest,
+    ::testing::Values(engine::PixelSize{1280, 720}, engine::PixelSize{960, 540},
+                      engine::PixelSize{1024, 768}, engine::PixelSize{2400, 1080}),
+    [](const auto& info) {
+      return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+    });
 
 }  // namespace
 }  // namespace pellmire

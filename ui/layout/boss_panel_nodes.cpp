@@ -115,10 +115,42 @@ constexpr auto kBossPanel =
 static_assert(kBossPanel.size() == W::Count);
 static_assert(layout::ValidTable(kBossPanel));
 
+// Landscape: a wide card with the six trees over its whole height on the
+// left and the selected skill and the fight on the right. On the portrait
+// card squeezed into a landscape screen's height the tiles came out about
+// 90 x 45 px, their pictures about 20 px and the marks about 8 px.
+constexpr Box LandscapeTreeBox(int tree) {
+  const float left = 0.012f + 0.0975f * static_cast<float>(tree);
+  return Part(left, 0.07f, left + 0.093f, 1);
+}
+
+constexpr std::array<LayoutNode, W::Count> Landscape() {
+  std::array<LayoutNode, W::Count> t = kBossPanel;
+  t[W::SkillPoint].box = Part(0.012f, 0, 0.59f, 0.06f);
+  for (int tree = 0; tree < W::kTrees; ++tree) {
+    const int first = W::Tree + tree * T::Count;
+    t[static_cast<std::size_t>(first + T::Group)].box = LandscapeTreeBox(tree);
+    // The check or the lock as a badge at the picture's corner, large
+    // enough to read at a glance on the taller tiles.
+    for (int i = 0; i < T::kItems; ++i) {
+      const auto mark = static_cast<std::size_t>(first + T::Item + T::kItemParts * i + T::ItemMark);
+      t[mark].box = Part(0.57f, 0.34f, 0.95f, 0.64f);
+    }
+  }
+  t[W::SkillDesc].box = Part(0.61f, 0.02f, 0.98f, 0.30f);
+  t[W::CostText].box = Part(0.61f, 0.32f, 0.79f, 0.41f);
+  t[W::BuyButton].box = Part(0.80f, 0.32f, 0.98f, 0.41f);
+  t[W::FightRow].box = Part(0.60f, 0.45f, 0.985f, 0.985f);
+  return t;
+}
+constexpr auto kBossPanelLandscape = Landscape();
+static_assert(layout::ValidTable(kBossPanelLandscape));
+static_assert(layout::SameWidgets(kBossPanel, kBossPanelLandscape));
+
 }  // namespace
 
-layout::Table BossPanelNodes() {
-  return kBossPanel;
+layout::Table BossPanelNodes(bool landscape) {
+  return landscape ? layout::Table(kBossPanelLandscape) : layout::Table(kBossPanel);
 }
 
 }  // namespace pellmire

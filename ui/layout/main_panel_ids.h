@@ -40,6 +40,7 @@ struct MainPanelWidget {
     RowPrice,
     SystemButton,
     SystemButtonLabel,
+    SystemButtonIcon,  // after the label: the label stays the button's first child
     ExitBoss,
     ExitBossLabel,
     Banner,

@@ -59,11 +59,17 @@ constexpr std::array<LayoutNode, W::Count> kPortrait = {{
     {.id = W::RowPrice, .name = "Price", .parent = W::RowPriceBack, .kind = NodeKind::Number,
      .box = Part(0.05f, 0.08f, 0.95f, 0.92f), .color = ColorToken::Text, .fontSize = 30},
 
-    // The buttons that open the other panels.
+    // The buttons that open the other panels: the panel's picture over its
+    // name, so that the row reads at a glance and the word stays for clarity.
     {.id = W::SystemButton, .name = "SystemButton", .slot = S::SystemButton,
      .kind = NodeKind::Button, .color = ColorToken::ButtonNavy, .radius = 18},
     {.id = W::SystemButtonLabel, .name = "Label", .parent = W::SystemButton,
-     .kind = NodeKind::Label, .box = kFill.Inset(10), .color = ColorToken::Text, .fontSize = 34},
+     .kind = NodeKind::Label, .box = {.top = 0.54f, .leftOffset = 10, .rightOffset = -10,
+                                      .bottomOffset = -6},
+     .color = ColorToken::Text, .fontSize = 34},
+    {.id = W::SystemButtonIcon, .name = "Icon", .parent = W::SystemButton,
+     .kind = NodeKind::Image, .box = Part(0, 0.07f, 1, 0.54f), .color = ColorToken::White,
+     .square = true},
     {.id = W::ExitBoss, .name = "ExitBoss", .slot = S::ExitBoss, .kind = NodeKind::Button,
      .color = ColorToken::ButtonRed, .radius = 18},
     {.id = W::ExitBossLabel, .name = "Label", .parent = W::ExitBoss, .kind = NodeKind::Label,

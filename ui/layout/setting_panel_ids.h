@@ -24,6 +24,7 @@ struct SettingPanelWidget {
     LanguageMark,  // under the current language's name
     Control,       // one copy per switch or link, in SettingPanelLayout's order
     ControlLabel,
+    ControlIcon,  // what the control does, left of its label
     Count
   };
 };

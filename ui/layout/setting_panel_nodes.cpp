@@ -19,7 +19,11 @@ using S = SettingPanelSlot;
 using W = SettingPanelWidget;
 
 // clang-format off
-constexpr std::array<LayoutNode, 6> kBody = {{
+// A control's picture: a square at its left end; its label takes the rest.
+constexpr float kControlIconSide = 66;
+constexpr float kControlIconInset = 16;
+
+constexpr std::array<LayoutNode, 7> kBody = {{
     {.id = W::GameName, .name = "GameName", .parent = W::Card, .slot = S::GameName,
      .kind = NodeKind::Label, .color = ColorToken::MutedText, .fontSize = 32},
     // A language button shows the language's own name; the gold bar under it
@@ -35,8 +39,15 @@ constexpr std::array<LayoutNode, 6> kBody = {{
     {.id = W::Control, .name = "Control", .parent = W::Card, .slot = S::Control,
      .kind = NodeKind::Button, .radius = 24},
     {.id = W::ControlLabel, .name = "Label", .parent = W::Control, .kind = NodeKind::Label,
-     .box = kFill.Inset(10), .color = ColorToken::Text, .fontSize = 36, .minFontSize = 22,
-     .textShadow = true},
+     .box = {.leftOffset = kControlIconInset + kControlIconSide + 8, .topOffset = 10,
+             .rightOffset = -10, .bottomOffset = -10},
+     .color = ColorToken::Text, .fontSize = 36, .minFontSize = 22, .textShadow = true},
+    {.id = W::ControlIcon, .name = "Icon", .parent = W::Control, .kind = NodeKind::Image,
+     .box = {.top = 0.5f, .right = 0, .bottom = 0.5f, .leftOffset = kControlIconInset,
+             .topOffset = -kControlIconSide / 2,
+             .rightOffset = kControlIconInset + kControlIconSide,
+             .bottomOffset = kControlIconSide / 2},
+     .color = ColorToken::White},
 }};
 // clang-format on
 

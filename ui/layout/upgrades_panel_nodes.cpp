@@ -53,9 +53,9 @@ constexpr std::array<LayoutNode, P::Count> UpgradeNodes(int first, int row, Box 
 constexpr std::array<LayoutNode, 5> kRowHead = {{
     {.id = W::Row, .name = "Row", .parent = W::Card, .slot = S::Row, .kind = NodeKind::Card,
      .color = ColorToken::UpgradeRow, .radius = 18},
+    // The ball's own picture (a disc of its colour when the picture is missing).
     {.id = W::RowIcon, .name = "Icon", .parent = W::Row, .kind = NodeKind::Image,
-     .box = Part(0.012f, 0.05f, 0.075f, 0.33f), .edge = ColorToken::IconEdge, .edgeWidth = 3,
-     .radius = kRound, .square = true},
+     .box = Part(0.012f, 0.05f, 0.075f, 0.33f), .radius = kRound, .square = true},
     {.id = W::RowName, .name = "Name", .parent = W::Row, .kind = NodeKind::Label,
      .box = Part(0.09f, 0.03f, 0.60f, 0.35f), .color = ColorToken::Text, .fontSize = 30,
      .align = TextAnchor::MiddleLeft},

@@ -445,6 +445,16 @@ void FieldView::DrawNumbers(engine::Renderer& renderer, const GamePlayManager& f
     }
     return fitForDigits[n];
   };
+  // Every short form of a frame takes one size: the size at which the
+  // widest of them ("0.00M": three digits, the point and the widest letter)
+  // fits, found once a frame. Each at the largest size its own text fitted,
+  // "2M" stood out twice as large as its neighbour "1.23M".
+  float shortFit = -1;
+  const auto fitShort = [&](std::string_view shown) {
+    if (shortFit < 0) shortFit = FitTextSize(renderer, "0.00M", room, base, kSmallestNumberPixels);
+    if (shortFit > 0 && renderer.MeasureText(shown, shortFit).width <= room) return shortFit;
+    return FitTextSize(renderer, shown, room, base, kSmallestNumberPixels);
+  };
   char text[16];
   char shortText[16];
   for (std::size_t i = 0; i < numberedCount_; ++i) {
@@ -474,7 +484,7 @@ void FieldView::DrawNumbers(engine::Renderer& renderer, const GamePlayManager& f
     float size = fitDigits(number.size());
     if (!(size > 0)) {
       shown = ShortBrickNumber(brick.hp, shortText);
-      size = FitTextSize(renderer, shown, room, base, kSmallestNumberPixels);
+      size = fitShort(shown);
       if (!(size > 0)) size = kSmallestNumberPixels;
     }
     renderer.DrawText(shown, rect.Center(),

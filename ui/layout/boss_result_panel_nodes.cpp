@@ -1,4 +1,4 @@
-#include "ui/layout/boss_result_nodes.h"
+#include "ui/layout/boss_result_panel_nodes.h"
 
 #include <array>
 

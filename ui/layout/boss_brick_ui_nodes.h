@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/layout/boss_brick_ids.h"
+#include "ui/layout/boss_brick_ui_ids.h"
 #include "ui/layout/layout_node.h"
 
 namespace pellmire {

@@ -1,4 +1,4 @@
-#include "ui/boss_result_view.h"
+#include "ui/boss_result_panel_view.h"
 
 #include <memory>
 
@@ -7,7 +7,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "ui/boss_result_panel.h"
 #include "ui/dialog_view.h"
-#include "ui/layout/boss_result_nodes.h"
+#include "ui/layout/boss_result_panel_nodes.h"
 #include "ui/layout/built_panel.h"
 #include "ui/panel_registry.h"
 

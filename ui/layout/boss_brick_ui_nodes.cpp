@@ -1,4 +1,4 @@
-#include "ui/layout/boss_brick_nodes.h"
+#include "ui/layout/boss_brick_ui_nodes.h"
 
 #include <array>
 

@@ -1,18 +1,22 @@
-#include "ui/ad_reward_view.h"
+#include "ui/ad_reward_panel_view.h"
 
+#include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/core/scene.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
+#include "engine/widgets/ui_image.h"
 #include "engine/widgets/widget_system.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/dialog_view.h"
-#include "ui/layout/ad_reward_nodes.h"
+#include "ui/game_icons.h"
+#include "ui/layout/ad_reward_panel_nodes.h"
 #include "ui/layout/built_panel.h"
 #include "ui/main_panel_layout.h"
 #include "ui/panel_look.h"
@@ -35,14 +39,27 @@ void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
   auto built = std::make_shared<layout::BuiltPanel>(*canvas.root, AdRewardBtnNodes());
   const std::array<AdRewardBtn*, AdRewardBtnSlot::Count> buttons{panel.btnMoney, panel.btnGold,
                                                                  panel.btnSkillPoint};
+  engine::Context& ctx = engine::Context::Current();
+  // The slots' rewards, in AdRewardBtnSlot order.
+  constexpr std::array<AdRewardType, AdRewardBtnSlot::Count> kRewards = {
+      AdRewardType::Money, AdRewardType::Gold, AdRewardType::SkillPoint};
+  const auto video = GameIcon(ctx, IconPath("offers", "Video"));
   for (int slot = 0; slot < AdRewardBtnSlot::Count; ++slot) {
     AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
     if (offer == nullptr) continue;
-    built->ButtonAt(AdRewardBtnWidget::First(slot) + P::Button).onClick.AddListener([offer] {
-      offer->adBtn.Click();
-    });
+    const int first = AdRewardBtnWidget::First(slot);
+    built->ButtonAt(first + P::Button).onClick.AddListener([offer] { offer->adBtn.Click(); });
+    // Pictures that never change: set once. One that failed to load leaves
+    // its place empty rather than a plain square.
+    for (const auto& [part, sprite] :
+         {std::pair{P::Icon,
+                    GameIcon(ctx, RewardIconPath(kRewards[static_cast<std::size_t>(slot)]))},
+          std::pair{P::Video, video}}) {
+      engine::UIImage& image = built->ImageAt(first + part);
+      image.sprite = sprite;
+      SetActive(image.GetNode(), sprite != nullptr);
+    }
   }
-  engine::Context& ctx = engine::Context::Current();
   auto placed = std::make_shared<std::optional<engine::PixelSize>>();
   canvas.sync->Add(
       [built, buttons] {
@@ -71,7 +88,7 @@ void BuildOffers(engine::Scene& scene, AdRewardPanel& panel) {
           const AdRewardBtn* offer = buttons[static_cast<std::size_t>(slot)];
           if (offer == nullptr) continue;
           const int first = AdRewardBtnWidget::First(slot);
-          built->ShowButtonLook(first + P::Button, first + P::Label, 0, offer->adBtn);
+          built->ShowButtonLook(first + P::Button, -1, 0, offer->adBtn);
           // The countdown of an offer the state step left shown.
           if (built->NodeAt(first + P::Button).ActiveSelf()) {
             built->ShowTextLook(first + P::Time, 0, offer->cdText);
@@ -100,19 +117,6 @@ void BuildDialog(engine::Scene& scene, AdRewardPanel& panel) {
 }
 
 }  // namespace
-
-AdRewardPanel& BuildAdRewardPanel(engine::Scene& scene) {
-  engine::Node& node = scene.CreateNode("AdRewardPanel");
-  AdRewardPanel& panel = node.AddComponent<AdRewardPanel>();
-  panel.rootRect = &node.CreateChild("Root");
-  panel.rootRect->SetActive(false);
-  // The offers count down while the dialog is hidden, so they sit beside its root.
-  panel.btnMoney = &node.CreateChild("MoneyOffer").AddComponent<AdRewardBtn>();
-  panel.btnGold = &node.CreateChild("GoldOffer").AddComponent<AdRewardBtn>();
-  panel.btnSkillPoint = &node.CreateChild("SkillPointOffer").AddComponent<AdRewardBtn>();
-  BuildAdRewardView(scene, panel);
-  return panel;
-}
 
 void BuildAdRewardView(engine::Scene& scene, AdRewardPanel& panel) {
   BuildOffers(scene, panel);

@@ -8,10 +8,11 @@ struct AdRewardBtnSlot {
   enum : int { Money, Gold, SkillPoint, Count };
 };
 
-// An offer button: its face (the button), the reward's name and the seconds
+// An offer button: its face (the button), the reward's picture with a video
+// mark in its corner (the reward is paid for watching one) and the seconds
 // left; three of them, one after the other in the slots' order.
 struct AdRewardBtnPart {
-  enum : int { Button, Label, Time, Count };
+  enum : int { Button, Icon, Video, Time, Count };
 };
 
 struct AdRewardBtnWidget {

@@ -8,10 +8,6 @@ namespace pellmire {
 
 class AdRewardPanel;
 
-// The reward dialog with its three offer buttons (money, gold, a skill
-// point), hidden, and their widgets.
-AdRewardPanel& BuildAdRewardPanel(engine::Scene& scene);
-
 // The widgets of the reward offers and of their dialog, each from its layout
 // table on a canvas of its own: the offer buttons over the main panel (under
 // the panels it opens), the dialog with the other dialogs. Presses go to the

@@ -1,11 +1,10 @@
-// The autoplayer's claims and prestige purchases, through the prestige
-// panel's buttons as a player presses them.
+#include "app/autoplay/prestige_strategy.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "app/auto_player.h"
-#include "engine/core/context.h"
+#include "app/autoplay/autoplay_panels.h"
 #include "engine/core/log.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
@@ -16,23 +15,27 @@
 
 namespace pellmire {
 
-bool AutoPlayer::Prestige() {
+void PrestigeStrategy::Begin(double now) {
+  runSince_ = now;
+  nextGoldSample_ = now;
+}
+
+bool PrestigeStrategy::Think(double now) {
   if (claimVideoSince_) {
-    FinishClaim();
+    FinishClaim(now);
     return claimVideoSince_.has_value();
   }
-  if (!mainPanel_->prestigeBtn.shown) return false;
-  SampleRunGold();
-  if (ClaimIsWorthIt()) {
-    StartClaim();
+  if (!panels_.main->prestigeBtn.shown) return false;
+  SampleRunGold(now);
+  if (ClaimIsWorthIt(now)) {
+    StartClaim(now);
     return claimVideoSince_.has_value();
   }
   BuyPrestigeUpgrades();
   return false;
 }
 
-void AutoPlayer::SampleRunGold() {
-  const double now = Ctx().Time().Now();
+void PrestigeStrategy::SampleRunGold(double now) {
   if (now < nextGoldSample_) return;
   nextGoldSample_ = now + kGoldSampleSeconds;
   // Oldest first: the window's first sample drops out as a new one comes.
@@ -44,10 +47,10 @@ void AutoPlayer::SampleRunGold() {
   ++goldSampleCount_;
 }
 
-bool AutoPlayer::ClaimIsWorthIt() const {
+bool PrestigeStrategy::ClaimIsWorthIt(double now) const {
   const DataManager& store = DataManager::Instance();
   // The exit button shows a boss fight, where the panel refuses a claim.
-  if (mainPanel_->exitBossBtn.shown || store.goldCount < kClaimGold ||
+  if (panels_.main->exitBossBtn.shown || store.goldCount < kClaimGold ||
       store.goldCount < store.canUseGoldCount || store.curLevel < claimAtLevel_) {
     return false;
   }
@@ -59,7 +62,7 @@ bool AutoPlayer::ClaimIsWorthIt() const {
   if (ClaimDoublesPrestigeGold()) return true;
   // The run's rate needs a whole window of samples to be measured.
   if (goldSampleCount_ < kGoldSamples) return false;
-  const double runSeconds = Ctx().Time().Now() - runSince_;
+  const double runSeconds = now - runSince_;
   const int windowGold = goldSamples_[kGoldSamples - 1] - goldSamples_[0];
   const double recentRate = windowGold / kClaimWindowSeconds;
   const double runRate = store.goldCount / runSeconds;
@@ -72,7 +75,7 @@ bool AutoPlayer::ClaimIsWorthIt() const {
   return true;
 }
 
-std::int64_t AutoPlayer::PrestigeGoldHeld() {
+std::int64_t PrestigeStrategy::PrestigeGoldHeld() {
   const DataManager& store = DataManager::Instance();
   std::int64_t gold = store.canUseGoldCount;
   for (const PrestigeData& row : store.prestigeDataList)
@@ -80,7 +83,7 @@ std::int64_t AutoPlayer::PrestigeGoldHeld() {
   return gold;
 }
 
-bool AutoPlayer::ClaimDoublesPrestigeGold() const {
+bool PrestigeStrategy::ClaimDoublesPrestigeGold() const {
   const DataManager& store = DataManager::Instance();
   const std::int64_t held = PrestigeGoldHeld();
   if (store.goldCount < held) return false;
@@ -91,9 +94,9 @@ bool AutoPlayer::ClaimDoublesPrestigeGold() const {
   return true;
 }
 
-void AutoPlayer::StartClaim() {
-  mainPanel_->prestigeBtn.Click();
-  PrestigePanel& panel = *prestigePanel_;
+void PrestigeStrategy::StartClaim(double now) {
+  panels_.main->prestigeBtn.Click();
+  PrestigePanel& panel = *panels_.prestige;
   if (!panel.IsShow()) return;
   panel.claimBtn.Click();
   if (!panel.dialogShown || !panel.confirmBtn.shown) {
@@ -106,26 +109,26 @@ void AutoPlayer::StartClaim() {
   if (panel.adBtn.shown) {
     // The benefit comes with the video's reward; until then the dialog
     // stays open and nothing else is pressed.
-    claimVideoSince_ = Ctx().Time().Now();
+    claimVideoSince_ = now;
     panel.adBtn.Click();
-    FinishClaim();  // an ad service that rewards at once has claimed already
+    FinishClaim(now);  // an ad service that rewards at once has claimed already
     return;
   }
   panel.confirmBtn.Click();
-  FinishClaim();
+  FinishClaim(now);
 }
 
-void AutoPlayer::FinishClaim() {
-  PrestigePanel& panel = *prestigePanel_;
+void PrestigeStrategy::FinishClaim(double now) {
+  PrestigePanel& panel = *panels_.prestige;
   const bool video = claimVideoSince_.has_value();
   if (panel.Claims() == claimsBefore_ && video && panel.IsShow() && panel.dialogShown) {
-    if (Ctx().Time().Now() < *claimVideoSince_ + kClaimVideoWaitSeconds) return;
+    if (now < *claimVideoSince_ + kClaimVideoWaitSeconds) return;
     // No reward came (no ad, skipped, failed, or hung): the plain claim.
     claimVideoSince_.reset();
     spdlog::debug("autoplay: no reward for the claim's video in {:.0f} s: the plain claim",
                   kClaimVideoWaitSeconds);
     panel.confirmBtn.Click();
-    FinishClaim();
+    FinishClaim(now);
     return;
   }
   claimVideoSince_.reset();
@@ -140,7 +143,7 @@ void AutoPlayer::FinishClaim() {
   claimAtLevel_ = store.curLevel + kClaimLevelsPast;
   cheapestPrestige_.reset();  // there is gold to spend now
   // A new run: its rate is measured from here.
-  runSince_ = Ctx().Time().Now();
+  runSince_ = now;
   goldSampleCount_ = 0;
   nextGoldSample_ = runSince_;
   spdlog::debug(
@@ -148,11 +151,11 @@ void AutoPlayer::FinishClaim() {
       video ? " with the video" : "", store.canUseGoldCount, store.curLevel, claimAtLevel_);
 }
 
-void AutoPlayer::BuyPrestigeUpgrades() {
+void PrestigeStrategy::BuyPrestigeUpgrades() {
   const int gold = DataManager::Instance().canUseGoldCount;
   if (gold <= 0 || (cheapestPrestige_ && gold < *cheapestPrestige_)) return;
-  mainPanel_->prestigeBtn.Click();
-  PrestigePanel& panel = *prestigePanel_;
+  panels_.main->prestigeBtn.Click();
+  PrestigePanel& panel = *panels_.prestige;
   if (!panel.IsShow()) return;
   // The cheapest row it can pay for, again and again: each purchase shows
   // the rows' new prices.
@@ -179,7 +182,7 @@ void AutoPlayer::BuyPrestigeUpgrades() {
   panel.btnClose.Click();
 }
 
-void AutoPlayer::AddPrestigeReport(nlohmann::json& report) const {
+void PrestigeStrategy::AddReport(nlohmann::json& report) const {
   report["prestigeClaims"] = prestigeClaims;
   report["prestigeClaimsWithVideo"] = prestigeClaimsWithVideo;
   report["prestigeGoldClaimed"] = prestigeGoldClaimed;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/graphics/rect.h"
-#include "ui/layout/ad_reward_ids.h"
+#include "ui/layout/ad_reward_panel_ids.h"
 #include "ui/layout/layout_node.h"
 
 namespace pellmire {

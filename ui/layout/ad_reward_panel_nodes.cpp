@@ -1,4 +1,4 @@
-#include "ui/layout/ad_reward_nodes.h"
+#include "ui/layout/ad_reward_panel_nodes.h"
 
 #include <array>
 
@@ -29,8 +29,10 @@ struct OfferLook {
   ColorToken ink;
 };
 
-// One offer: the button face filling its slot, the reward's name on its
-// upper part and the seconds left under it.
+// One offer: the button face filling its slot, the reward's picture on its
+// upper part, the video mark on the picture's corner and the seconds left
+// under it. The picture says what the reward is; a word beside it read as
+// an amount ("Money 13").
 constexpr std::array<LayoutNode, P::Count> Offer(const OfferLook& look) {
   const int first = AdRewardBtnWidget::First(look.slot);
   // clang-format off
@@ -38,12 +40,15 @@ constexpr std::array<LayoutNode, P::Count> Offer(const OfferLook& look) {
       {.id = first + P::Button, .name = look.name, .slot = look.slot, .kind = NodeKind::Button,
        .color = look.face, .gradientBottom = look.faceBottom, .edge = ColorToken::Gold,
        .edgeWidth = 3, .radius = 28},
-      {.id = first + P::Label, .name = "Label", .parent = first + P::Button,
-       .kind = NodeKind::Label, .box = Part(0.06f, 0.06f, 0.94f, 0.50f), .color = look.ink,
-       .fontSize = 30, .minFontSize = 22},
+      {.id = first + P::Icon, .name = "Icon", .parent = first + P::Button,
+       .kind = NodeKind::Image, .box = Part(0.16f, 0.06f, 0.84f, 0.56f),
+       .color = ColorToken::White, .square = true},
+      {.id = first + P::Video, .name = "Video", .parent = first + P::Button,
+       .kind = NodeKind::Image, .box = Part(0.64f, 0.04f, 0.96f, 0.30f),
+       .color = ColorToken::White, .square = true},
       {.id = first + P::Time, .name = "Time", .parent = first + P::Button,
-       .kind = NodeKind::Number, .box = Part(0.10f, 0.50f, 0.90f, 0.94f), .color = look.ink,
-       .fontSize = 56, .textShadow = true},
+       .kind = NodeKind::Number, .box = Part(0.10f, 0.56f, 0.90f, 0.96f), .color = look.ink,
+       .fontSize = 52, .textShadow = true},
   }};
   // clang-format on
 }

@@ -1,4 +1,4 @@
-#include "ui/boss_brick_view.h"
+#include "ui/boss_brick_ui_view.h"
 
 #include <algorithm>
 #include <array>
@@ -19,7 +19,7 @@
 #include "ui/boss_brick_ui.h"
 #include "ui/game_icons.h"
 #include "ui/hold_button.h"
-#include "ui/layout/boss_brick_nodes.h"
+#include "ui/layout/boss_brick_ui_nodes.h"
 #include "ui/layout/built_panel.h"
 #include "ui/main_panel_layout.h"
 #include "ui/panel_registry.h"

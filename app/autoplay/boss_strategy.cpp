@@ -1,8 +1,9 @@
-// The autoplayer's boss fights and skill points, through the boss panel's
-// and the overlay's buttons as a player presses them.
-#include "app/auto_player.h"
+#include "app/autoplay/boss_strategy.h"
+
+#include <cstddef>
+
+#include "app/autoplay/autoplay_panels.h"
 #include "app/big_number_format.h"
-#include "engine/core/context.h"
 #include "engine/core/log.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
@@ -20,8 +21,8 @@ namespace {
 // when the points cover it: the chains are walked down one after the other,
 // so the basic tree's second skill (black bricks kept through a claim, which
 // pays for the fights) comes second. Points that do not cover it wait.
-const SkillData* NextSkill(DataManager& store) {
-  for (SkillData& skill : store.skillDataList) {
+const SkillData* NextSkill(const DataManager& store) {
+  for (const SkillData& skill : store.skillDataList) {
     if (skill.isGet) continue;
     return skill.cost <= store.skillPointsCount ? &skill : nullptr;
   }
@@ -30,13 +31,17 @@ const SkillData* NextSkill(DataManager& store) {
 
 }  // namespace
 
-void AutoPlayer::SpendSkillPoints() {
-  if (!mainPanel_->bossBtn.shown || bossPanel_ == nullptr) return;
-  DataManager& store = DataManager::Instance();
+bool BossStrategy::ResultShown() const {
+  return panels_.bossResult != nullptr && panels_.bossResult->IsShow();
+}
+
+void BossStrategy::SpendSkillPoints() {
+  if (!panels_.main->bossBtn.shown || panels_.boss == nullptr) return;
+  const DataManager& store = DataManager::Instance();
   const SkillData* next = NextSkill(store);
   if (next == nullptr) return;
-  mainPanel_->bossBtn.Click();
-  BossPanel& panel = *bossPanel_;
+  panels_.main->bossBtn.Click();
+  BossPanel& panel = *panels_.boss;
   if (!panel.IsShow()) return;
   while (next != nullptr) {
     const int points = store.skillPointsCount;
@@ -53,24 +58,31 @@ void AutoPlayer::SpendSkillPoints() {
   panel.btnClose.Click();
 }
 
-bool AutoPlayer::BossFight() {
-  if (bossResult_ != nullptr && bossResult_->IsShow()) {
-    ++(bossResult_->lastResult ? bossFightsWon : bossFightsLost);
+bool BossStrategy::Fight(double now) {
+  if (ResultShown()) {
+    ++(panels_.bossResult->lastResult ? bossFightsWon : bossFightsLost);
+    if (panels_.bossResult->lastResult) {
+      lost_.reset();
+    } else {
+      LearnFromLoss();
+    }
     spdlog::debug("autoplay: the fight was {} after {:.0f} s; closing its result",
-                  bossResult_->lastResult ? "won" : "lost", Ctx().Time().Now() - fightSince_);
-    bossResult_->okBtn.Click();
+                  panels_.bossResult->lastResult ? "won" : "lost", now - fightSince_);
+    panels_.bossResult->okBtn.Click();
     return true;
   }
-  if (mainPanel_->exitBossBtn.shown) {
-    if (Ctx().Time().Now() >= fightSince_ + kFightGiveUpSeconds) {
+  if (panels_.main->exitBossBtn.shown) {
+    if (now >= fightSince_ + kFightGiveUpSeconds) {
       ++bossFightsLeft;
       spdlog::debug("autoplay: left a fight still on after {:.0f} s", kFightGiveUpSeconds);
-      mainPanel_->exitBossBtn.Click();
+      LearnFromLoss();
+      panels_.main->exitBossBtn.Click();
       return true;
     }
-    if (bossOverlay_ == nullptr) return true;
+    if (panels_.bossOverlay == nullptr) return true;
+    hpLeftShare_ = panels_.bossOverlay->bar.fillAmount;
     const DataManager& store = DataManager::Instance();
-    for (BossSkillDisableItem& offer : bossOverlay_->disableItemList) {
+    for (BossSkillDisableItem& offer : panels_.bossOverlay->disableItemList) {
       if (!offer.shown) continue;
       const bool affordable =
           offer.costType == BossSkillDisableCostType::Gold ? store.canUseGoldCount >= offer.cost1
@@ -86,10 +98,10 @@ bool AutoPlayer::BossFight() {
     }
     return true;
   }
-  if (!mainPanel_->bossBtn.shown || bossPanel_ == nullptr || !FightIsWorthIt()) return false;
+  if (!panels_.main->bossBtn.shown || panels_.boss == nullptr || !FightIsWorthIt()) return false;
   const DataManager& store = DataManager::Instance();
-  mainPanel_->bossBtn.Click();
-  BossPanel& panel = *bossPanel_;
+  panels_.main->bossBtn.Click();
+  BossPanel& panel = *panels_.boss;
   if (!panel.IsShow()) return false;
   const int fights = panel.FightsBought();
   panel.fightBossBtn.Click();
@@ -98,28 +110,46 @@ bool AutoPlayer::BossFight() {
     return false;
   }
   ++bossFightsBought;
-  fightSince_ = Ctx().Time().Now();
+  fightSince_ = now;
+  fightLevel_ = store.Bosses().Level();
+  fightPower_ = GamePlayManager::Instance().AllBallTotalPower();
+  hpLeftShare_ = 1;
   // The power is summed over the balls: only for a line that is shown.
   if (engine::DebugLoggingEnabled()) {
     spdlog::debug(
         "autoplay: bought a fight against boss level {}: the balls' power {} a second "
         "takes its {} hit points within {:.0f} s",
-        store.curBossLevel, GamePlayManager::Instance().AllBallTotalPower(),
+        store.Bosses().Level(), GamePlayManager::Instance().AllBallTotalPower(),
         GamePlayManager::Instance().NextFightHp(), kFightWinSeconds);
   }
   return true;
 }
 
-bool AutoPlayer::FightIsWorthIt() const {
+bool BossStrategy::FightIsWorthIt() const {
   const DataManager& store = DataManager::Instance();
-  if (!(store.blackBricksCount >= store.FightBossUseBB(store.curBossLevel))) return false;
+  if (!(store.blackBricksCount >= store.FightBossUseBB(store.Bosses().Level()))) return false;
   GamePlayManager& field = GamePlayManager::Instance();
   if (!field.CanStartBossFight()) return false;
-  const BigNumber reach = field.AllBallTotalPower() * kFightWinSeconds;
-  return reach >= field.NextFightHp();
+  const BigNumber power = field.AllBallTotalPower();
+  if (lost_ && lost_->bossLevel == store.Bosses().Level() && !(power >= lost_->powerNeeded)) {
+    return false;
+  }
+  return power * kFightWinSeconds >= field.NextFightHp();
 }
 
-void AutoPlayer::AddBossReport(nlohmann::json& report) const {
+void BossStrategy::LearnFromLoss() {
+  const double taken = 1.0 - static_cast<double>(hpLeftShare_);
+  const double growth = taken * kMaxPowerGrowthAfterLoss <= kPowerGrowthAfterLoss
+                            ? kMaxPowerGrowthAfterLoss
+                            : kPowerGrowthAfterLoss / taken;
+  lost_ = LostFight{fightLevel_, fightPower_ * growth};
+  spdlog::debug(
+      "autoplay: the fight against boss level {} took {:.0f}% of its hit points with power {}: "
+      "the next one waits for power {}",
+      fightLevel_, taken * 100, fightPower_, lost_->powerNeeded);
+}
+
+void BossStrategy::AddReport(nlohmann::json& report) const {
   report["skillsLearned"] = skillsLearned;
   report["bossFightsBought"] = bossFightsBought;
   report["bossFightsWon"] = bossFightsWon;
