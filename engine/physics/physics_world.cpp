@@ -36,6 +36,7 @@ PhysicsWorld::~PhysicsWorld() {
   for (Rigidbody2D* body : rigidbodies_) {
     body->world_ = nullptr;
     body->body_ = nullptr;
+    body->box2dBehind_ = false;
     body->sweptCircle_ = nullptr;
     body->sweptTriggers_.clear();
   }
@@ -121,7 +122,7 @@ int PhysicsWorld::PickUpChanges(double dt) {
     const bool boxed = body->sweptCircle_ == nullptr || b2->GetFixtureList() != nullptr ||
                        !body->sweptTriggers_.empty();
     if (b2->GetType() != b2_staticBody && boxed) {
-      fastestSquared = std::max(fastestSquared, b2->GetLinearVelocity().LengthSquared());
+      fastestSquared = std::max(fastestSquared, body->BodyVelocity().SqrLength());
     }
   }
   for (Collider2D* collider : colliderSlots_) {

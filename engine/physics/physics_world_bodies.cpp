@@ -65,15 +65,14 @@ void PhysicsWorld::CreateBody(Rigidbody2D& body) {
   def.fixedRotation = body.fixedRotation_;
   def.bullet = body.bullet_;
   body.body_ = world_->CreateBody(&def);
+  body.box2dBehind_ = false;
   body.syncedLocal_ = node.localPosition;
 }
 
 void PhysicsWorld::DestroyBody(Rigidbody2D& body) {
   b2Body* const b2 = body.body_;
-  if (!body.frozen_ && b2->GetType() != b2_staticBody) {
-    const b2Vec2 v = b2->GetLinearVelocity();
-    body.velocity_ = {v.x, v.y};
-  }
+  if (!body.frozen_ && b2->GetType() != b2_staticBody) body.velocity_ = body.BodyVelocity();
+  body.box2dBehind_ = false;
   // Colliders that were fixtures of it find a new home once it is gone. The
   // list is a shared scratch vector: nested calls append past our range.
   const std::size_t begin = rehome_.size();
@@ -125,6 +124,7 @@ void PhysicsWorld::AttachColliders(Node& node, Rigidbody2D& body) {
 void PhysicsWorld::Teleport(Rigidbody2D& body) {
   Node& node = body.GetNode();
   const Vec3 position = node.Position();
+  body.CatchUpBox2D();
   body.body_->SetTransform(b2Vec2(position.x, position.y), body.body_->GetAngle());
   if (body.body_->GetType() == b2_staticBody) StaticShapesChanged();
   body.syncedLocal_ = node.localPosition;

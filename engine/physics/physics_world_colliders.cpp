@@ -57,6 +57,9 @@ void PhysicsWorld::BuildCollider(Collider2D& collider, Rigidbody2D* target) {
   const Vec3 scale = node.LossyScale();
   b2Body* body = nullptr;
   if (target != nullptr && target->body_ != nullptr) {
+    // A fixture is Box2D's to collide: its body must stand where the sweeps
+    // left it.
+    target->CatchUpBox2D();
     body = target->body_;
   } else {
     target = nullptr;

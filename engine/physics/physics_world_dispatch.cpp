@@ -25,9 +25,14 @@ void PhysicsWorld::FollowBodies() {
   Node::Placement parentPlace;
   for (Rigidbody2D* body : rigidbodies_) {
     b2Body* const b2 = body->body_;
-    if (b2 == nullptr || b2->GetType() == b2_staticBody || !b2->IsAwake()) continue;
+    if (b2 == nullptr) continue;
+    // A body the sweeps keep out of Box2D moves while it has a velocity, as
+    // a Box2D body is awake while it has one.
+    const bool moving = body->box2dBehind_ ? body->sweptVelocity_.SqrLength() > 0.0f
+                                           : b2->GetType() != b2_staticBody && b2->IsAwake();
+    if (!moving) continue;
     Node& node = body->GetNode();
-    const b2Vec2 p = b2->GetPosition();
+    const Vec2 p = body->BodyPosition();
     const Node* parent = node.Parent();
     if (parent == nullptr) {
       node.SetPositionXY({p.x, p.y});

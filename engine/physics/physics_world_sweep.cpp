@@ -66,9 +66,9 @@ void PhysicsWorld::SweepBodies(float seconds) {
     if (body->body_ == nullptr || body->body_->GetType() != b2_dynamicBody) continue;
     if (body->sweptCircle_ == nullptr && body->sweptTriggers_.empty()) continue;
     if (staticShapesDirty_) RefileStaticShapes();
-    const b2Vec2 at = body->body_->GetPosition();
+    const Vec2 at = body->BodyPosition();
     for (Collider2D* trigger : body->sweptTriggers_)
-      TestSweptTrigger(*trigger, {at.x, at.y});
+      TestSweptTrigger(*trigger, at);
     if (body->sweptCircle_ == nullptr) {
       // A still trigger-only body (a splash) has nothing for Box2D to do.
       if (body->body_->GetFixtureList() == nullptr &&
@@ -77,8 +77,7 @@ void PhysicsWorld::SweepBodies(float seconds) {
       }
       continue;
     }
-    SweepBody(*body, seconds);
-    sweptNow_.push_back(body);
+    if (SweepBody(*body, seconds)) sweptNow_.push_back(body);
   }
 }
 
@@ -119,17 +118,15 @@ void PhysicsWorld::TestSweptTrigger(Collider2D& trigger, Vec2 bodyAt) {
   trigger.sweptTouching_.swap(touchScratch_);
 }
 
-void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
+bool PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
   b2Body& b2 = *body.body_;
   const Collider2D& circle = *body.sweptCircle_;
   const float r = circle.sweptRadius_;
   const int layer = PhysicsLayers::Clamp(circle.builtLayer_);
   const std::uint16_t category = layers_.CategoryBits(layer);
   const std::uint16_t mask = layers_.MaskBits(layer);
-  const b2Vec2 start = b2.GetPosition();
-  Vec2 center{start.x + circle.sweptCenter_.x, start.y + circle.sweptCenter_.y};
-  const b2Vec2 startVelocity = b2.GetLinearVelocity();
-  Vec2 v{startVelocity.x, startVelocity.y};
+  Vec2 center = body.BodyPosition() + circle.sweptCenter_;
+  Vec2 v = body.BodyVelocity();
   float left = seconds;
   for (int bounce = 0; bounce <= kMaxSweepBounces && left > 0.0f; ++bounce) {
     const Vec2 d = v * left;
@@ -169,14 +166,20 @@ void PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
   }
   body.sweptTo_ = center - circle.sweptCenter_;
   body.sweptVelocity_ = v;
-  // Box2D keeps it where it is for its step. With no fixture of its own it
-  // sleeps through the step too (an island of one body less for every
-  // ball); PlaceSweptBodies wakes it with its velocity.
   if (b2.GetFixtureList() == nullptr) {
-    b2.SetAwake(false);
-  } else {
-    b2.SetLinearVelocity(b2Vec2_zero);
+    // With no fixture of its own it meets nothing in Box2D: its Box2D body
+    // sleeps through the steps (an island of one body less for every ball)
+    // and is told its place only when something asks Box2D for more than a
+    // read (CatchUpBox2D).
+    if (!body.box2dBehind_) b2.SetAwake(false);
+    body.box2dBehind_ = true;
+    return false;
   }
+  // Box2D keeps it where it is for its step; PlaceSweptBodies puts it where
+  // the sweep left it, with its velocity.
+  body.box2dBehind_ = false;
+  b2.SetLinearVelocity(b2Vec2_zero);
+  return true;
 }
 
 void PhysicsWorld::PlaceSweptBodies() {
