@@ -9,6 +9,7 @@
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/rigidbody_2d_place.h"
 
 namespace engine {
 

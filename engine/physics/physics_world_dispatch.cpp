@@ -15,6 +15,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/physics/contact_buffer.h"
 #include "engine/physics/rigidbody_2d.h"
+#include "engine/physics/rigidbody_2d_place.h"
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d_place.h"
 
 namespace engine {
 
@@ -27,18 +28,6 @@ Rigidbody2D::~Rigidbody2D() {
 PhysicsWorld& Rigidbody2D::World() {
   if (world_ == nullptr) Ctx().GetService<PhysicsWorld>().Register(*this);
   return *world_;
-}
-
-Vec2 Rigidbody2D::BodyPosition() const {
-  if (box2dBehind_) return sweptTo_;
-  const b2Vec2 p = body_->GetPosition();
-  return {p.x, p.y};
-}
-
-Vec2 Rigidbody2D::BodyVelocity() const {
-  if (box2dBehind_) return sweptVelocity_;
-  const b2Vec2 v = body_->GetLinearVelocity();
-  return {v.x, v.y};
 }
 
 void Rigidbody2D::CatchUpBox2D() {

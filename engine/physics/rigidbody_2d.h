@@ -81,9 +81,10 @@ class Rigidbody2D : public Component {
   friend class PhysicsWorld;
 
   PhysicsWorld& World();
-  // The body's place and velocity, wherever they are kept (see box2dBehind_).
-  Vec2 BodyPosition() const;
-  Vec2 BodyVelocity() const;
+  // The body's place and velocity, wherever they are kept (see box2dBehind_);
+  // defined in engine/physics/rigidbody_2d_place.h, for the world's loops.
+  inline Vec2 BodyPosition() const;
+  inline Vec2 BodyVelocity() const;
   // Gives Box2D's body the place and velocity the sweeps left it, before
   // anything but a read goes to Box2D.
   void CatchUpBox2D();
