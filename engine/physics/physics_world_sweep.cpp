@@ -139,13 +139,10 @@ bool PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
     const StaticShapeGrid::Entry* touched = nullptr;
     sweepCandidates_.clear();
     staticShapes_.Query(lower - reach, upper + reach, [&](const StaticShapeGrid::Entry& entry) {
-      // The geometry first: most shapes near a ball are not reached, and
-      // whether a shape is still live and meets the ball's layer is a walk
-      // through its collider and its fixture.
+      if (MetShape(entry, category, mask) == nullptr) return;
       sweepCandidates_.push_back(&entry);
       const std::optional<SweepTouch> touch = FirstTouch(entry.obstacle, center, d, r);
-      if (touch && (!first || touch->fraction < first->fraction) &&
-          MetShape(entry, category, mask) != nullptr) {
+      if (touch && (!first || touch->fraction < first->fraction)) {
         first = touch;
         touched = &entry;
       }
@@ -163,8 +160,7 @@ bool PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
     contacts_->Add({touched->colliderId, circle.id_, false});
     const Vec2 deepest = center - first->normal * kSweepContactDepth;
     for (const StaticShapeGrid::Entry* other : sweepCandidates_) {
-      if (other != touched && Overlaps(other->obstacle, deepest, r) &&
-          MetShape(*other, category, mask) != nullptr) {
+      if (other != touched && Overlaps(other->obstacle, deepest, r)) {
         contacts_->Add({other->colliderId, circle.id_, false});
       }
     }
