@@ -120,9 +120,11 @@ int PhysicsWorld::PickUpChanges(double dt) {
     if (!(body->GetNode().localPosition == body->syncedLocal_)) Teleport(*body);
     // A swept body has no travel cap; one that carries fixtures still needs
     // Box2D to look for their touches often enough.
-    const bool boxed = body->sweptCircle_ == nullptr || b2->GetFixtureList() != nullptr ||
-                       !body->sweptTriggers_.empty();
-    if (b2->GetType() != b2_staticBody && boxed) {
+    // A body behind in Box2D is a dynamic one with no fixture (see
+    // Rigidbody2D::box2dBehind_): its Box2D body need not be read.
+    const bool boxed = body->sweptCircle_ == nullptr || !body->sweptTriggers_.empty() ||
+                       (!body->box2dBehind_ && b2->GetFixtureList() != nullptr);
+    if (boxed && b2->GetType() != b2_staticBody) {
       fastestSquared = std::max(fastestSquared, body->BodyVelocity().SqrLength());
     }
   }

@@ -64,7 +64,9 @@ void PhysicsWorld::RefileStaticShapes() {
 
 void PhysicsWorld::SweepBodies(float seconds) {
   for (Rigidbody2D* body : rigidbodies_) {
-    if (body->body_ == nullptr || body->body_->GetType() != b2_dynamicBody) continue;
+    if (body->body_ == nullptr) continue;
+    // One behind in Box2D is dynamic (see Rigidbody2D::box2dBehind_).
+    if (!body->box2dBehind_ && body->body_->GetType() != b2_dynamicBody) continue;
     if (body->sweptCircle_ == nullptr && body->sweptTriggers_.empty()) continue;
     if (staticShapesDirty_) RefileStaticShapes();
     const Vec2 at = body->BodyPosition();
@@ -167,7 +169,7 @@ bool PhysicsWorld::SweepBody(Rigidbody2D& body, float seconds) {
   }
   body.sweptTo_ = center - circle.sweptCenter_;
   body.sweptVelocity_ = v;
-  if (b2.GetFixtureList() == nullptr) {
+  if (body.box2dBehind_ || b2.GetFixtureList() == nullptr) {
     // With no fixture of its own it meets nothing in Box2D: its Box2D body
     // sleeps through the steps (an island of one body less for every ball)
     // and is told its place only when something asks Box2D for more than a

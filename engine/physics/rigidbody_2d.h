@@ -115,6 +115,9 @@ class Rigidbody2D : public Component {
   // A swept body with no fixture meets nothing in Box2D, so nothing there
   // needs its place each step: its Box2D body sleeps where it was last put,
   // and sweptTo_ and sweptVelocity_ are the body's own until CatchUpBox2D.
+  // While it is set the body is dynamic and carries no fixture: everything
+  // that changes either catches up first, so the world's loops need not
+  // read Box2D's body to know.
   bool box2dBehind_ = false;
 };
 
