@@ -11,7 +11,7 @@
 #include "app/exit_code_help.h"
 #include "app/input_file.h"
 #include "app/option_suggestion.h"
-#include "app/save_files.h"
+#include "app/save/save_files.h"
 #include "app/version_text.h"
 
 namespace pellmire {

@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/save_files.h"
+#include "app/save/save_files.h"
 
 namespace pellmire {
 

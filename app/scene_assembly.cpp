@@ -1,5 +1,5 @@
 #include "app/scene_assembly.h"
-#include "app/save_wipe.h"
+#include "app/save/save_wipe.h"
 
 #include <spdlog/spdlog.h>
 
@@ -7,7 +7,7 @@
 
 #include "app/achievement_assembly.h"
 #include "app/away_rule.h"
-#include "app/save_notice.h"
+#include "app/save/save_notice.h"
 #include "app/settings_assembly.h"
 
 #include "engine/core/context.h"

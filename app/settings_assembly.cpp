@@ -1,5 +1,5 @@
 #include "app/settings_assembly.h"
-#include "app/save_wipe.h"
+#include "app/save/save_wipe.h"
 
 #include <utility>
 #include <vector>

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "app/exit_code.h"
-#include "app/save_line.h"
+#include "app/save/save_line.h"
 #include "engine/prefs/save_backups.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "game/state/game_types.h"

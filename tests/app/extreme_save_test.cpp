@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "app/report/state_report.h"
 #include "app/scene_assembly.h"
-#include "app/state_report.h"
 #include "framework/save_keys.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/screenshot.h"
+#include "app/offscreen_shot.h"
 #include "engine/graphics/draw_schedule.h"
 #include "engine/widgets/text.h"
 #include "game/field/view/ball_trail.h"

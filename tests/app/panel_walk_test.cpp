@@ -17,8 +17,8 @@
 #include <tuple>
 #include <vector>
 
+#include "app/offscreen_shot.h"
 #include "app/scene_assembly.h"
-#include "app/screenshot.h"
 #include "engine/core/node.h"
 #include "engine/graphics/color_contrast.h"
 #include "engine/graphics/font_library.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/save_line.h"
+#include "app/save/save_line.h"
 #include "game/state/big_number.h"
 #include "shell/ads/ad_outcome.h"
 #include "tests/support/run_program.h"

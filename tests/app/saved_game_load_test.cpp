@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "app/state_report.h"
+#include "app/report/state_report.h"
 #include "game/state/data_manager.h"
 #include "tests/support/test_context.h"
 

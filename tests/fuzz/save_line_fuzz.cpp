@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/save_line.h"
+#include "app/save/save_line.h"
 #include "tests/fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

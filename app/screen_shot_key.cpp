@@ -1,4 +1,4 @@
-#include "app/screen_shot.h"
+#include "app/screen_shot_key.h"
 
 #include <spdlog/spdlog.h>
 
@@ -6,7 +6,7 @@
 #include <cctype>
 #include <system_error>
 
-#include "app/screenshot.h"
+#include "app/offscreen_shot.h"
 #include "engine/core/context.h"
 #include "engine/core/local_clock.h"
 #include "engine/core/node.h"

@@ -1,4 +1,4 @@
-#include "app/screen_shot.h"
+#include "app/screen_shot_key.h"
 
 #include <gtest/gtest.h>
 

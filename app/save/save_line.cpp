@@ -1,4 +1,4 @@
-#include "app/save_line.h"
+#include "app/save/save_line.h"
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "app/offers_report.h"
+#include "app/report/offers_report.h"
 
 #include "ui/ad_reward_panel.h"
 

@@ -1,4 +1,4 @@
-#include "app/gift_codes_report.h"
+#include "app/report/gift_codes_report.h"
 
 #include "shell/giftcode/gift_code_manager.h"
 

@@ -1,4 +1,4 @@
-#include "app/screenshot.h"
+#include "app/offscreen_shot.h"
 
 #include "app/output_file.h"
 #include "app/scene_drawer.h"

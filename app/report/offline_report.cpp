@@ -1,4 +1,4 @@
-#include "app/offline_report.h"
+#include "app/report/offline_report.h"
 
 #include "ui/offline_panel.h"
 

@@ -1,4 +1,4 @@
-#include "app/save_notice.h"
+#include "app/save/save_notice.h"
 
 #include "ui/ui_manager.h"
 

@@ -1,4 +1,4 @@
-#include "app/store_report.h"
+#include "app/report/store_report.h"
 
 #include "engine/core/application_quit.h"
 #include "engine/core/node.h"

@@ -1,4 +1,4 @@
-#include "app/save_restore.h"
+#include "app/save/save_restore.h"
 
 #include "engine/core/log.h"
 #include "engine/prefs/save_backups.h"

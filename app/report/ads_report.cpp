@@ -1,4 +1,4 @@
-#include "app/ads_report.h"
+#include "app/report/ads_report.h"
 
 #include <string>
 

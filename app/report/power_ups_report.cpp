@@ -1,4 +1,4 @@
-#include "app/power_ups_report.h"
+#include "app/report/power_ups_report.h"
 
 #include <cstdint>
 #include <string>

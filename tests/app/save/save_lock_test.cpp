@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/exit_code.h"
-#include "app/save_lock.h"
+#include "app/save/save_lock.h"
 #include "game/state/game_types.h"
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"

@@ -1,5 +1,5 @@
 // The headless program's report of the store, from a save holding chosen keys.
-#include "app/state_report.h"
+#include "app/report/state_report.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

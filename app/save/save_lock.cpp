@@ -1,4 +1,4 @@
-#include "app/save_lock.h"
+#include "app/save/save_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "app/save_files.h"
+#include "app/save/save_files.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace pellmire {

@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "app/save_line.h"
+#include "app/save/save_line.h"
 
 namespace pellmire {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/save_wipe.h"
+#include "app/save/save_wipe.h"
 
 #include <string>
 

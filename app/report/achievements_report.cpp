@@ -1,4 +1,4 @@
-#include "app/achievements_report.h"
+#include "app/report/achievements_report.h"
 
 #include <string>
 

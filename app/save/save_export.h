@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "app/save_line.h"
+#include "app/save/save_line.h"
 
 namespace pellmire {
 
-// --export-save: the save's values as one line (app/save_line.h) in `file`.
+// --export-save: the save's values as one line (app/save/save_line.h) in `file`.
 // The line is written to a new file beside where `file`'s links end, flushed
 // to the disk and only then renamed over it: an export cut short (a kill, a
 // full disk) leaves the earlier file at that path as it was. A file of the

@@ -1,4 +1,4 @@
-#include "app/field_report.h"
+#include "app/report/field_report.h"
 
 #include "engine/core/context.h"
 #include "engine/physics/physics_world.h"

@@ -1,4 +1,4 @@
-#include "app/settings_report.h"
+#include "app/report/settings_report.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "app/shell_report.h"
+#include "app/report/shell_report.h"
 
 #include <string>
 

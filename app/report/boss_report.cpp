@@ -1,4 +1,4 @@
-#include "app/boss_report.h"
+#include "app/report/boss_report.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 // The report's power-ups, read from the assembled game scene while one runs
 // and after it ended.
-#include "app/power_ups_report.h"
+#include "app/report/power_ups_report.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/save_export.h"
+#include "app/save/save_export.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,7 +13,7 @@
 
 #include "app/input_file.h"
 #include "app/output_file.h"
-#include "app/save_files.h"
+#include "app/save/save_files.h"
 #include "engine/prefs/sqlite_prefs.h"
 
 namespace pellmire {

@@ -1,11 +1,11 @@
-#include "app/save_files.h"
+#include "app/save/save_files.h"
 
 #include <algorithm>
 #include <system_error>
 #include <utility>
 
 #include "app/options.h"
-#include "app/save_lock.h"
+#include "app/save/save_lock.h"
 #include "engine/prefs/save_backups.h"
 #include "engine/prefs/sqlite_prefs.h"
 

@@ -1,4 +1,4 @@
-#include "app/state_report.h"
+#include "app/report/state_report.h"
 
 #include <string>
 
