@@ -104,7 +104,7 @@ bool AutoPlayer::BossFight() {
     spdlog::debug(
         "autoplay: bought a fight against boss level {}: the balls' power {} a second "
         "takes its {} hit points within {:.0f} s",
-        store.curBossLevel, GamePlayManager::Instance().AllBallTotalPower(),
+        store.Bosses().Level(), GamePlayManager::Instance().AllBallTotalPower(),
         GamePlayManager::Instance().NextFightHp(), kFightWinSeconds);
   }
   return true;
@@ -112,7 +112,7 @@ bool AutoPlayer::BossFight() {
 
 bool AutoPlayer::FightIsWorthIt() const {
   const DataManager& store = DataManager::Instance();
-  if (!(store.blackBricksCount >= store.FightBossUseBB(store.curBossLevel))) return false;
+  if (!(store.blackBricksCount >= store.FightBossUseBB(store.Bosses().Level()))) return false;
   GamePlayManager& field = GamePlayManager::Instance();
   if (!field.CanStartBossFight()) return false;
   const BigNumber reach = field.AllBallTotalPower() * kFightWinSeconds;

@@ -93,7 +93,7 @@ void BalanceCurve::TakeRow() {
   for (std::size_t i = 0; i < row.balls.size(); ++i)
     row.balls[i] = store.GetBallCount(kCurveBallTypes[i]);
   row.prestigeCount = store.prestigeCount;
-  row.bossLevel = store.curBossLevel;
+  row.bossLevel = store.Bosses().Level();
   if (GamePlayManager::HasInstance()) {
     for (const int uses : GamePlayManager::Instance().powerUpUses)
       row.powerUpsUsed += uses;

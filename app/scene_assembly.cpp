@@ -85,17 +85,11 @@ void WireBossScreens(const GamePanels& panels, DataManager& store, GamePlayManag
   BossBrickUI& overlay = *panels.bossBrickUI;
   BossResultPanel& result = *panels.bossResultPanel;
   MainPanel& main = *panels.mainPanel;
-  boss.hooks.canStartBossFight = [&field] { return field.CanStartBossFight(); };
-  boss.hooks.showBossBrick = [&field] { field.ShowBossBrick(); };
   store.hooks.bossPanelUpdateCostBar = [&boss] {
     if (boss.IsShow()) boss.UpdateCostBar();
   };
-  main.hooks.exitBossFight = [&field] { field.ExitBossFight(); };
   field.hooks.mainPanelHideLevelText = [&main](bool hide) { main.HideLevelText(hide); };
   overlay.hooks.showExitBossBtn = [&main](bool show) { main.ShowExitBossBtn(show); };
-  overlay.hooks.disableBossSkill = [&field](BossSkillType type) {
-    return field.DisableBossSkill(type);
-  };
   field.hooks.bossFightStarted = [&overlay](const BossBrickData& data) { overlay.Show(data); };
   field.hooks.bossUiUpdateHpBar = [&overlay](const BigNumber& hp) {
     if (overlay.IsShow()) overlay.UpdateHpBar(hp);

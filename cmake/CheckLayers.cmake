@@ -4,7 +4,7 @@
 set(layers
   "engine/core:0" "engine/prefs:1" "engine/physics:1" "engine/graphics:1" "engine/tween:1"
   "engine/audio:1" "engine/net:1" "engine/device:1" "engine/widgets:2"
-  "framework:3" "game/state:4" "game/field:5" "game/progression:6" "ui:7" "shell:8" "app:9")
+  "framework:3" "game/state:4" "game/field:5" "game/progression:6" "game/ops:7" "ui:8" "shell:9" "app:10")
 
 function(layer_of path out_name out_rank)
   set(${out_name} "" PARENT_SCOPE)

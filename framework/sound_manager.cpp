@@ -11,6 +11,8 @@ namespace pellmire {
 
 namespace {
 constexpr float kLowPitch = 0.7f;
+// Keeps the variation's draws apart from any other source seeded alike.
+constexpr std::uint64_t kVariationSalt = 0x50554e44u;
 }  // namespace
 
 SoundManager::SoundManager(int channelCount) : audioChannelCount(std::max(0, channelCount)) {}
@@ -24,6 +26,11 @@ void SoundManager::Awake() {
   audioChannels.reserve(static_cast<std::size_t>(audioChannelCount));
   for (int i = 0; i < audioChannelCount; ++i)
     audioChannels.push_back(audio.OpenChannel());
+  const auto count = static_cast<std::size_t>(audioChannelCount);
+  startedAt_.assign(count, 0.0);
+  priorities_.assign(count, SoundPriority::Event);
+  basePitch_.assign(count, 1.0f);
+  variation_.Seed(ctx.Seed() ^ kVariationSalt);
   musicChannel = audio.OpenMusicChannel();
 
   // The switches are applied as soon as the channels exist, not a frame
@@ -48,19 +55,70 @@ void SoundManager::ApplySavedSwitch(int saved, void (SoundManager::*resume)(),
   // Any other value is left as it is and changes nothing.
 }
 
-engine::AudioChannel* SoundManager::PlayOn(engine::AudioChannel& channel, std::string_view path,
-                                           bool loop, float vol) {
-  channel.SetClip(Ctx().GetService<engine::AudioService>().LoadClip(SoundPath(path)));
+engine::AudioChannel* SoundManager::PlayOn(std::size_t index,
+                                           std::shared_ptr<const engine::AudioClip> clip, bool loop,
+                                           float vol, SoundPriority priority) {
+  engine::AudioChannel& channel = audioChannels[index];
+  float pitch = basePitch_[index];
+  float volume = vol;
+  if (priority == SoundPriority::Hit) {
+    pitch *= variation_.Range(1 - kHitPitchSpread, 1 + kHitPitchSpread);
+    volume *= variation_.Range(kHitQuietest, 1.0f);
+  }
+  channel.SetClip(std::move(clip));
   channel.SetLoop(loop);
-  channel.SetVolume(vol);
+  channel.SetVolume(volume);
+  channel.SetPitch(pitch);
   channel.Play();
+  startedAt_[index] = Ctx().Time().Now();
+  priorities_[index] = priority;
   return &channel;
 }
 
-engine::AudioChannel* SoundManager::PlayAudio(std::string_view path, bool loop, float vol) {
-  for (engine::AudioChannel& channel : audioChannels) {
-    if (!channel.IsPlaying()) return PlayOn(channel, path, loop, vol);
+engine::AudioChannel* SoundManager::FindMergeable(
+    const std::shared_ptr<const engine::AudioClip>& clip, bool loop) {
+  // A loop is a sound that lasts; two of them are two sounds.
+  if (clip == nullptr || loop) return nullptr;
+  const double now = Ctx().Time().Now();
+  for (std::size_t i = 0; i < audioChannels.size(); ++i) {
+    engine::AudioChannel& channel = audioChannels[i];
+    if (channel.Clip() == clip && !channel.Loop() && channel.IsPlaying() &&
+        now - startedAt_[i] < kMergeSeconds) {
+      return &channel;
+    }
   }
+  return nullptr;
+}
+
+engine::AudioChannel* SoundManager::PlayAudio(std::string_view path, bool loop, float vol) {
+  std::shared_ptr<const engine::AudioClip> clip =
+      Ctx().GetService<engine::AudioService>().LoadClip(SoundPath(path));
+  if (engine::AudioChannel* merged = FindMergeable(clip, loop)) {
+    ++mergedEffects_;
+    return merged;
+  }
+  const SoundPriority priority = PriorityOf(path);
+  for (std::size_t i = 0; i < audioChannels.size(); ++i) {
+    if (!audioChannels[i].IsPlaying()) return PlayOn(i, std::move(clip), loop, vol, priority);
+  }
+  if (priority == SoundPriority::Event) {
+    // The hit furthest through is the least missed.
+    std::size_t oldestHit = audioChannels.size();
+    for (std::size_t i = 0; i < audioChannels.size(); ++i) {
+      if (priorities_[i] == SoundPriority::Hit &&
+          (oldestHit == audioChannels.size() || startedAt_[i] < startedAt_[oldestHit])) {
+        oldestHit = i;
+      }
+    }
+    if (oldestHit < audioChannels.size()) {
+      return PlayOn(oldestHit, std::move(clip), loop, vol, priority);
+    }
+  }
+  return Drop(path, priority);
+}
+
+engine::AudioChannel* SoundManager::Drop(std::string_view path, SoundPriority priority) {
+  if (priority == SoundPriority::Event) ++droppedEvents_;
   // A busy frame (a burst of presses or taps) fills every channel as a matter
   // of course: the effect is dropped and counted, and told once, for debugging.
   if (droppedEffects_++ == 0) {
@@ -73,7 +131,11 @@ engine::AudioChannel* SoundManager::PlayAudio(std::string_view path, bool loop, 
 }
 
 engine::AudioChannel* SoundManager::PlayMusic(std::string_view path, bool loop, float vol) {
-  return PlayOn(musicChannel, path, loop, vol);
+  musicChannel.SetClip(Ctx().GetService<engine::AudioService>().LoadClip(SoundPath(path)));
+  musicChannel.SetLoop(loop);
+  musicChannel.SetVolume(vol);
+  musicChannel.Play();
+  return &musicChannel;
 }
 
 void SoundManager::StopSound() {
@@ -103,14 +165,18 @@ void SoundManager::ResumeMusic() {
 }
 
 void SoundManager::ChangePitch() {
-  for (engine::AudioChannel& channel : audioChannels) {
-    if (channel.IsPlaying()) channel.SetPitch(kLowPitch);
+  for (std::size_t i = 0; i < audioChannels.size(); ++i) {
+    if (!audioChannels[i].IsPlaying()) continue;
+    basePitch_[i] = kLowPitch;
+    audioChannels[i].SetPitch(kLowPitch);
   }
 }
 
 void SoundManager::ResumePitch() {
-  for (engine::AudioChannel& channel : audioChannels)
-    channel.SetPitch(1);
+  for (std::size_t i = 0; i < audioChannels.size(); ++i) {
+    basePitch_[i] = 1;
+    audioChannels[i].SetPitch(1);
+  }
 }
 
 void SoundManager::ClearAllAudioClip() {

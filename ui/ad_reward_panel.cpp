@@ -8,6 +8,7 @@
 #include "framework/sound_manager.h"
 #include "framework/sound_type.h"
 #include "game/field/game_play_manager.h"
+#include "game/ops/offer_ops.h"
 #include "game/state/data_manager.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/localization.h"
@@ -22,9 +23,6 @@ constexpr int kMoneyOnlyUpToLevel = 100;
 // The draw: 0 ... 17, below 8 gold, 8 a skill point, above 8 money.
 constexpr int kDrawCount = 18;
 constexpr int kSkillPointDraw = 8;
-// Seconds of field power the money offer is worth per level.
-constexpr double kMoneySecondsPerLevel = 60;
-constexpr int kGoldLevelsWorth = 5;
 
 }  // namespace
 
@@ -93,24 +91,20 @@ void AdRewardPanel::ShowPanel(AdRewardType rt) {
 
 void AdRewardPanel::InitRewardContent() {
   const Localization& strings = Localization::Instance();
-  const DataManager& store = DataManager::Instance();
+  const ops::OfferQuote quote = ops::QuoteOffer(
+      DataManager::Instance(), GamePlayManager::Instance().AllBallTotalPower(), rewardType);
+  rewardCount = quote.count;
+  rewardCountBig = quote.money;
   switch (rewardType) {
     case AdRewardType::SkillPoint:
-      rewardCount = 1;
       contentText.text = strings.GetFormatString("adRewardSkillPoint", rewardCount);
       break;
     case AdRewardType::Gold:
-      rewardCount = kGoldLevelsWorth * store.GetGoldCount(store.curLevel);
       contentText.text = strings.GetFormatString("adRewardGold", rewardCount);
       break;
-    case AdRewardType::Money: {
-      // The power is taken as a plain number and made a large one again.
-      const double power = GamePlayManager::Instance().AllBallTotalPower().ToDouble();
-      rewardCountBig =
-          BigNumber(power) * static_cast<double>(store.curLevel) * kMoneySecondsPerLevel;
+    case AdRewardType::Money:
       contentText.text = strings.GetFormatString("adRewardMoney", rewardCountBig.ToString());
       break;
-    }
     case AdRewardType::None:
       contentText.text.clear();
       break;
@@ -139,25 +133,25 @@ void AdRewardPanel::Cancel() {
 
 void AdRewardPanel::GetReward() {
   Hide();
-  DataManager& store = DataManager::Instance();
+  ops::OfferQuote quote;
+  quote.type = rewardType;
+  quote.count = rewardCount;
+  quote.money = rewardCountBig;
+  if (!ops::TakeOffer(DataManager::Instance(), quote).done) return;
   const Localization& strings = Localization::Instance();
   PanelNotice& notice = PanelNotice::Instance();
   switch (rewardType) {
     case AdRewardType::SkillPoint:
-      store.AddSkillPoint(rewardCount);
       ++counts.grantedSkillPoint;
       counts.skillPointsGiven += rewardCount;
       notice.ShowText(strings.GetFormatString("adGetSkillPoint", rewardCount));
       break;
     case AdRewardType::Gold:
-      // Spendable gold, not the gold of the run.
-      store.AddCanUseGold(rewardCount);
       ++counts.grantedGold;
       counts.goldGiven += rewardCount;
       notice.ShowText(strings.GetFormatString("adGetGold", rewardCount));
       break;
     case AdRewardType::Money:
-      store.AddMoney(rewardCountBig);
       ++counts.grantedMoney;
       counts.moneyGiven += rewardCountBig;
       notice.ShowText(strings.GetFormatString("adGetMoney", rewardCountBig.ToString()));

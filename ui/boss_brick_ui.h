@@ -38,11 +38,9 @@ class BossBrickUI : public BasePanelUI {
   bool disableRoot = false;
   std::array<BossSkillDisableItem, kOfferSlots> disableItemList;
 
-  // What the overlay asks of the field and the main panel, filled by the
-  // scene assembly.
+  // What the overlay asks of the main panel, filled by the scene assembly.
   struct Hooks {
     std::function<void(bool show)> showExitBossBtn;
-    std::function<DisableBossSkillResult(BossSkillType type)> disableBossSkill;
   } hooks;
 
   void Show(const BossBrickData& data);

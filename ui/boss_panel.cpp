@@ -5,6 +5,9 @@
 
 #include "framework/call_hook.h"
 #include "framework/sound_manager.h"
+#include "game/field/game_play_manager.h"
+#include "game/ops/boss_ops.h"
+#include "game/ops/skill_ops.h"
 #include "game/state/data_manager.h"
 #include "ui/boss_result_panel.h"
 #include "ui/localization.h"
@@ -53,12 +56,12 @@ void BossPanel::UpdatrSkillPoint() {
 }
 
 void BossPanel::UpdateBossLevel() {
-  bossLevelText.text = "Level:" + std::to_string(DataManager::Instance().curBossLevel);
+  bossLevelText.text = "Level:" + std::to_string(DataManager::Instance().Bosses().Level());
 }
 
 void BossPanel::UpdateCostText() {
   const DataManager& store = DataManager::Instance();
-  fightBossUse = store.FightBossUseBB(store.curBossLevel);
+  fightBossUse = store.FightBossUseBB(store.Bosses().Level());
   fightCostText.text = "BB:" + fightBossUse.ToString();
   UpdateCostBar();
 }
@@ -110,19 +113,14 @@ void BossPanel::UpdateBuyBtn() {
 }
 
 void BossPanel::BuyBtnPress() {
-  if (curSelectData == nullptr || curSelectData->isGet) return;
-  if (frontSkillData.treeId > 0 && !frontSkillData.isGet) {
-    PanelNotice::Instance().Refuse("skillTip1");
-    return;
-  }
-  DataManager& store = DataManager::Instance();
-  if (!store.UseSkillPoint(curSelectData->cost)) {
-    PanelNotice::Instance().Refuse("skillTip2");
+  if (curSelectData == nullptr) return;
+  const ops::OpResult learnt =
+      ops::LearnSkill(DataManager::Instance(), curSelectData->treeId, curSelectData->id);
+  if (!learnt.done) {
+    if (!learnt.reason.empty()) PanelNotice::Instance().Refuse(learnt.reason);
     return;
   }
   Click();
-  // The selection is the store's own record, which the purchase changes.
-  store.GetSkillData(curSelectData->treeId, curSelectData->id).GetSkill();
   UpdateSkillTree();
   UpdatrSkillPoint();
 }
@@ -131,19 +129,15 @@ void BossPanel::FightBtnEvent() {
   // A second fight over a running one would restart it, and one bought while
   // the last fight's result is open would be covered by the level's bricks
   // when that closes.
-  const bool free = hooks.canStartBossFight && hooks.canStartBossFight();
-  if (!free || (resultPanel != nullptr && resultPanel->IsShow())) {
-    PanelNotice::Instance().Refuse("bossFightOnTip");
-    return;
-  }
   UpdateCostText();
-  DataManager& store = DataManager::Instance();
-  if (!store.UseBlackBrick(fightBossUse)) {
-    PanelNotice::Instance().Refuse("noBBTip");
+  const bool resultShown = resultPanel != nullptr && resultPanel->IsShow();
+  const ops::OpResult bought =
+      ops::BuyFight(DataManager::Instance(), GamePlayManager::Instance(), resultShown);
+  if (!bought.done) {
+    PanelNotice::Instance().Refuse(bought.reason);
     return;
   }
   ++fightsBought_;
-  CallHook(hooks.showBossBrick);
   Click();
   CallHook(hooks.loadInterAd);
   Hide();

@@ -38,13 +38,10 @@ class BossPanel : public BasePanelUI {
   // shows the level's bricks again.
   const BossResultPanel* resultPanel = nullptr;
 
-  // What the panel asks of the field and the ad service, filled by the scene
-  // assembly. Empty: no fight starts, nothing is preloaded.
+  // What the panel asks of the ad service, filled by the scene assembly.
+  // Empty: nothing is preloaded.
   struct Hooks {
-    // No fight on and no result open (the field's rule). Empty: none can start.
-    std::function<bool()> canStartBossFight;
-    std::function<void()> showBossBrick;  // the fight of the current boss level
-    std::function<void()> loadInterAd;    // a preload, never waited on
+    std::function<void()> loadInterAd;  // a preload, never waited on
   } hooks;
 
   void BtnEvent() override;

@@ -112,7 +112,7 @@ void BuildBossPanelView(engine::Scene& scene, BossPanel& panel) {
     b.ShowText(W::BossLevel, 0, panel.bossLevelText);
     engine::UIImage& nextBoss = b.ImageAt(W::FightBossIcon);
     const auto& picture =
-        bosses[static_cast<std::size_t>(BossTypeOfLevel(DataManager::Instance().curBossLevel))];
+        bosses[static_cast<std::size_t>(BossTypeOfLevel(DataManager::Instance().Bosses().Level()))];
     if (nextBoss.sprite != picture) nextBoss.sprite = picture;
     b.SetShown(W::FightBossIcon, 0, picture != nullptr);
     b.ShowText(W::FightTip, 0, panel.fightBossTipText);

@@ -4,6 +4,8 @@
 
 #include "framework/sound_manager.h"
 #include "game/field/game_play_manager.h"
+#include "game/ops/boss_ops.h"
+#include "game/state/data_manager.h"
 #include "ui/boss_brick_ui.h"
 #include "ui/panel_notice.h"
 
@@ -42,27 +44,17 @@ void BossSkillDisableItem::InitCost() {
 }
 
 void BossSkillDisableItem::Press() {
-  if (!shown || overlay_ == nullptr || !overlay_->hooks.disableBossSkill) return;
-  switch (overlay_->hooks.disableBossSkill(bst)) {
-    case DisableBossSkillResult::Disabled:
-      SoundManager::Instance().PlayAudio(SoundType::Click);
-      overlay_->DisableSkill(bst);
-      Hide();
-      break;
-    case DisableBossSkillResult::NotEnoughGold:
-      PanelNotice::Instance().Refuse("noGoldTip");
-      break;
-    case DisableBossSkillResult::NotEnoughBB:
-      PanelNotice::Instance().Refuse("noBBTip");
-      break;
-    case DisableBossSkillResult::NotEnoughMoney:
-      PanelNotice::Instance().Refuse("noMoneyTip");
-      break;
-    case DisableBossSkillResult::NotInFight:
-    case DisableBossSkillResult::NoSuchSkill:
-    case DisableBossSkillResult::CannotDisable:
-      Hide();  // nothing left to buy here
-      break;
+  if (!shown || overlay_ == nullptr) return;
+  const ops::OpResult disabled =
+      ops::DisableBossSkill(DataManager::Instance(), GamePlayManager::Instance(), bst);
+  if (disabled.done) {
+    SoundManager::Instance().PlayAudio(SoundType::Click);
+    overlay_->DisableSkill(bst);
+    Hide();
+  } else if (disabled.reason.empty()) {
+    Hide();  // nothing left to buy here
+  } else {
+    PanelNotice::Instance().Refuse(disabled.reason);
   }
 }
 

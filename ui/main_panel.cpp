@@ -12,6 +12,8 @@
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/boss_ops.h"
+#include "game/ops/level_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/unlock_levels.h"
 #include "ui/localization.h"
@@ -67,7 +69,7 @@ void MainPanel::BtnEvent() {
   settingBtn.onClick.AddListener([this] { OpenPanel(settingPanel, GuideType::None); });
   bossBtn.onClick.AddListener([this] { OpenPanel(bossPanel, GuideType::Boss); });
   exitBossBtn.onClick.AddListener([this] {
-    CallHook(hooks.exitBossFight);
+    ops::LeaveFight(GamePlayManager::Instance());
     SoundManager::Instance().PlayAudio(SoundType::Click);
   });
 }
@@ -227,15 +229,13 @@ void MainPanel::UpdatePowerUpsItem() {
 void MainPanel::ShowLevelCompleteReward(int lcr) {
   if (lcr <= 0) return;
   DataManager& store = DataManager::Instance();
-  const std::int64_t product = static_cast<std::int64_t>(lcr) * store.curLevel;
-  const BigNumber reward(static_cast<double>(product));
   // Every level's bonus is paid as it is cleared; only its telling waits.
+  const BigNumber reward = ops::PayLevelReward(store, lcr);
   if (untold_.levels == 0) untold_.firstLevel = store.curLevel;
   untold_.lastLevel = store.curLevel;
   untold_.bonus = lcr;
   untold_.total += reward;
   ++untold_.levels;
-  store.LevelCompleteAddMoney(reward);
   // Late in the game levels pass faster than a banner can be read: a banner
   // stays at least kBannerReadSeconds, and the levels cleared meanwhile are
   // told together by the next one.
@@ -309,28 +309,11 @@ void MainPanel::SetSystemButtonLabelWidths(
   PackSystemButtons();
 }
 
-void MainPanel::AddKeptBalls(BallType kind, int count) {
-  TempBallData* data = DataManager::Instance().GetTempBallData(kind);
-  if (data == nullptr) return;
-  for (int i = 0; i < count; ++i) {
-    GamePlayManager::Instance().AddBall(data, false);
-    data->UpdateNewBallCost();
-  }
-  UpdateEachBallAchievement();
-}
-
 void MainPanel::PrestigeClaim() {
   HideLevelCompleteReward();
-  DataManager& store = DataManager::Instance();
-  const GamePlayManager& field = GamePlayManager::Instance();
-  if (GameManager::Instance().prestigeAdType == PrestigeAdType::KeepABall &&
-      field.randomTempBallData != nullptr) {
-    AddKeptBalls(field.randomTempBallData->ballType, 1);
-  }
-  for (const BallType kind : kShopBallTypes) {
-    const auto found = store.Retain2BallAfterClaimDic.find(kind);
-    if (found != store.Retain2BallAfterClaimDic.end() && found->second) AddKeptBalls(kind, 2);
-  }
+  const DataManager& store = DataManager::Instance();
+  // The balls the claim kept may complete the one-of-each achievement.
+  UpdateEachBallAchievement();
   UpdateBallCount();
   UpdateMoneyText(store.moneyCount);
   InitBallItem();

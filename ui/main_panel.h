@@ -78,7 +78,6 @@ class MainPanel : public BasePanelUI {
     std::function<void(GuideType step)> guideHideGuide;
     std::function<void()> loadRewardVideo;
     std::function<void()> achievementUpdateEachBallCount;
-    std::function<void()> exitBossFight;  // the boss rule's HideBossBrick(false, true)
   } hooks;
 
   // Start-up and the play area.
@@ -104,6 +103,7 @@ class MainPanel : public BasePanelUI {
   void HideLevelCompleteReward();
   void ShowExitBossBtn(bool show);
   void UpdateSystemBtnShow();
+  // After a claim: the banner taken down, the counts, money and shop shown anew.
   void PrestigeClaim();
   void OnLanguageChange();
   void UpdateEachBallAchievement();
@@ -123,7 +123,6 @@ class MainPanel : public BasePanelUI {
   void ApplyLayout();
   void PackSystemButtons();
   engine::Vec3 ToWorld(engine::Vec2 screen) const;
-  void AddKeptBalls(BallType kind, int count);
   void OpenPanel(BasePanelUI* panel, GuideType guide);
 
   bool cornersHandedOver_ = false;

@@ -7,6 +7,7 @@
 #include "framework/uconst.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/ball_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/main_panel.h"
@@ -89,22 +90,16 @@ bool MainPanelBallItem::Shown() const {
 
 void MainPanelBallItem::BuyBall() {
   if (tbd == nullptr) return;
-  DataManager& store = DataManager::Instance();
-  if (store.totalBallCount >= store.ballMaxCount) {
-    PanelNotice::Instance().Refuse("maxBallCountTip");
+  const ops::OpResult bought =
+      ops::BuyBall(DataManager::Instance(), GamePlayManager::Instance(), *tbd);
+  if (!bought.done) {
+    PanelNotice::Instance().Refuse(bought.reason);
     return;
   }
-  if (!store.UseMoney(tbd->newBallCost)) {
-    PanelNotice::Instance().Refuse("noMoneyTip");
-    return;
-  }
-  GamePlayManager::Instance().AddBall(tbd, false);
-  tbd->UpdateNewBallCost();
   UpdateItem();
   UpdateBuyBtn();
   if (mainPanel != nullptr) mainPanel->UpdateEachBallAchievement();
   SoundManager::Instance().PlayAudio(SoundType::Click);
-  store.UpdateShowBallIndex(tbd->ballIndex + 1);
 }
 
 }  // namespace pellmire

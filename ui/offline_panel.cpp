@@ -1,6 +1,5 @@
 #include "ui/offline_panel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "framework/call_hook.h"
@@ -18,30 +17,24 @@ void OfflinePanel::BtnEvent() {
   BasePanelUI::BtnEvent();
   getBtn.onClick.AddListener([this] {
     SoundManager::Instance().PlayAudio(SoundType::Click);
-    Pay(shown_, reward);
+    Pay(shown_, false);
   });
   adBtn.onClick.AddListener([this] { PressAd(); });
 }
 
 void OfflinePanel::Show(std::int64_t rewardTime) {
-  const std::int64_t t = std::min<std::int64_t>(rewardTime, UConst::Value_MaxOfflineTime);
-  const std::int64_t h = t / 3600;
-  const std::int64_t m = (t - 3600 * h) / 60;
-  const int minutes = static_cast<int>(60 * h + m);
-  const BigNumber power = GamePlayManager::Instance().AllBallTotalPower();
-  if (power.ToDouble() < 1) return;  // no ball earns anything
-  reward = power * static_cast<double>(minutes);
+  const ops::OfflineQuote quote = ops::QuoteOffline(
+      DataManager::Instance(), GamePlayManager::Instance().AllBallTotalPower(), rewardTime);
+  if (!ops::OfflinePays(quote)) return;
+  quote_ = quote;
+  reward = quote.reward;
   Show();
-  int factor = 1;
-  if (DataManager::Instance().offlineCase10x) {
-    reward = reward * 10;
-    factor = 10;
-  }
-  lastOffer = Offer{rewardTime + UConst::Value_BeginOfflineTime, minutes, reward};
+  lastOffer = Offer{rewardTime + UConst::Value_BeginOfflineTime, quote.minutes, reward};
   const Localization& strings = Localization::Instance();
-  tipText.text =
-      strings.GetFormatString("offlineTip", std::to_string(h), std::to_string(m), reward.ToString(),
-                              power.ToString(), std::to_string(minutes), std::to_string(factor));
+  tipText.text = strings.GetFormatString(
+      "offlineTip", std::to_string(quote.hours), std::to_string(quote.minutesOfHour),
+      reward.ToString(), quote.power.ToString(), std::to_string(quote.minutes),
+      std::to_string(quote.factor));
   adBtn.label = strings.GetFormatString("btnGet10x", (reward * 10).ToString());
   CallHook(hooks.loadRewardVideo);
 }
@@ -59,15 +52,16 @@ void OfflinePanel::PressAd() {
   if (!hooks.showRewardVideo) return;
   const int shown = shown_;
   hooks.showRewardVideo([this, shown] {
-    Pay(shown, reward * 10);
+    Pay(shown, true);
     CallHook(hooks.loadRewardVideo);
   });
 }
 
-void OfflinePanel::Pay(int shown, const BigNumber& amount) {
+void OfflinePanel::Pay(int shown, bool withVideo) {
   if (!IsShow() || shown != shown_ || paid_ == shown) return;
+  BigNumber amount;
+  if (!ops::CollectOffline(GameManager::Instance(), quote_, withVideo, &amount).done) return;
   paid_ = shown;
-  GameManager::Instance().CollectOfflineEarnings(amount);
   PanelNotice::Instance().ShowText(
       Localization::Instance().GetFormatString("adGetMoney", amount.ToString()));
   Hide();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "game/ops/offline_ops.h"
 #include "game/state/big_number.h"
 #include "ui/base_panel_ui.h"
 #include "ui/panel_controls.h"
@@ -44,12 +45,13 @@ class OfflinePanel : public BasePanelUI {
 
  private:
   void PressAd();
-  // Pays `amount` once for the opening `shown`; a late or second answer
-  // finds the panel taken.
-  void Pay(int shown, const BigNumber& amount);
+  // Pays the quote once for the opening `shown`, ten times over after a
+  // video; a late or second answer finds the panel taken.
+  void Pay(int shown, bool withVideo);
 
   int shown_ = 0;  // one per opening
   int paid_ = 0;   // the opening last paid
+  ops::OfflineQuote quote_;
 };
 
 }  // namespace pellmire

@@ -5,6 +5,7 @@
 
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/power_up_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/power_up_duration.h"
 #include "ui/composite_format.h"
@@ -55,18 +56,18 @@ void PowerUpItem::Init(const PowerUpData& pud) {
     demonCoreDamage_ = GamePlayManager::Instance().GetDemonCoreDamage();
     const std::string damage = std::to_string(demonCoreDamage_);
     const std::array<std::string, 1> arg = {
-        store.demonCoreDamageX2 ? FormatComposite("{0}x2", std::array{damage}) : damage};
+        store.PowerUps().DemonCoreX2() ? FormatComposite("{0}x2", std::array{damage}) : damage};
     desText.text = FormatComposite(pud.des, arg);
   } else {
     desText.text = pud.des;
   }
   icon = panel != nullptr ? panel->GetIcon(static_cast<int>(pud.puType)) : pud.puType;
   iconColor = IconTint(pud.puType);
-  durText.text = pud.puType == PowerUpType::GoldX2
-                     ? strings.GetString("puGoldX2")
-                     : strings.GetFormatString(
-                           "puDuration",
-                           DurationFigure(pud.duration, store.powerUpTimex2, store.powerUpAddDur));
+  durText.text =
+      pud.puType == PowerUpType::GoldX2
+          ? strings.GetString("puGoldX2")
+          : strings.GetFormatString("puDuration", DurationFigure(pud.duration, store.powerUpTimex2,
+                                                                 store.PowerUps().AddedDuration()));
   canUse_ = store.CanOfferPowerUp(pud.puType);
   canUseMask = !canUse_;
   btn.label = strings.GetString("btn_use");
@@ -74,13 +75,9 @@ void PowerUpItem::Init(const PowerUpData& pud) {
 
 void PowerUpItem::OnUse() {
   if (!canUse_) return;
-  const PowerUpType put = powerUpData_.puType;
-  GamePlayManager& field = GamePlayManager::Instance();
-  field.UsePowerUps(put);
-  if (put == PowerUpType::DemonCore) {
-    const bool x2 = DataManager::Instance().demonCoreDamageX2;
-    field.SetDemonCoreDamage(x2 ? demonCoreDamage_ * 2 : demonCoreDamage_);
-  }
+  const ops::OpResult used = ops::UsePowerUp(DataManager::Instance(), GamePlayManager::Instance(),
+                                             powerUpData_.puType, demonCoreDamage_);
+  if (!used.done) return;
   if (panel != nullptr) panel->Hide();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/event_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
+#include "game/ops/power_up_ops.h"
 #include "game/state/data_manager.h"
 #include "ui/localization.h"
 #include "ui/power_up_item.h"
@@ -49,7 +50,7 @@ void PowerUpPanel::Show() {
 }
 
 void PowerUpPanel::UpdateDefeatBrickCount() {
-  const int count = DataManager::Instance().defeatBrickCount;
+  const int count = DataManager::Instance().Counters().RunBricks();
   const Localization& strings = Localization::Instance();
   bricksCountText.text = strings.GetFormatString("powerUsBricksCount", count);
   tipText.text = strings.GetString("powerUpTip");
@@ -60,7 +61,7 @@ void PowerUpPanel::UpdateDefeatBrickCount() {
 
 void PowerUpPanel::UpdatePowerUpCount() {
   powerUpsCountText.text = Localization::Instance().GetFormatString(
-      "powerUpCount", DataManager::Instance().powerUpsCount);
+      "powerUpCount", DataManager::Instance().PowerUps().Charges());
 }
 
 void PowerUpPanel::UpdatePowerItemList() {
@@ -75,14 +76,14 @@ PowerUpType PowerUpPanel::GetIcon(int index) const {
 }
 
 void PowerUpPanel::OnAddDurReward() {
-  DataManager::Instance().PowerUpAddDur(true);
+  ops::TakePowerUpBonus(DataManager::Instance(), ops::PowerUpBonus::AddedDuration);
   UpdatePowerItemList();
   adAddDurBtn.shown = false;
   CallHook(hooks.loadRewardVideo);
 }
 
 void PowerUpPanel::OnDemonCoreX2Reward() {
-  DataManager::Instance().DemonCoreDamagex2(true);
+  ops::TakePowerUpBonus(DataManager::Instance(), ops::PowerUpBonus::DemonCoreX2);
   UpdatePowerItemList();
   demonCoreDamageX2Btn.shown = false;
   CallHook(hooks.loadRewardVideo);

@@ -4,10 +4,10 @@
 
 #include "engine/core/context.h"
 #include "framework/call_hook.h"
-#include "framework/save_batch.h"
 #include "framework/sound_manager.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
+#include "game/ops/prestige_ops.h"
 #include "game/state/data_manager.h"
 #include "ui/localization.h"
 #include "ui/main_panel.h"
@@ -133,18 +133,17 @@ void PrestigePanel::PressAd() {
 
 void PrestigePanel::ClaimFromDialog(int dialog, PrestigeAdType padT) {
   if (!dialogShown || dialog != dialogId_ || !IsShow()) return;
-  if (DataManager::Instance().goldCount <= 0) return;
   Claim(padT);
 }
 
 void PrestigePanel::Claim(PrestigeAdType padT) {
-  GameManager::Instance().prestigeAdType = padT;
-  {
-    const SaveBatch batch(Ctx().Prefs());
-    DataManager::Instance().PrestigeClaim();
-    GamePlayManager::Instance().OnPrestigeClaim();
-    if (mainPanel != nullptr) mainPanel->PrestigeClaim();
+  const ops::OpResult claimed = ops::ClaimPrestige(
+      DataManager::Instance(), GamePlayManager::Instance(), GameManager::Instance(), padT);
+  if (!claimed.done) {
+    if (!claimed.reason.empty()) PanelNotice::Instance().Refuse(claimed.reason);
+    return;
   }
+  if (mainPanel != nullptr) mainPanel->PrestigeClaim();
   ++claims_;
   HideDialog();
   Hide();

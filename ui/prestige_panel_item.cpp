@@ -5,6 +5,7 @@
 
 #include "framework/sound_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/prestige_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/prestige_data.h"
 #include "ui/panel_notice.h"
@@ -36,9 +37,10 @@ void PrestigePanelItem::Init(const PrestigeData* pd) {
 }
 
 void PrestigePanelItem::BuyPrestige() {
-  if (pd_ == nullptr || pd_->IsMaxLevel()) return;
-  if (!DataManager::Instance().BuyPrestige(pd_->pType)) {
-    PanelNotice::Instance().Refuse("noGoldTip");
+  if (pd_ == nullptr) return;
+  const ops::OpResult bought = ops::BuyPrestige(DataManager::Instance(), pd_->pType);
+  if (!bought.done) {
+    if (!bought.reason.empty()) PanelNotice::Instance().Refuse(bought.reason);
     return;
   }
   Init(pd_);

@@ -6,6 +6,7 @@
 #include "framework/sound_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/settings_ops.h"
 #include "game/state/data_manager.h"
 #include "ui/panel_notice.h"
 #include "ui/ui_manager.h"
@@ -144,9 +145,7 @@ void SettingPanel::OnMusicBtn() {
 
 void SettingPanel::OnTrailBtn() {
   DataManager& store = DataManager::Instance();
-  store.UpdateShowTrail(!store.showTrail);
-  // The balls already on the field follow at once.
-  GamePlayManager::Instance().UpdateBallTrail();
+  ops::ShowTrail(store, GamePlayManager::Instance(), !store.showTrail);
   UpdateTrailText();
 }
 

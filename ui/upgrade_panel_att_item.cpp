@@ -5,6 +5,7 @@
 #include "framework/sound_manager.h"
 #include "framework/uconst.h"
 #include "game/field/palette.h"
+#include "game/ops/upgrade_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/panel_notice.h"
@@ -78,40 +79,38 @@ void UpgradePanelAttItem::Init(TempBallData* tbd, UpgradeBtnType bt) {
 
 void UpgradePanelAttItem::UpdateAtt() {
   const DataManager& store = DataManager::Instance();
-  TempBallData* tbd = tempBallData_;
+  const TempBallData* tbd = tempBallData_;
   const bool needsRecord = btnType != UpgradeBtnType::ClickX && btnType != UpgradeBtnType::LASERS;
-  if (needsRecord && tbd == nullptr) return;
-  bool atMax = false;
+  if (btnType == UpgradeBtnType::None || (needsRecord && tbd == nullptr)) return;
+  // The price and the top are the operation's own quote, so the row shows
+  // what a press would pay.
+  const ops::UpgradeQuote quote = ops::QuoteUpgrade(store, tbd, btnType);
+  const bool atMax = quote.atMax;
+  if (!atMax) upgradeCost_ = quote.cost;
   switch (btnType) {
     case UpgradeBtnType::PowerUp:
-      atMax = isMaxPower_ = tbd->powerLevel >= store.BallMaxPowerLevel(tbd->ballType);
+      isMaxPower_ = atMax;
       attChange.text = atMax ? std::to_string(tbd->power) : Change(tbd->power, tbd->nextPower);
-      if (!atMax) upgradeCost_ = tbd->powerUpgradeCost;
       break;
     case UpgradeBtnType::SpeedUp:
-      atMax = isMaxSpeed_ = tbd->speedLevel >= store.BallMaxSpeedLevel(tbd->ballType);
+      isMaxSpeed_ = atMax;
       attChange.text = atMax ? std::to_string(tbd->speed) : Change(tbd->speed, tbd->nextSpeed);
-      if (!atMax) upgradeCost_ = tbd->speedUpgradeCost;
       break;
     case UpgradeBtnType::RangeUp:
-      atMax = isMaxRange_ = tbd->rangeLevel > UConst::Value_MaxRangeLevel - 1;
+      isMaxRange_ = atMax;
       attChange.text = atMax ? std::to_string(tbd->range) : Change(tbd->range, tbd->nextRange);
-      if (!atMax) upgradeCost_ = tbd->rangeUpgradeCost;
       break;
     case UpgradeBtnType::ExtraBallUp:
-      atMax = isMaxExtraBall_ = tbd->extraBallLevel > UConst::Value_MaxExtraBallLevel - 1;
+      isMaxExtraBall_ = atMax;
       attChange.text =
           atMax ? std::to_string(tbd->extraBall) : Change(tbd->extraBall, tbd->nextExtraBall);
-      if (!atMax) upgradeCost_ = tbd->extraBallUpgradeCost;
       break;
     case UpgradeBtnType::ClickX:
-      attChange.text = Change(store.clickDamage, store.clickDamage + 1);
-      upgradeCost_ = store.ClickDamageUpgradeCost();
+      attChange.text = Change(store.Counters().TapDamage(), store.Counters().TapDamage() + 1);
       break;
     case UpgradeBtnType::LASERS:
-      attChange.text =
-          Change(store.laserDamage, store.laserDamage + UConst::Value_DefaultLaserDamage);
-      upgradeCost_ = store.LaserDamageUpgradeCost();
+      attChange.text = Change(store.Counters().LaserDamage(),
+                              store.Counters().LaserDamage() + UConst::Value_DefaultLaserDamage);
       break;
     case UpgradeBtnType::None:
       return;
@@ -147,36 +146,10 @@ void UpgradePanelAttItem::UpdateBtnBg() {
 }
 
 void UpgradePanelAttItem::Upgrade() {
-  if (IsMax()) {
-    PanelNotice::Instance().Refuse("maxLevelTip");
+  const ops::OpResult bought = ops::BuyUpgrade(DataManager::Instance(), tempBallData_, btnType);
+  if (!bought.done) {
+    PanelNotice::Instance().Refuse(bought.reason);
     return;
-  }
-  DataManager& store = DataManager::Instance();
-  if (!store.UseMoney(upgradeCost_)) {
-    PanelNotice::Instance().Refuse("noMoneyTip");
-    return;
-  }
-  switch (btnType) {
-    case UpgradeBtnType::PowerUp:
-      tempBallData_->PowerUp();
-      break;
-    case UpgradeBtnType::SpeedUp:
-      tempBallData_->SpeedUp();
-      break;
-    case UpgradeBtnType::RangeUp:
-      tempBallData_->RangeUp();
-      break;
-    case UpgradeBtnType::ExtraBallUp:
-      tempBallData_->ExtraCountUp();
-      break;
-    case UpgradeBtnType::ClickX:
-      store.ClickDamageUpgrade(1);
-      break;
-    case UpgradeBtnType::LASERS:
-      store.LaserLevelUpgrade();
-      break;
-    case UpgradeBtnType::None:
-      break;
   }
   UpdateAtt();
   // The spend's money event recoloured the bar against the old price; the

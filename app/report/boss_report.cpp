@@ -32,12 +32,12 @@ nlohmann::json BuildBossReport(const GamePlayManager& field) {
   nlohmann::json report = {
       {"inFight", fight.InFight()},
       {"phase", std::string(Name(fight.phase))},
-      {"bossLevel", DataManager::Instance().curBossLevel},
+      {"bossLevel", DataManager::Instance().Bosses().Level()},
       {"nextFightHp", field.NextFightHp().ToString()},
   };
   // Before any fight: the boss the next fight would meet.
   const bool fought = fight.phase != BossFightPhase::None || fight.lastEnd.bossLevel > 0;
-  const int bossLevel = fought ? fight.data.bossLevel : DataManager::Instance().curBossLevel;
+  const int bossLevel = fought ? fight.data.bossLevel : DataManager::Instance().Bosses().Level();
   report["fightBossLevel"] = bossLevel;
   report["bossType"] = std::string(Name(fought ? fight.data.bossType : BossTypeOfLevel(bossLevel)));
   report["hp"] = fight.InFight() && field.bossBrick != nullptr ? field.bossBrick->bossHp.ToString()

@@ -16,6 +16,7 @@ nlohmann::json BuildSettingsReport() {
   out["soundOpen"] = sound.SoundOpen();
   out["musicOpen"] = sound.MusicOpen();
   out["droppedEffects"] = sound.DroppedEffects();
+  out["mergedEffects"] = sound.MergedEffects();
   if (DataManager::HasInstance()) out["showTrail"] = DataManager::Instance().showTrail;
   return out;
 }

@@ -47,27 +47,27 @@ nlohmann::json BallReport(const TempBallData& b) {
 nlohmann::json BuildStateReport(const DataManager& s) {
   nlohmann::json out = {
       {"curLevel", s.curLevel},
-      {"curBossLevel", s.curBossLevel},
-      {"clickDamage", s.clickDamage},
-      {"laserLevel", s.laserLevel},
-      {"laserDamage", s.laserDamage},
+      {"curBossLevel", s.Bosses().Level()},
+      {"clickDamage", s.Counters().TapDamage()},
+      {"laserLevel", s.Counters().LaserLevel()},
+      {"laserDamage", s.Counters().LaserDamage()},
       {"moneyCount", s.moneyCount.ToString()},
       {"blackBricksCount", s.blackBricksCount.ToString()},
       {"goldCount", s.goldCount},
       {"canUseGoldCount", s.canUseGoldCount},
       {"skillPointsCount", s.skillPointsCount},
-      {"defeatBrickCount", s.defeatBrickCount},
-      {"defeatBlackBrickCount", s.defeatBlackBrickCount},
-      {"defeatBrickTotalCount", s.defeatBrickTotalCount},
-      {"powerUpsCount", s.powerUpsCount},
+      {"defeatBrickCount", s.Counters().RunBricks()},
+      {"defeatBlackBrickCount", s.Counters().BlackBricksBroken()},
+      {"defeatBrickTotalCount", s.Counters().BricksBroken()},
+      {"powerUpsCount", s.PowerUps().Charges()},
       {"prestigeCount", s.prestigeCount},
       {"totalBallCount", s.totalBallCount},
       {"showBallIndex", s.showBallIndex},
       {"reach101Level", s.reach101Level},
       {"showRateTip", s.showRateTip},
       {"showTrail", s.showTrail},
-      {"powerUpAddDur", s.powerUpAddDur},
-      {"demonCoreDamageX2", s.demonCoreDamageX2},
+      {"powerUpAddDur", s.PowerUps().AddedDuration()},
+      {"demonCoreDamageX2", s.PowerUps().DemonCoreX2()},
       {"doubleGold", s.doubleGold},
       {"ballMaxCount", s.ballMaxCount},
       {"prestigeLevelCompleteCashBonus", s.prestigeLevelCompleteCashBonus},
@@ -86,7 +86,7 @@ nlohmann::json BuildStateReport(const DataManager& s) {
       {"laserAlwaysDamageBlackBrick", s.laserAlwaysDamageBlackBrick},
   };
   out["ballCountDic"] = ByName(s.ballCountDic);
-  out["powerUpStateDic"] = ByName(s.powerUpStateDic);
+  out["powerUpStateDic"] = ByName(s.PowerUps().States());
   out["BallAlwaysDamageBlackBrickDic"] = ByName(s.BallAlwaysDamageBlackBrickDic);
   out["Retain2BallAfterClaimDic"] = ByName(s.Retain2BallAfterClaimDic);
 

@@ -1,5 +1,6 @@
 #include "engine/audio/null_audio_device.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/audio/audio_levels.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 ChannelId NullAudioDevice::OpenChannel() {
   channels_.emplace_back();
+  if (mixer_) mixer_->OpenChannel();
   return static_cast<ChannelId>(channels_.size()) - 1;
 }
 
@@ -27,6 +29,8 @@ void NullAudioDevice::Play(ChannelId channel, const std::shared_ptr<const AudioC
                            float volume, bool loop) {
   ChannelState* state = Find(channel);
   if (state == nullptr) return;
+  CatchUpMix();
+  if (mixer_) mixer_->Play(channel, clip, volume, loop);
   state->clip = clip;
   state->volume = ClampVolume(volume);
   state->loop = loop;
@@ -37,20 +41,28 @@ void NullAudioDevice::Play(ChannelId channel, const std::shared_ptr<const AudioC
 }
 
 void NullAudioDevice::Stop(ChannelId channel) {
+  CatchUpMix();
+  if (mixer_) mixer_->Stop(channel);
   if (ChannelState* state = Find(channel)) state->started = false;
 }
 
 void NullAudioDevice::SetVolume(ChannelId channel, float volume) {
+  CatchUpMix();
+  if (mixer_) mixer_->SetVolume(channel, volume);
   if (ChannelState* state = Find(channel)) state->volume = ClampVolume(volume);
 }
 
 void NullAudioDevice::SetMute(ChannelId channel, bool muted) {
+  CatchUpMix();
+  if (mixer_) mixer_->SetMute(channel, muted);
   if (ChannelState* state = Find(channel)) state->muted = muted;
 }
 
 void NullAudioDevice::SetPitch(ChannelId channel, float pitch) {
   ChannelState* state = Find(channel);
   if (state == nullptr) return;
+  CatchUpMix();
+  if (mixer_) mixer_->SetPitch(channel, pitch);
   // Re-anchor so that the part already played keeps the old rate.
   state->anchorPosition = PositionOf(*state);
   state->anchorTime = clock_->Now();
@@ -84,6 +96,35 @@ double NullAudioDevice::Position(ChannelId channel) const {
   const double position = PositionOf(state);
   const double length = state.clip->Length();
   return state.loop && length > 0 ? std::fmod(position, length) : position;
+}
+
+void NullAudioDevice::RecordMix(MixSink sink, int sampleRate) {
+  mixer_ = std::make_unique<Mixer>(sampleRate);
+  for (std::size_t i = 0; i < channels_.size(); ++i)
+    mixer_->OpenChannel();
+  // The mix starts from silence: what already plays is not picked up halfway.
+  sink_ = std::move(sink);
+  mixBlock_.assign(1024, 0);
+  mixedFrames_ = 0;
+  mixStart_ = clock_->Now();
+}
+
+void NullAudioDevice::FlushMix() {
+  CatchUpMix();
+}
+
+void NullAudioDevice::CatchUpMix() {
+  if (!mixer_) return;
+  const auto due =
+      static_cast<std::int64_t>(std::floor((clock_->Now() - mixStart_) * mixer_->OutputRate()));
+  while (mixedFrames_ < due) {
+    const auto frames =
+        std::min<std::int64_t>(due - mixedFrames_, static_cast<std::int64_t>(mixBlock_.size()));
+    const std::span<std::int16_t> block(mixBlock_.data(), static_cast<std::size_t>(frames));
+    mixer_->Render(block);
+    if (sink_) sink_(block);
+    mixedFrames_ += frames;
+  }
 }
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/game_time.h"
 
 namespace engine {
@@ -12,6 +15,8 @@ namespace engine {
 // The device of headless runs and tests: nothing reaches a speaker, but every
 // channel keeps its state, and a started clip counts as playing for its length
 // of game time (stretched by the pitch), or until stopped when it loops.
+// On request it also mixes what would be heard, on the game clock, through the
+// same mixer as the speakers: tests and measurements listen to a headless run.
 class NullAudioDevice final : public AudioDevice {
  public:
   struct ChannelState {
@@ -47,12 +52,28 @@ class NullAudioDevice final : public AudioDevice {
   // Seconds of the clip played so far (0 when idle).
   double Position(ChannelId channel) const;
 
+  // From now on the channels are also mixed, as the game clock advances, and
+  // each block of the mix (mono, at `sampleRate`) is handed to `sink`. Off
+  // unless asked for, so headless runs spend nothing on sound.
+  using MixSink = std::function<void(std::span<const std::int16_t>)>;
+  void RecordMix(MixSink sink, int sampleRate = kDefaultSampleRate);
+  // Mixes up to the clock's present (the mix otherwise catches up at the next
+  // channel change).
+  void FlushMix();
+
  private:
   ChannelState* Find(ChannelId channel);
   const ChannelState* Find(ChannelId channel) const;
   double PositionOf(const ChannelState& state) const;
 
+  void CatchUpMix();
+
   const GameTime* clock_;
+  std::unique_ptr<Mixer> mixer_;
+  MixSink sink_;
+  std::vector<std::int16_t> mixBlock_;
+  std::int64_t mixedFrames_ = 0;
+  double mixStart_ = 0;
   std::vector<ChannelState> channels_;
   ChannelState music_;
 };

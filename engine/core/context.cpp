@@ -20,7 +20,8 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 }  // namespace
 
 Context::Context(std::uint64_t seed)
-    : random_(seed),
+    : seed_(seed),
+      random_(seed),
       persistent_(std::make_unique<Scene>(*this, "DontDestroyOnLoad")),
       current_(std::make_unique<Scene>(*this, "")) {
   liveContexts.push_back(this);

@@ -42,6 +42,9 @@ class Context {
   const GameTime& Time() const { return time_; }
   Scheduler& Calls() { return scheduler_; }
   Random& Rand() { return random_; }
+  // The seed the context was made with, for the few sources that draw apart
+  // from the game (sound variation) and must not shift the game's own draws.
+  std::uint64_t Seed() const { return seed_; }
   LocalClock& Clock() { return localClock_; }
 
   // Preferences. A context without a store uses an empty one that keeps
@@ -145,6 +148,7 @@ class Context {
 
   GameTime time_;
   Scheduler scheduler_;
+  std::uint64_t seed_;
   Random random_;
   LocalClock localClock_;
   std::unique_ptr<PrefsStore> prefs_;

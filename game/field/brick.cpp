@@ -182,7 +182,7 @@ void Brick::RestoresHp(float rate) {
 void Brick::OnTap() {
   GamePlayManager& field = GamePlayManager::Instance();
   CallHook(field.hooks.guideHideGuide, GuideType::ClickBrick);
-  ReceiveDamage(DataManager::Instance().clickDamage, DamagePayment::BrickPays, nullptr);
+  ReceiveDamage(DataManager::Instance().Counters().TapDamage(), DamagePayment::BrickPays, nullptr);
   SoundManager::Instance().PlayAudio(SoundType::Tap2);
 }
 

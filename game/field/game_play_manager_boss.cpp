@@ -28,15 +28,15 @@ bool GamePlayManager::CanStartBossFight() const {
 
 bool GamePlayManager::BuyBossFight() {
   DataManager& store = DataManager::Instance();
-  if (!CanStartBossFight() || !(GetBossHp(store.curBossLevel) > BigNumber())) return false;
-  if (!store.UseBlackBrick(store.FightBossUseBB(store.curBossLevel))) return false;
+  if (!CanStartBossFight() || !(GetBossHp(store.Bosses().Level()) > BigNumber())) return false;
+  if (!store.UseBlackBrick(store.FightBossUseBB(store.Bosses().Level()))) return false;
   return ShowBossBrick();
 }
 
 bool GamePlayManager::ShowBossBrick() {
   if (!CanStartBossFight()) return false;
   DataManager& store = DataManager::Instance();
-  BossBrickData data = store.GetBossBrickData(store.curBossLevel);
+  BossBrickData data = store.GetBossBrickData(store.Bosses().Level());
   // A boss of no hit points would be won inside its own set-up.
   if (!(data.hp > BigNumber())) return false;
   bossFight.Begin(std::move(data));
@@ -92,7 +92,7 @@ void GamePlayManager::HideBossBrick(bool result, bool exitBtn) {
   if (!bossBrick->IsHide()) bossBrick->HideBrick();
   CallHook(hooks.bossShowTimeLimit, false);
   if (end.result == BossFightResult::Won) {
-    store.UpdateCurBossLevel(store.curBossLevel + 1);
+    store.UpdateCurBossLevel(store.Bosses().Level() + 1);
     store.AddSkillPoint(kBossSkillPoints);
     end.rewardCount = kBossSkillPoints;
   }
@@ -201,7 +201,7 @@ std::string GamePlayManager::GetDisableSkillDesc(BossSkillType type) const {
 }
 
 BigNumber GamePlayManager::NextFightHp() const {
-  return GetBossHp(DataManager::Instance().curBossLevel);
+  return GetBossHp(DataManager::Instance().Bosses().Level());
 }
 
 }  // namespace pellmire

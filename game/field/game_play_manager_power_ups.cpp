@@ -30,7 +30,8 @@ void GamePlayManager::UsePowerUps(PowerUpType type) {
 bool GamePlayManager::StartPowerUp(PowerUpType type) {
   DataManager& store = DataManager::Instance();
   SoundManager& sound = SoundManager::Instance();
-  const std::int64_t duration = PowerUpDuration(store.powerUpTimex2, store.powerUpAddDur);
+  const std::int64_t duration =
+      PowerUpDuration(store.powerUpTimex2, store.PowerUps().AddedDuration());
   switch (type) {
     case PowerUpType::CashedUp:
       cashedUpEndTime = duration;

@@ -116,7 +116,7 @@ void LaserManager::UpdateShowLaser() {
 bool LaserManager::ShootBigBrick(float at, float goldLow, float goldHigh, float bossLow,
                                  float bossHigh) const {
   GamePlayManager& field = GamePlayManager::Instance();
-  const int damage = DataManager::Instance().laserDamage;
+  const int damage = DataManager::Instance().Counters().LaserDamage();
   if (field.IsBossLevel()) {
     // The boss pays no money.
     if (Between(at, bossLow, bossHigh))
@@ -147,7 +147,8 @@ std::int64_t LaserManager::ShootCell(int cell) const {
       !store.laserAlwaysDamageBlackBrick) {
     return 0;
   }
-  return brick.ReceiveDamage(store.laserDamage, Brick::DamagePayment::CallerPays, nullptr);
+  return brick.ReceiveDamage(store.Counters().LaserDamage(), Brick::DamagePayment::CallerPays,
+                             nullptr);
 }
 
 void LaserManager::Vertical(engine::Vec3 position) {

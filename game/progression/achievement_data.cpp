@@ -59,10 +59,10 @@ void AchievementData::InitCurCount(const DataManager& store) {
       curCount = SaveKeys::Read<SaveKey::AcEachBallCount>(prefs);
       break;
     case AchievementType::BreakBlackBricksCount:
-      curCount = store.defeatBlackBrickCount;
+      curCount = store.Counters().BlackBricksBroken();
       break;
     case AchievementType::BreakBricksCount:
-      curCount = store.defeatBrickTotalCount;
+      curCount = store.Counters().BricksBroken();
       break;
     case AchievementType::ReachLevel:
       curCount = store.curLevel;
@@ -78,10 +78,10 @@ void AchievementData::SaveCurCount(DataManager& store) const {
   engine::PrefsStore& prefs = store.Prefs();
   switch (achievementType) {
     case AchievementType::BreakBricksCount:
-      SaveKeys::Write<SaveKey::BreakBrickTotalCount>(prefs, store.defeatBrickTotalCount);
+      store.SaveBricksBroken();
       break;
     case AchievementType::BreakBlackBricksCount:
-      SaveKeys::Write<SaveKey::BreakBlackBrickCount>(prefs, store.defeatBlackBrickCount);
+      store.SaveBlackBricksBroken();
       break;
     case AchievementType::BallDamage:
       SaveKeys::Write<SaveKey::AcBallDamage>(prefs, curCount, ToInt(ballType));

@@ -40,25 +40,13 @@ void DataManager::Init() {
 void DataManager::InitPlayerValues() {
   const engine::PrefsStore& prefs = Prefs();
   curLevel = SaveKeys::Read<SaveKey::GameLevel>(prefs);
-  curBossLevel = SaveKeys::Read<SaveKey::BossLevel>(prefs);
-  clickDamage = SaveKeys::Read<SaveKey::ClickDamage>(prefs);
-  laserLevel = SaveKeys::Read<SaveKey::LaserLevel>(prefs);
-  laserDamage = ball_formulas::LaserDamage(laserLevel);
+  bosses_.Load(prefs);
+  counters_.Load(prefs, curLevel);
   showBallIndex = SaveKeys::Read<SaveKey::ShowBallIndex>(prefs);
   showRateTip = SaveKeys::Read<SaveKey::RateTip>(prefs);
   showTrail = SaveKeys::Read<SaveKey::ShowTrail>(prefs);
-  defeatBlackBrickCount = SaveKeys::Read<SaveKey::BreakBlackBrickCount>(prefs);
-  defeatBrickTotalCount = SaveKeys::Read<SaveKey::BreakBrickTotalCount>(prefs);
-  powerUpsCount = SaveKeys::Read<SaveKey::PowerUpsCount>(prefs);
-  powerUpAddDur = SaveKeys::Read<SaveKey::PowerUpAddDur>(prefs);
-  demonCoreDamageX2 = SaveKeys::Read<SaveKey::DemonCoreDamageX2>(prefs);
+  powerUps_.Load(prefs);
   prestigeCount = SaveKeys::Read<SaveKey::PrestigeCount>(prefs);
-
-  // Bricks of the levels already cleared: 100 per normal level, 1 per gold level.
-  const std::int64_t goldLevels = curLevel / 20;
-  const std::int64_t bricks = 100 * (std::int64_t{curLevel} - 1 - goldLevels) + goldLevels;
-  defeatBrickCount =
-      bricks >= UConst::Value_MaxInt ? UConst::Value_MaxInt : ball_formulas::SaturateToInt(bricks);
 
   reach101Level = SaveKeys::Read<SaveKey::Reach101>(prefs) || prestigeCount > 0;
   LoadCurrencies();
@@ -109,8 +97,7 @@ void DataManager::UpdateCurLevel(int level) {
 }
 
 void DataManager::UpdateCurBossLevel(int bossLevel) {
-  curBossLevel = bossLevel;
-  SaveKeys::Write<SaveKey::BossLevel>(Prefs(), curBossLevel);
+  bosses_.SetLevel(Prefs(), bossLevel);
 }
 
 void DataManager::UpdateShowBallIndex(int index) {

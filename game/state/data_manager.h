@@ -15,9 +15,12 @@
 #include "game/state/base_ball_data.h"
 #include "game/state/big_number.h"
 #include "game/state/boss_data.h"
+#include "game/state/boss_state.h"
+#include "game/state/counters_state.h"
 #include "game/state/data_manager_hooks.h"
 #include "game/state/game_types.h"
 #include "game/state/power_up_data.h"
+#include "game/state/power_ups_state.h"
 #include "game/state/prestige_data.h"
 #include "game/state/save_schedule.h"
 #include "game/state/skill_data.h"
@@ -60,7 +63,6 @@ class DataManager : public Singleton<DataManager> {
 
   // Per-kind dictionaries.
   std::map<BallType, int> ballCountDic;
-  std::map<PowerUpType, int> powerUpStateDic;  // 1 used this run, -1 not
   std::map<BallType, bool> BallAlwaysDamageBlackBrickDic;
   std::map<BallType, bool> Retain2BallAfterClaimDic;
 
@@ -84,27 +86,17 @@ class DataManager : public Singleton<DataManager> {
 
   // Progress, as a fresh install starts it.
   int curLevel = SaveKeys::Default<SaveKey::GameLevel>();
-  int curBossLevel = SaveKeys::Default<SaveKey::BossLevel>();
-  int clickDamage = SaveKeys::Default<SaveKey::ClickDamage>();
-  int laserLevel = SaveKeys::Default<SaveKey::LaserLevel>();
-  int laserDamage = ball_formulas::LaserDamage(SaveKeys::Default<SaveKey::LaserLevel>());
   BigNumber moneyCount = BigNumber::Parse(SaveKeys::Default<SaveKey::Money>());
   BigNumber blackBricksCount = BigNumber::Parse(SaveKeys::Default<SaveKey::BlackBricks>());
   int goldCount = SaveKeys::Default<SaveKey::GoldCount>();
   int canUseGoldCount = SaveKeys::Default<SaveKey::CanUseGoldCount>();
   int skillPointsCount = SaveKeys::Default<SaveKey::SkillPointCount>();
-  int defeatBrickCount = 0;  // of this run, from the level reached
-  int defeatBlackBrickCount = SaveKeys::Default<SaveKey::BreakBlackBrickCount>();
-  int defeatBrickTotalCount = SaveKeys::Default<SaveKey::BreakBrickTotalCount>();
-  int powerUpsCount = SaveKeys::Default<SaveKey::PowerUpsCount>();
   int prestigeCount = SaveKeys::Default<SaveKey::PrestigeCount>();
   int totalBallCount = 0;
   int showBallIndex = SaveKeys::Default<SaveKey::ShowBallIndex>();
   bool reach101Level = SaveKeys::Default<SaveKey::Reach101>();
   bool showRateTip = SaveKeys::Default<SaveKey::RateTip>();
   bool showTrail = SaveKeys::Default<SaveKey::ShowTrail>();
-  bool powerUpAddDur = SaveKeys::Default<SaveKey::PowerUpAddDur>();
-  bool demonCoreDamageX2 = SaveKeys::Default<SaveKey::DemonCoreDamageX2>();
   bool doubleGold = SaveKeys::Default<SaveKey::DoubleGold>();
 
   // When the money event was last pushed, on the game clock.
@@ -126,6 +118,12 @@ class DataManager : public Singleton<DataManager> {
   bool IsInitialized() const { return initialized_; }
 
   engine::PrefsStore& Prefs() const;
+
+  // The state of each domain, read through its named reads; written only
+  // through the store's operations below.
+  const BossState& Bosses() const { return bosses_; }
+  const PowerUpsState& PowerUps() const { return powerUps_; }
+  const CountersState& Counters() const { return counters_; }
 
   // --- Store values -------------------------------------------------------
   void UpdateCurLevel(int level);
@@ -182,6 +180,10 @@ class DataManager : public Singleton<DataManager> {
   void AddSkillPoint(int sp);
   bool UseSkillPoint(int count);
   void UpdateDefeatBrickCount(int count);
+  // The two lifetime brick counts, written when the achievements that count
+  // them save their progress.
+  void SaveBricksBroken();
+  void SaveBlackBricksBroken();
   void AddBallCount(BallType bt, int count);
   void RemoveBallCount(BallType bt, int count);
   int GetBallCount(BallType bt) const;
@@ -245,6 +247,9 @@ class DataManager : public Singleton<DataManager> {
   float Now() const;
 
   bool initialized_ = false;
+  BossState bosses_;
+  PowerUpsState powerUps_;
+  CountersState counters_;
   std::string saveText_;  // reused by the money and black-brick writes
   SaveSchedule moneySave_{SaveKeys::Row(SaveKey::Money).write};
   SaveSchedule blackBricksSave_{SaveKeys::Row(SaveKey::BlackBricks).write};

@@ -8,9 +8,9 @@
 namespace pellmire {
 
 void DataManager::UpdateDefeatBrickCount(int count) {
-  defeatBrickCount = SaturatingAdd(defeatBrickCount, count);
+  counters_.AddBricks(count);
   // One power-up charge at each of the first five 600-brick marks of a run.
-  switch (defeatBrickCount) {
+  switch (counters_.RunBricks()) {
     case 600:
     case 1200:
     case 1800:
@@ -21,21 +21,23 @@ void DataManager::UpdateDefeatBrickCount(int count) {
     default:
       break;
   }
-  defeatBrickTotalCount = SaturatingAdd(defeatBrickTotalCount, count);
-  if (defeatBlackBrickCount > UConst::Value_MaxInt) defeatBlackBrickCount = UConst::Value_MaxInt;
-  if (defeatBrickCount > UConst::Value_MaxInt) defeatBrickCount = UConst::Value_MaxInt;
-  CallHook(hooks.achievementAddBreackBrickCount, defeatBrickTotalCount);
+  CallHook(hooks.achievementAddBreackBrickCount, counters_.BricksBroken());
+}
+
+void DataManager::SaveBricksBroken() {
+  counters_.SaveBricksBroken(Prefs());
+}
+
+void DataManager::SaveBlackBricksBroken() {
+  counters_.SaveBlackBricksBroken(Prefs());
 }
 
 void DataManager::ClickDamageUpgrade(int /*damage*/) {
-  clickDamage = SaturatingAdd(clickDamage, 1);
-  SaveKeys::Write<SaveKey::ClickDamage>(Prefs(), clickDamage);
+  counters_.RaiseTapDamage(Prefs());
 }
 
 void DataManager::LaserLevelUpgrade() {
-  laserLevel = SaturatingAdd(laserLevel, 1);
-  SaveKeys::Write<SaveKey::LaserLevel>(Prefs(), laserLevel);
-  laserDamage = ball_formulas::LaserDamage(laserLevel);
+  counters_.RaiseLaserLevel(Prefs());
 }
 
 }  // namespace pellmire

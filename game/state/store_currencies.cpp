@@ -114,8 +114,8 @@ void DataManager::WriteMoney() {
 void DataManager::AddBlackBrick(int count) {
   blackBricksCount += BigNumber(static_cast<double>(count));
   blackBricksUnsaved_ = true;
-  defeatBlackBrickCount = SaturatingAdd(defeatBlackBrickCount, count);
-  CallHook(hooks.achievementUpdateBlackBrickCount, defeatBlackBrickCount);
+  counters_.AddBlackBricksBroken(count);
+  CallHook(hooks.achievementUpdateBlackBrickCount, counters_.BlackBricksBroken());
   CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
   if (blackBricksSave_.Due(Now())) WriteBlackBricks();
   CallHook(hooks.bossPanelUpdateCostBar);

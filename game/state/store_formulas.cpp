@@ -34,11 +34,11 @@ BigNumber DataManager::PowerUpgradeCost(BallType bt, int level, int baseCost) co
 }
 
 BigNumber DataManager::ClickDamageUpgradeCost() const {
-  return ball_formulas::ClickDamageUpgradeCost(clickDamage);
+  return ball_formulas::ClickDamageUpgradeCost(counters_.TapDamage());
 }
 
 BigNumber DataManager::LaserDamageUpgradeCost() const {
-  return ball_formulas::LaserDamageUpgradeCost(laserLevel);
+  return ball_formulas::LaserDamageUpgradeCost(counters_.LaserLevel());
 }
 
 BigNumber DataManager::FightBossUseBB(int bossLevel) const {

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "framework/event_manager.h"
-#include "game/state/counter_math.h"
 #include "game/state/data_manager.h"
 #include "game/state/power_up_duration.h"
 
@@ -25,67 +24,49 @@ void DataManager::InitPowerUpData() {
 }
 
 void DataManager::InitPowerUpState() {
-  powerUpStateDic.clear();
-  for (const PowerUpType put : kAllPowerUpTypes) {
-    powerUpStateDic[put] = SaveKeys::Read<SaveKey::PowerUpState>(Prefs(), ToInt(put));
-  }
+  powerUps_.LoadUses(Prefs());
 }
 
 int DataManager::GetPowerUpState(PowerUpType put) const {
-  const auto found = powerUpStateDic.find(put);
-  return found == powerUpStateDic.end() ? SaveKeys::Default<SaveKey::PowerUpState>()
-                                        : found->second;
+  return powerUps_.State(put);
 }
 
 void DataManager::UsePowerUp(PowerUpType put) {
-  SaveKeys::Write<SaveKey::PowerUpState>(Prefs(), kSaveFlagOn, ToInt(put));
-  powerUpStateDic[put] = kSaveFlagOn;
-  powerUpsCount = SaturatingAdd(powerUpsCount, -1);
-  SaveKeys::Write<SaveKey::PowerUpsCount>(Prefs(), powerUpsCount);
+  powerUps_.MarkUsed(Prefs(), put);
   EventManager::Instance().PushEvent(UConst::Event_OnPowerUpChange, nullptr, &noArgs_);
 }
 
 void DataManager::AddPowerUpsCount(int count) {
-  powerUpsCount = SaturatingAdd(powerUpsCount, count);
-  SaveKeys::Write<SaveKey::PowerUpsCount>(Prefs(), powerUpsCount);
+  powerUps_.AddCharges(Prefs(), count);
   EventManager::Instance().PushEvent(UConst::Event_OnPowerUpChange, nullptr, &noArgs_);
 }
 
 void DataManager::ResetPowerUpState() {
-  constexpr int kUnused = SaveKeys::Default<SaveKey::PowerUpState>();
-  powerUpStateDic.clear();
-  for (const PowerUpType put : kAllPowerUpTypes) {
-    SaveKeys::Write<SaveKey::PowerUpState>(Prefs(), kUnused, ToInt(put));
-    powerUpStateDic[put] = kUnused;
-  }
-  powerUpsCount = SaveKeys::Default<SaveKey::PowerUpsCount>();
-  SaveKeys::Write<SaveKey::PowerUpsCount>(Prefs(), powerUpsCount);
+  powerUps_.ResetRun(Prefs());
 }
 
 void DataManager::PowerUpAddDur(bool add) {
-  powerUpAddDur = add;
-  SaveKeys::Write<SaveKey::PowerUpAddDur>(Prefs(), add);
+  powerUps_.SetAddedDuration(Prefs(), add);
 }
 
 void DataManager::DemonCoreDamagex2(bool x2) {
-  demonCoreDamageX2 = x2;
-  SaveKeys::Write<SaveKey::DemonCoreDamageX2>(Prefs(), x2);
+  powerUps_.SetDemonCoreX2(Prefs(), x2);
 }
 
 int DataManager::PowerUpDuration() const {
-  return pellmire::PowerUpDuration(powerUpTimex2, powerUpAddDur);
+  return pellmire::PowerUpDuration(powerUpTimex2, powerUps_.AddedDuration());
 }
 
 bool DataManager::CanOfferPowerUp(PowerUpType put) const {
-  return powerUpsCount > 0 && GetPowerUpState(put) < 0;
+  return powerUps_.Charges() > 0 && GetPowerUpState(put) < 0;
 }
 
 bool DataManager::CanOfferDemonCoreBonus() const {
-  return !demonCoreDamageX2 && !(GetPowerUpState(PowerUpType::DemonCore) > 0);
+  return !powerUps_.DemonCoreX2() && !(GetPowerUpState(PowerUpType::DemonCore) > 0);
 }
 
 bool DataManager::CanOfferDurationBonus() const {
-  return !powerUpAddDur;
+  return !powerUps_.AddedDuration();
 }
 
 }  // namespace pellmire

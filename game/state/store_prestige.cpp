@@ -68,9 +68,7 @@ void DataManager::PrestigeClaim() {
   SaveKeys::Write<SaveKey::GameLevel>(Prefs(), curLevel);
   CallHook(hooks.achievementUpdateReachLevel);
 
-  clickDamage = SaveKeys::Default<SaveKey::ClickDamage>();
-  SaveKeys::Write<SaveKey::ClickDamage>(Prefs(), clickDamage);
-  defeatBrickCount = 0;
+  counters_.ResetRun(Prefs());
   ResetPowerUpState();
   ResetBallCount();
   for (TempBallData& ball : tempBallDataList)

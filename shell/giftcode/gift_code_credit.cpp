@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/uconst.h"
+#include "game/ops/gift_code_ops.h"
 #include "game/state/data_manager.h"
 
 namespace pellmire {
@@ -34,8 +35,7 @@ GiftCodeCredit CreditGiftCodeReply(
     if (tip && format)
       tip(format(gold ? "adGetGold" : "adGetSkillPoint", item.number), kTipSeconds);
   }
-  if (credit.gold > 0) store.AddCanUseGold(static_cast<int>(credit.gold));
-  if (credit.skillPoints > 0) store.AddSkillPoint(static_cast<int>(credit.skillPoints));
+  ops::RedeemGiftCode(store, static_cast<int>(credit.gold), static_cast<int>(credit.skillPoints));
   return credit;
 }
 

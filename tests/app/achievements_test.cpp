@@ -109,14 +109,14 @@ TEST_F(AchievementsTest, TheCountersAreSavedOnPauseAndQuit) {
   Launch();
   Advance(20);
   ASSERT_GT(Record(0).curCount, 0);
-  ASSERT_GT(Store().defeatBrickTotalCount, 0);
+  ASSERT_GT(Store().Counters().BricksBroken(), 0);
   EXPECT_EQ(Stored(SaveKey::AcBallDamage, 1), "none") << "not while playing";
   EXPECT_FALSE(world->prefs->HasKey("breakBTotalCount"));
 
   world->ctx.SendApplicationPause(true);
   EXPECT_EQ(Stored(SaveKey::AcBallDamage, 1), std::to_string(Record(0).curCount));
-  EXPECT_EQ(world->prefs->GetInt("breakBTotalCount"), Store().defeatBrickTotalCount);
-  EXPECT_EQ(world->prefs->GetInt("breakBBCount"), Store().defeatBlackBrickCount);
+  EXPECT_EQ(world->prefs->GetInt("breakBTotalCount"), Store().Counters().BricksBroken());
+  EXPECT_EQ(world->prefs->GetInt("breakBBCount"), Store().Counters().BlackBricksBroken());
   world->ctx.SendApplicationPause(false);
   Advance(10);
   const int afterResume = Record(0).curCount;
@@ -127,7 +127,7 @@ TEST_F(AchievementsTest, TheCountersAreSavedOnPauseAndQuit) {
   // The next start reads what was saved.
   Launch();
   EXPECT_EQ(Record(0).curCount, afterResume);
-  EXPECT_EQ(Of(AchievementType::BreakBricksCount).curCount, Store().defeatBrickTotalCount);
+  EXPECT_EQ(Of(AchievementType::BreakBricksCount).curCount, Store().Counters().BricksBroken());
 }
 
 // Cashed Up started in two runs counts once; Click Frenzy adds one more.
@@ -239,10 +239,10 @@ TEST_F(AchievementsTest, ThePanelShowsTwelveRowsUnderTheBricksHeader) {
   EXPECT_EQ(panel->breakBrickCountTip.text, "Break 100000000 bricks");
 
   // The header and the level row follow the field while the panel shows.
-  const int bricks = Store().defeatBrickTotalCount;
+  const int bricks = Store().Counters().BricksBroken();
   Advance(20);
-  ASSERT_GT(Store().defeatBrickTotalCount, bricks);
-  EXPECT_EQ(panel->breakBrickCountText.text, std::to_string(Store().defeatBrickTotalCount));
+  ASSERT_GT(Store().Counters().BricksBroken(), bricks);
+  EXPECT_EQ(panel->breakBrickCountText.text, std::to_string(Store().Counters().BricksBroken()));
   Store().UpdateCurLevel(250);
   EXPECT_EQ(panel->itemList[10]->countText.text, "250");
   EXPECT_TRUE(panel->itemList[10]->finishedShown);

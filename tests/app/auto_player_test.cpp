@@ -93,10 +93,10 @@ TEST_F(AutoPlayerTest, ItTakesThePowerUpOffersAndUsesItsCharges) {
   world.Advance(75);
   // The first press finds no video loaded yet and is pressed again later.
   EXPECT_GE(player.powerUpOffersTaken, 2);
-  EXPECT_TRUE(Store().powerUpAddDur);
-  EXPECT_TRUE(Store().demonCoreDamageX2);
+  EXPECT_TRUE(Store().PowerUps().AddedDuration());
+  EXPECT_TRUE(Store().PowerUps().DemonCoreX2());
   EXPECT_EQ(player.powerUpsUsed, 3);
-  EXPECT_EQ(Store().powerUpsCount, 0);
+  EXPECT_EQ(Store().PowerUps().Charges(), 0);
   int used = 0;
   for (const PowerUpType put : kAllPowerUpTypes)
     used += Store().GetPowerUpState(put) > 0 ? 1 : 0;
@@ -113,9 +113,9 @@ TEST_F(AutoPlayerTest, AnOfferThatNeverPaysDoesNotKeepTheChargesIdle) {
   Start();
   AutoPlayer& player = world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
   world.Advance(45);
-  EXPECT_FALSE(Store().powerUpAddDur);
+  EXPECT_FALSE(Store().PowerUps().AddedDuration());
   EXPECT_EQ(player.powerUpsUsed, 2);
-  EXPECT_EQ(Store().powerUpsCount, 0);
+  EXPECT_EQ(Store().PowerUps().Charges(), 0);
 }
 
 }  // namespace

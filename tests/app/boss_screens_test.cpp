@@ -132,7 +132,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   EXPECT_FALSE(field.bossFight.InFight());
   EXPECT_FALSE(overlay->IsShow());
   EXPECT_FALSE(main->exitBossBtn.shown);
-  EXPECT_EQ(Store().curBossLevel, 2);
+  EXPECT_EQ(Store().Bosses().Level(), 2);
   EXPECT_EQ(Store().skillPointsCount, 1);
   ASSERT_TRUE(result->IsShow());
   EXPECT_EQ(result->titleText.text, "YOU WIN!");
@@ -185,7 +185,7 @@ TEST_F(BossScreensTest, AFightRunOutShowsItsLossAndALeftFightEndsWithoutAResult)
   ASSERT_TRUE(result->IsShow());
   EXPECT_EQ(result->titleText.text, "YOU LOSE!");
   EXPECT_EQ(result->contentText.text, "YOU DON'T BEAT THE BOSS IN TIME!");
-  EXPECT_EQ(Store().curBossLevel, 5);
+  EXPECT_EQ(Store().Bosses().Level(), 5);
   EXPECT_EQ(world->prefs->GetInt("bossLevel", 0), 5);
   EXPECT_EQ(Store().skillPointsCount, 0);
   EXPECT_FALSE(field.brickRoot->ActiveSelf()) << "the level waits under the result";
@@ -208,7 +208,7 @@ TEST_F(BossScreensTest, AFightRunOutShowsItsLossAndALeftFightEndsWithoutAResult)
   EXPECT_FALSE(main->exitBossBtn.shown);
   EXPECT_TRUE(field.brickRoot->ActiveSelf());
   EXPECT_TRUE(main->levelText.shown);
-  EXPECT_EQ(Store().curBossLevel, 5);
+  EXPECT_EQ(Store().Bosses().Level(), 5);
   EXPECT_EQ(world->prefs->GetInt("bossLevel", 0), 5);
   EXPECT_EQ(Store().blackBricksCount.ToString(), "2K");
   EXPECT_EQ(world->prefs->GetString("money2", ""), "2K");

@@ -76,7 +76,7 @@ TEST_P(CashedUpMoneyTest, DamagePaysDoubleWhileItRunsTheLevelRewardDoesNot) {
     case Source::Tap:
       TapBrick(*field.bricksList.back());
       damage = Damage(start);
-      EXPECT_EQ(damage, Store().clickDamage);
+      EXPECT_EQ(damage, Store().Counters().TapDamage());
       break;
     case Source::Pulse:
       field.UsePowerUps(PowerUpType::DemonCore);

@@ -516,23 +516,6 @@ TEST_F(MainPanelTest, RunningPowerUpsShowTheirBadgesWithTheSecondsLeft) {
 namespace pellmire {
 namespace {
 
-TEST_F(MainPanelTest, AClaimGivesBackTheKeptBallAndTheBallsOfTheRetainSkills) {
-  Start();
-  GameManager::Instance().prestigeAdType = PrestigeAdType::KeepABall;
-  Field().randomTempBallData = Store().GetTempBallData(BallType::SNIPER);
-  Store().Retain2BallAfterClaimDic[BallType::PLASMA] = true;
-  const BigNumber sniperPrice = Store().GetTempBallData(BallType::SNIPER)->newBallCost;
-
-  panel->PrestigeClaim();
-
-  EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);
-  EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 2);
-  EXPECT_EQ(Field().ballList.size(), 3U);
-  EXPECT_EQ(panel->totalBallCount.text, "BALLS\n3/30");
-  EXPECT_GT(Store().GetTempBallData(BallType::SNIPER)->newBallCost, sniperPrice);
-  EXPECT_EQ(Row(BallType::PLASMA).countText.text, "2");
-}
-
 TEST_F(MainPanelTest, APlainClaimGivesNoBallBack) {
   Start();
   Field().randomTempBallData = Store().GetTempBallData(BallType::SNIPER);

@@ -326,10 +326,10 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     // win the fight while the walk presses.
     GamePlayManager& field = GamePlayManager::Instance();
     DataManager& store = DataManager::Instance();
-    const int bossLevel = store.curBossLevel;
-    store.curBossLevel = 1000;
+    const int bossLevel = store.Bosses().Level();
+    store.UpdateCurBossLevel(1000);
     ASSERT_TRUE(field.ShowBossBrick());
-    store.curBossLevel = bossLevel;
+    store.UpdateCurBossLevel(bossLevel);
     PressEvery("Prestige", "ClaimButton");
     EXPECT_FALSE(prestige->dialogShown);
     world->Advance(0.4);
@@ -398,11 +398,11 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
   void WalkBossFights() {
     GamePlayManager& field = GamePlayManager::Instance();
     DataManager& store = DataManager::Instance();
-    const int bossLevel = store.curBossLevel;
+    const int bossLevel = store.Bosses().Level();
     constexpr int kFirst = 99985;  // a BlockHero, the first of the sixteen
     for (int k = 0; k < 16; ++k) {
-      store.curBossLevel = kFirst + k;
-      ASSERT_TRUE(field.ShowBossBrick()) << store.curBossLevel;
+      store.UpdateCurBossLevel(kFirst + k);
+      ASSERT_TRUE(field.ShowBossBrick()) << store.Bosses().Level();
       const std::string boss(Name(field.bossFight.data.bossType));
       world->Advance(0.1);
       CheckShownPanels("boss fight " + boss);
@@ -420,7 +420,7 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
       world->Advance(0.1);
       EXPECT_EQ(field.bossFight.phase, BossFightPhase::None);
     }
-    store.curBossLevel = bossLevel;
+    store.UpdateCurBossLevel(bossLevel);
   }
 
   static bool IsShown(const RegisteredPanel& entry) {

@@ -41,12 +41,12 @@ TEST_P(PowerUpThresholdTest, TheNextChargeIsTheFirstThresholdAboveTheBricksBroke
   Save("reach101", 1);  // the power-up button at any level
   Save("clickDamage", 999999);
   Launch();
-  ASSERT_LE(Store().defeatBrickCount, c.bricks);
-  while (Store().defeatBrickCount < c.bricks) {
+  ASSERT_LE(Store().Counters().RunBricks(), c.bricks);
+  while (Store().Counters().RunBricks() < c.bricks) {
     TapABrick();
     if (HasFatalFailure()) return;
   }
-  ASSERT_EQ(Store().defeatBrickCount, c.bricks);
+  ASSERT_EQ(Store().Counters().RunBricks(), c.bricks);
   OpenPanel();
   EXPECT_EQ(power->bricksCountText.text, "Bricks broken: " + std::to_string(c.bricks));
   EXPECT_EQ(power->nextPowerUpAtText.text, c.next);
@@ -76,11 +76,11 @@ TEST_F(PowerUpPanelTest, TheOpenPanelCountsEveryBrickAsItBreaks) {
   Save("speedLevel1", 30);
   Launch();
   OpenPanel();
-  ASSERT_LT(Store().defeatBrickCount, 600);
+  ASSERT_LT(Store().Counters().RunBricks(), 600);
   bool crossed = false;
-  for (int frame = 0; frame < 6000 && Store().defeatBrickCount < 640; ++frame) {
+  for (int frame = 0; frame < 6000 && Store().Counters().RunBricks() < 640; ++frame) {
     Advance(0.02);
-    const int count = Store().defeatBrickCount;
+    const int count = Store().Counters().RunBricks();
     ASSERT_EQ(power->bricksCountText.text, "Bricks broken: " + std::to_string(count))
         << "frame " << frame;
     const int next = count < 600 ? 600 : 1200;
@@ -88,7 +88,7 @@ TEST_F(PowerUpPanelTest, TheOpenPanelCountsEveryBrickAsItBreaks) {
         << "frame " << frame;
     crossed |= count >= 600;
   }
-  ASSERT_TRUE(crossed) << "the balls broke " << Store().defeatBrickCount - 500 << " bricks";
+  ASSERT_TRUE(crossed) << "the balls broke " << Store().Counters().RunBricks() - 500 << " bricks";
   EXPECT_EQ(power->powerUpsCountText.text, "Power-ups: 1");
   EXPECT_FALSE(Row(PowerUpType::CashedUp).canUseMask);
 }
@@ -106,7 +106,7 @@ TEST_F(PowerUpPanelTest, WithNoChargeEveryRowIsMaskedAndItsPressDoesNothing) {
     EXPECT_TRUE(power->IsShow()) << Name(put);
     EXPECT_EQ(Store().GetPowerUpState(put), -1) << Name(put);
   }
-  EXPECT_EQ(Store().powerUpsCount, 0);
+  EXPECT_EQ(Store().PowerUps().Charges(), 0);
   EXPECT_FALSE(Field().powerCashedUp || Field().powerClickFrenzy || Field().powerDemonCore ||
                Field().powerSnowBall || Store().DoubleGold());
 }
@@ -120,7 +120,7 @@ TEST_F(PowerUpPanelTest, APowerUpUsedThisRunStaysMaskedWithChargesLeft) {
   EXPECT_TRUE(Row(PowerUpType::CashedUp).canUseMask);
   PressWidget(W::RowUse, ToInt(PowerUpType::CashedUp));
   EXPECT_TRUE(power->IsShow());
-  EXPECT_EQ(Store().powerUpsCount, 2);
+  EXPECT_EQ(Store().PowerUps().Charges(), 2);
   EXPECT_FALSE(Field().powerCashedUp);
 
   // Click Frenzy starts, takes a charge and closes the panel.
@@ -128,7 +128,7 @@ TEST_F(PowerUpPanelTest, APowerUpUsedThisRunStaysMaskedWithChargesLeft) {
   PressWidget(W::RowUse, ToInt(PowerUpType::ClickFrenzy));
   EXPECT_FALSE(power->IsShow());
   EXPECT_TRUE(Field().powerClickFrenzy);
-  EXPECT_EQ(Store().powerUpsCount, 1);
+  EXPECT_EQ(Store().PowerUps().Charges(), 1);
 
   OpenPanel();
   EXPECT_EQ(power->powerUpsCountText.text, "Power-ups: 1");
@@ -185,7 +185,7 @@ TEST_F(PowerUpPanelTest, TheLongerPowerUpsVideoAddsSixtySecondsAndTheOfferStaysG
   EXPECT_EQ(power->addDurText.text, "+60s for every power-up");
   PressWidget(W::AddDurButton);
   Advance(1.5);  // the stand-in grants after a second
-  EXPECT_TRUE(Store().powerUpAddDur);
+  EXPECT_TRUE(Store().PowerUps().AddedDuration());
   EXPECT_EQ(Row(PowerUpType::SnowBall).durText.text, "Lasts 30+60s");
   EXPECT_FALSE(WidgetShown(W::AddDurOffer));
   EXPECT_TRUE(WidgetShown(W::DemonCoreOffer));
@@ -210,9 +210,9 @@ TEST_F(PowerUpPanelTest, PlusSixtyPressedBeforeAnyVideoHasLoadedPlaysItOnceLoade
   PressWidget(W::AddDurButton);
   ASSERT_FALSE(PanelNotice::Instance().recentTexts.empty());
   EXPECT_EQ(PanelNotice::Instance().recentTexts.back(), "Loading the video...");
-  EXPECT_FALSE(Store().powerUpAddDur);
+  EXPECT_FALSE(Store().PowerUps().AddedDuration());
   Advance(TopOnStandIn::kLoadSeconds + TopOnStandIn::kPlaySeconds + 0.5);
-  EXPECT_TRUE(Store().powerUpAddDur);
+  EXPECT_TRUE(Store().PowerUps().AddedDuration());
   EXPECT_EQ(TopOnStandIn::Instance().outcomeCounts[static_cast<std::size_t>(AdOutcome::Grant)], 1);
   // Pressed twice while loading, it still plays one video and grants once.
   Save("gameLevel", 57);
@@ -242,13 +242,13 @@ TEST_F(PowerUpPanelTest, AVideoClosedEarlyChangesNothing) {
   PressWidget(W::DemonCoreButton);
   Advance(1.5);
   EXPECT_EQ(TopOnStandIn::Instance().outcomeCounts[static_cast<std::size_t>(AdOutcome::Skip)], 2);
-  EXPECT_FALSE(Store().powerUpAddDur);
-  EXPECT_FALSE(Store().demonCoreDamageX2);
+  EXPECT_FALSE(Store().PowerUps().AddedDuration());
+  EXPECT_FALSE(Store().PowerUps().DemonCoreX2());
   EXPECT_TRUE(WidgetShown(W::AddDurOffer));
   EXPECT_TRUE(WidgetShown(W::DemonCoreOffer));
   EXPECT_EQ(Row(PowerUpType::CashedUp).durText.text, "Lasts 30s");
   EXPECT_EQ(Row(PowerUpType::DemonCore).desText.text, demonCoreText);
-  EXPECT_EQ(Store().powerUpsCount, 1);
+  EXPECT_EQ(Store().PowerUps().Charges(), 1);
 }
 
 // Level 57: a pulse deals 57 / 10 + 1 = 6.
@@ -261,7 +261,7 @@ TEST_F(PowerUpPanelTest, TheDoubledDemonCoreSaysSoAndStrikesTwiceAsHard) {
   EXPECT_EQ(power->demonCoreDamageX2Text.text, "Demon Core damage x2");
   PressWidget(W::DemonCoreButton);
   Advance(1.5);
-  EXPECT_TRUE(Store().demonCoreDamageX2);
+  EXPECT_TRUE(Store().PowerUps().DemonCoreX2());
   EXPECT_FALSE(WidgetShown(W::DemonCoreOffer));
   EXPECT_EQ(Row(PowerUpType::DemonCore).desText.text,
             "Pulses that deal 6x2 damage to every brick.");

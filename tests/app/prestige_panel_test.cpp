@@ -272,6 +272,19 @@ TEST_F(PrestigePanelTest, TheClaimIsRefusedDuringABossFight) {
             "Finish or leave the boss fight before you claim!");
 }
 
+// A fight that began while the dialog stood open: its confirm is refused
+// too, or the claim's new level would be laid out beside the fight.
+TEST_F(PrestigePanelTest, AConfirmAfterAFightBeganUnderTheDialogIsRefused) {
+  Start(std::nullopt);
+  ASSERT_TRUE(Field().ShowBossBrick());
+  prestige->confirmBtn.Click();
+  EXPECT_EQ(Store().prestigeCount, 0);
+  EXPECT_EQ(Store().goldCount, 7);
+  EXPECT_EQ(Store().curLevel, 57);
+  EXPECT_EQ(PanelNotice::Instance().recentTexts.back(),
+            "Finish or leave the boss fight before you claim!");
+}
+
 }  // namespace
 }  // namespace pellmire
 

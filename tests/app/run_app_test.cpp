@@ -243,10 +243,10 @@ TEST(RunApp, QuietLeavesStandardErrorEmptyAndTheReportAloneOnStandardOutput) {
   EXPECT_TRUE(json.is_object()) << run.out;
 }
 
-TEST(RunApp, EffectsDroppedInABusyFrameAreCountedNotPrintedInAQuietRun) {
+TEST(RunApp, EffectsMergedInABusyFrameAreCountedNotPrintedInAQuietRun) {
   const TempDir dir;
-  // Twelve presses of a button in the same frame, each with its click: ten
-  // effect channels, so two clicks find every channel busy.
+  // Twelve presses of a button in the same frame, each with its click: the
+  // first click sounds, the other eleven are heard as that one.
   std::string script;
   for (int i = 0; i < 12; ++i)
     script += "at 1 press MainPanelCanvas/Root/SystemButton[0]\n";
@@ -259,7 +259,27 @@ TEST(RunApp, EffectsDroppedInABusyFrameAreCountedNotPrintedInAQuietRun) {
   EXPECT_EQ(run.err, "");
   const auto json = nlohmann::json::parse(run.out, nullptr, /*allow_exceptions=*/false);
   ASSERT_TRUE(json.is_object()) << run.out;
-  EXPECT_EQ(json["settings"]["droppedEffects"], 2) << json["settings"].dump();
+  EXPECT_EQ(json["settings"]["mergedEffects"], 11) << json["settings"].dump();
+  EXPECT_EQ(json["settings"]["droppedEffects"], 0) << json["settings"].dump();
+}
+
+// Hits vary in pitch and level and are merged by game time, all drawn from
+// the seed: a busy run says the same twice, sound counts included.
+TEST(RunApp, ASeededRunWithBusySoundGivesTheSameReportTwice) {
+  std::string reports[2];
+  for (std::string& report : reports) {
+    const TempDir dir;
+    const ChildRun run =
+        RunChild({"--headless", "--autoplay", "--sim-seconds", "300", "--seed", "3", "--data-dir",
+                  (dir / "save").string(), "--quiet", "--report", "-"},
+                 dir.Path());
+    EXPECT_EQ(run.exitCode, 0);
+    report = run.out;
+  }
+  const auto json = nlohmann::json::parse(reports[0], nullptr, /*allow_exceptions=*/false);
+  ASSERT_TRUE(json.is_object()) << reports[0];
+  EXPECT_GT(json["settings"]["mergedEffects"], 0) << json["settings"].dump();
+  EXPECT_EQ(reports[0], reports[1]);
 }
 
 TEST(RunApp, AnInterruptOrTerminateEndsAHeadlessRunAsAQuitDoes) {

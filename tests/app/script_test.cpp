@@ -220,7 +220,7 @@ TEST_F(ScriptSceneTest, ATapOnACellDamagesTheBrickThereAndNoOther) {
     world.Advance(0.2);
     for (std::size_t i = 0; i < Field().bricksList.size(); ++i) {
       const Brick* brick = Field().bricksList[i];
-      EXPECT_EQ(brick->hp, before[i] - (brick == target ? Store().clickDamage : 0))
+      EXPECT_EQ(brick->hp, before[i] - (brick == target ? Store().Counters().TapDamage() : 0))
           << "cell " << column << " " << row;
     }
   }

@@ -137,7 +137,7 @@ TEST_F(UpgradesPanelTest, TapDamageUpgradeAddsOne) {
   EXPECT_EQ(tap.attName.text, "Tap damage");
   EXPECT_EQ(tap.attChange.text, "1>>2");
   tap.upgradeBtn.Click();
-  EXPECT_EQ(Store().clickDamage, 2);
+  EXPECT_EQ(Store().Counters().TapDamage(), 2);
   EXPECT_EQ(tap.attChange.text, "2>>3");
 }
 
@@ -156,7 +156,7 @@ TEST_F(UpgradesPanelTest, AnUnlockedLaserOffersFiftyMoreLaserDamage) {
   ASSERT_TRUE(lasers.GetNode().ActiveSelf());
   EXPECT_EQ(lasers.attChange.text, "50>>100");
   lasers.upgradeBtn.Click();
-  EXPECT_EQ(Store().laserDamage, 100);
+  EXPECT_EQ(Store().Counters().LaserDamage(), 100);
   EXPECT_EQ(lasers.attChange.text, "100>>150");
 }
 

@@ -93,7 +93,7 @@ TEST_F(WindowRunnerTest, APointerPressInTheWindowTapsTheBrickUnderIt) {
   press.pointer.phase = engine::PointerEvent::Phase::Up;
   runner->Forward(press);
   world.ctx.Frame(engine::GameTime::kFixedStep);
-  EXPECT_EQ(brick.hp, hp - pellmire::DataManager::Instance().clickDamage);
+  EXPECT_EQ(brick.hp, hp - pellmire::DataManager::Instance().Counters().TapDamage());
 }
 
 TEST_F(WindowRunnerTest, ClosingTheWindowSendsQuitOnceAndEndsTheLoop) {

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/audio_service.h"
 #include "engine/audio/null_audio_device.h"
@@ -51,16 +54,23 @@ TEST_F(SoundManagerTest, MakesTenEffectChannelsAndAMusicChannel) {
 TEST_F(SoundManagerTest, ElevenEffectsInOneFrameTenPlayAndTheEleventhIsDropped) {
   SoundManager& sound = Sound();
   testing_support::LogCapture log;
-  for (std::size_t i = 0; i < 10; ++i) {
-    EXPECT_EQ(sound.PlayAudio(SoundType::Tap2), &sound.AudioChannels()[i]) << i;
+  // Ten different effects, so none is merged into another.
+  const std::vector<SoundType> ten = {SoundType::Click,  SoundType::Upgrade1, SoundType::NewBall,
+                                      SoundType::Error1, SoundType::Error2,   SoundType::Laser1,
+                                      SoundType::Laser2, SoundType::Laser3,   SoundType::Tap1,
+                                      SoundType::Tap2};
+  double longest = 0;
+  for (std::size_t i = 0; i < ten.size(); ++i) {
+    EXPECT_EQ(sound.PlayAudio(ten[i]), &sound.AudioChannels()[i]) << i;
+    longest = std::max(longest, LengthOf(ten[i]));
   }
-  EXPECT_EQ(sound.PlayAudio(SoundType::Click), nullptr);
+  EXPECT_EQ(sound.PlayAudio(SoundType::TapNewBall), nullptr);
   EXPECT_EQ(sound.DroppedEffects(), 1);
-  // Dropped, not queued and not cutting another off: all ten still hold their tap.
+  // Dropped, not queued and not cutting another off: all ten still hold theirs.
   EXPECT_EQ(BusyChannels(), 10);
-  for (const auto& channel : sound.AudioChannels())
-    EXPECT_EQ(channel.Clip()->name, "Tap2");
-  world.Advance(LengthOf(SoundType::Tap2) + 0.02);
+  for (std::size_t i = 0; i < ten.size(); ++i)
+    EXPECT_EQ(sound.AudioChannels()[i].Clip()->name, pellmire::Name(ten[i]));
+  world.Advance(longest + 0.1);
   EXPECT_EQ(BusyChannels(), 0);
   EXPECT_EQ(Device().State(0)->plays, 1u);
 }
@@ -71,13 +81,13 @@ TEST_F(SoundManagerTest, DroppedEffectsAreCountedAndToldOnceAtDebugLevel) {
   SoundManager& sound = Sound();
   testing_support::LogCapture log;
   for (int i = 0; i < 10; ++i)
-    sound.PlayAudio(SoundType::Tap2);
+    sound.PlayAudio(SoundType::Laser1, true);
   EXPECT_EQ(sound.DroppedEffects(), 0);
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(sound.PlayAudio(SoundType::Tap2), nullptr);
-  world.Advance(LengthOf(SoundType::Tap2) + 0.02);
-  for (int i = 0; i < 12; ++i)
-    sound.PlayAudio(SoundType::Click);
+  world.Advance(1);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(sound.PlayAudio(SoundType::TapNewBall), nullptr);
   EXPECT_EQ(sound.DroppedEffects(), 5);
   EXPECT_EQ(log.Count(spdlog::level::debug, "is dropped"), 1);
   EXPECT_EQ(log.Count(spdlog::level::err), 0);
@@ -89,26 +99,28 @@ TEST_F(SoundManagerTest, TheFirstFreeChannelInCreationOrderIsTaken) {
   SoundManager& sound = Sound();
   sound.PlayAudio(SoundType::DemonCore2);  // long
   sound.PlayAudio(SoundType::Click);       // short
-  sound.PlayAudio(SoundType::DemonCore2);
-  ASSERT_LT(LengthOf(SoundType::Click) + 0.04, LengthOf(SoundType::DemonCore2));
+  sound.PlayAudio(SoundType::CashedUp);
+  ASSERT_LT(LengthOf(SoundType::Click) + 0.04, LengthOf(SoundType::CashedUp));
   world.Advance(LengthOf(SoundType::Click) + 0.02);
   EXPECT_EQ(sound.PlayAudio(SoundType::Tap2), &sound.AudioChannels()[1]);
-  EXPECT_EQ(sound.PlayAudio(SoundType::Tap2), &sound.AudioChannels()[3]);
+  EXPECT_EQ(sound.PlayAudio(SoundType::Tap1), &sound.AudioChannels()[3]);
 }
 
 TEST_F(SoundManagerTest, WithEffectsOffAnEffectStillHoldsAChannelForItsLengthSilently) {
   SoundManager& sound = Sound();
   sound.StopSound();
+  // Two frames apart, past the merge window, so each takes its own channel.
   for (int i = 0; i < 10; ++i) {
-    const engine::AudioChannel* channel = sound.PlayAudio(SoundType::Upgrade1);
-    ASSERT_NE(channel, nullptr);
+    if (i > 0) world.Advance(0.04);
+    const engine::AudioChannel* channel = sound.PlayAudio(SoundType::DemonCore2);
+    ASSERT_EQ(channel, &sound.AudioChannels()[static_cast<std::size_t>(i)]);
     EXPECT_TRUE(channel->IsPlaying());
     EXPECT_EQ(channel->AudibleVolume(), 0);
   }
   EXPECT_EQ(sound.PlayAudio(SoundType::Click), nullptr);
-  world.Advance(LengthOf(SoundType::Upgrade1) - 0.04);
+  world.Advance(LengthOf(SoundType::DemonCore2) - 0.4);
   EXPECT_EQ(BusyChannels(), 10);
-  world.Advance(0.08);
+  world.Advance(0.44);
   EXPECT_EQ(BusyChannels(), 0);
   EXPECT_NE(sound.PlayAudio(SoundType::Click), nullptr);
 }
@@ -303,5 +315,104 @@ INSTANTIATE_TEST_SUITE_P(
                       SavedSwitchCase{"AnyOtherValueChangesNothing", 7, true, 7},
                       SavedSwitchCase{"ZeroChangesNothing", 0, true, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The same clip asked for again within a few tens of milliseconds.
+struct MergeCase {
+  const char* name;
+  SoundType first;
+  SoundType second;
+  bool loop;
+  double gapSeconds;
+  bool merged;
+};
+
+void PrintTo(const MergeCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class MergeTest : public SoundManagerTest, public ::testing::WithParamInterface<MergeCase> {};
+
+TEST_P(MergeTest, TheSameEffectStartedJustAfterIsHeardAsOne) {
+  const MergeCase c = GetParam();
+  SoundManager& sound = Sound();
+  engine::AudioChannel* first = sound.PlayAudio(c.first, c.loop);
+  ASSERT_EQ(first, &sound.AudioChannels()[0]);
+  world.Advance(c.gapSeconds);
+  engine::AudioChannel* second = sound.PlayAudio(c.second, c.loop);
+  EXPECT_EQ(second == first, c.merged);
+  EXPECT_EQ(sound.MergedEffects(), c.merged ? 1 : 0);
+  EXPECT_EQ(BusyChannels(), c.merged ? 1 : 2);
+  EXPECT_EQ(Device().State(0)->plays, 1u);  // a merge never restarts the clip
+  EXPECT_EQ(sound.DroppedEffects(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Merges, MergeTest,
+    ::testing::Values(
+        MergeCase{"SameHitInOneFrame", SoundType::Tap2, SoundType::Tap2, false, 0, true},
+        MergeCase{"SameHitAFrameLater", SoundType::Tap2, SoundType::Tap2, false, 0.02, true},
+        MergeCase{"SameHitPastTheWindow", SoundType::Tap2, SoundType::Tap2, false, 0.04, false},
+        MergeCase{"SameEventInOneFrame", SoundType::Click, SoundType::Click, false, 0, true},
+        MergeCase{"AnotherEffectInOneFrame", SoundType::Tap2, SoundType::Tap1, false, 0, false},
+        MergeCase{"LoopsAreNeverMerged", SoundType::Laser1, SoundType::Laser1, true, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SoundManagerTest, AnEventTakesTheOldestHitsChannelAndAHitIsDropped) {
+  SoundManager& sound = Sound();
+  for (int i = 0; i < 10; ++i) {
+    sound.PlayAudio(SoundType::Laser1, true);
+    world.Advance(0.02);
+  }
+  ASSERT_EQ(BusyChannels(), 10);
+  // A purchase in a full frame: the hit that started first makes room.
+  EXPECT_EQ(sound.PlayAudio(SoundType::Upgrade1), &sound.AudioChannels()[0]);
+  EXPECT_EQ(sound.AudioChannels()[0].Clip()->name, "Upgrade1");
+  EXPECT_EQ(sound.PlayAudio(SoundType::Tap2), nullptr);
+  EXPECT_EQ(sound.DroppedEffects(), 1);
+  // Events take the hits' channels oldest first, then find none left.
+  for (std::size_t i = 1; i < 10; ++i)
+    EXPECT_EQ(sound.PlayAudio(SoundType::Delete, true), &sound.AudioChannels()[i]) << i;
+  EXPECT_EQ(sound.DroppedEvents(), 0);
+  EXPECT_EQ(sound.PlayAudio(SoundType::Click), nullptr);
+  EXPECT_EQ(sound.DroppedEffects(), 2);
+  EXPECT_EQ(sound.DroppedEvents(), 1);
+  EXPECT_EQ(sound.AudioChannels()[0].Clip()->name, "Upgrade1");
+}
+
+// Pitch and volume of twenty hits, each past the merge window.
+std::vector<std::pair<float, float>> HitVariations(std::uint64_t seed, SoundType type) {
+  testing_support::TestWorld world(seed);
+  std::vector<std::pair<float, float>> heard;
+  for (int i = 0; i < 20; ++i) {
+    const engine::AudioChannel* channel = SoundManager::Instance().PlayAudio(type);
+    heard.emplace_back(channel->Pitch(), channel->AudibleVolume());
+    world.Advance(0.2);
+  }
+  return heard;
+}
+
+TEST(SoundVariation, HitsVarySlightlyInPitchAndLevelTheSameWayForTheSameSeed) {
+  const auto heard = HitVariations(7, SoundType::Tap2);
+  float lowest = 2;
+  float highest = 0;
+  for (const auto& [pitch, volume] : heard) {
+    EXPECT_GE(pitch, 1 - SoundManager::kHitPitchSpread);
+    EXPECT_LE(pitch, 1 + SoundManager::kHitPitchSpread);
+    EXPECT_GE(volume, SoundManager::kHitQuietest);
+    EXPECT_LE(volume, 1.0f);
+    lowest = std::min(lowest, pitch);
+    highest = std::max(highest, pitch);
+  }
+  EXPECT_GT(highest - lowest, SoundManager::kHitPitchSpread / 2);
+  EXPECT_EQ(HitVariations(7, SoundType::Tap2), heard);
+  EXPECT_NE(HitVariations(8, SoundType::Tap2), heard);
+}
+
+TEST(SoundVariation, EventsPlayAtTheirOwnPitchAndTheVolumeAsked) {
+  for (const auto& [pitch, volume] : HitVariations(7, SoundType::Upgrade1)) {
+    EXPECT_EQ(pitch, 1.0f);
+    EXPECT_EQ(volume, 1.0f);
+  }
+}
 
 }  // namespace

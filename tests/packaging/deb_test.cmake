@@ -18,7 +18,7 @@ endif()
 list(GET packages 0 package)
 
 execute_process(COMMAND ${dpkg_deb} -f "${package}" Depends OUTPUT_VARIABLE depends)
-foreach(needed libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 libsdl2-image-2.0-0 libbox2d
+foreach(needed libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-image-2.0-0 libbox2d
                libsqlite3-0 libcurl4 libssl3 libspdlog fonts-wqy-microhei)
   if(NOT depends MATCHES "${needed}")
     message(FATAL_ERROR "the package does not depend on ${needed}: ${depends}")

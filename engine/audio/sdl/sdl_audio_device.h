@@ -1,22 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <vector>
 
 #include "engine/audio/audio_device.h"
+#include "engine/audio/mixer.h"
 #include "engine/core/game_time.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
-// The speakers, through SDL2_mixer. Each effect channel and the music channel
-// is one mixer channel (the music on mixer channel 0), and clips are handed to
-// the mixer once, on their first play, converted to the output format. Playing
-// state is the mixer's, so it follows the wall clock. The mixer has no pitch
-// control: SetPitch is kept but not heard. Only one can be open at a time.
+// The speakers. SDL's audio device pulls blocks of sound from the game's own
+// Mixer on SDL's audio thread: the mix is summed in float and limited, and
+// pitch is heard. SDL converts to whatever the output takes. Playing state is
+// the mixer's, so it follows the wall clock. Only one can be open at a time.
 class SdlAudioDevice final : public AudioDevice {
  public:
   // Opens the default output (SDL's audio driver choice, SDL_AUDIODRIVER
@@ -28,37 +25,26 @@ class SdlAudioDevice final : public AudioDevice {
   ~SdlAudioDevice() override;
 
   std::string_view Name() const override { return "sdl"; }
-  ChannelId OpenChannel() override;
-  int ChannelCount() const override { return static_cast<int>(channels_.size()) - 1; }
+  ChannelId OpenChannel() override { return mixer_.OpenChannel(); }
+  int ChannelCount() const override { return mixer_.ChannelCount(); }
 
   void Play(ChannelId channel, const std::shared_ptr<const AudioClip>& clip, float volume,
-            bool loop) override;
-  void Stop(ChannelId channel) override;
-  void SetVolume(ChannelId channel, float volume) override;
-  void SetMute(ChannelId channel, bool muted) override;
-  void SetPitch(ChannelId channel, float pitch) override;
-  bool IsPlaying(ChannelId channel) const override;
-  float AudibleVolume(ChannelId channel) const override;
+            bool loop) override {
+    mixer_.Play(channel, clip, volume, loop);
+  }
+  void Stop(ChannelId channel) override { mixer_.Stop(channel); }
+  void SetVolume(ChannelId channel, float volume) override { mixer_.SetVolume(channel, volume); }
+  void SetMute(ChannelId channel, bool muted) override { mixer_.SetMute(channel, muted); }
+  void SetPitch(ChannelId channel, float pitch) override { mixer_.SetPitch(channel, pitch); }
+  bool IsPlaying(ChannelId channel) const override { return mixer_.IsPlaying(channel); }
+  float AudibleVolume(ChannelId channel) const override { return mixer_.AudibleVolume(channel); }
 
  private:
-  struct Channel {
-    float volume = 1;
-    bool muted = false;
-    float pitch = 1;
-  };
-  struct Loaded {
-    std::shared_ptr<const AudioClip> clip;  // keeps the key's address taken
-    Mix_Chunk* chunk;
-  };
-
   SdlAudioDevice();
-  // The mixer channel of a channel number, -1 if there is no such channel.
-  int MixerChannel(ChannelId channel) const;
-  void ApplyVolume(int mixerChannel) const;
-  Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+  static void Fill(void* self, std::uint8_t* stream, int bytes);
 
-  std::vector<Channel> channels_;  // [0] is the music channel
-  std::unordered_map<const AudioClip*, Loaded> chunks_;
+  Mixer mixer_;
+  std::uint32_t deviceId_ = 0;
 };
 
 // The device for a program with speakers: SDL's when an output opens, the

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
+#include <vector>
 
 #include "engine/audio/audio_levels.h"
 
@@ -123,6 +126,37 @@ TEST_F(NullAudioDeviceTest, UnknownChannelsAreIgnored) {
     EXPECT_EQ(device.State(unknown), nullptr) << unknown;
   }
   EXPECT_FALSE(device.IsPlaying(channel));
+}
+
+// Asked to, the device mixes what its channels play on the game clock, the
+// way the speakers would hear it.
+TEST_F(NullAudioDeviceTest, ARecordedMixFollowsTheGameClock) {
+  std::vector<std::int16_t> heard;
+  device.RecordMix([&heard](std::span<const std::int16_t> block) {
+    heard.insert(heard.end(), block.begin(), block.end());
+  });
+  world.Advance(0.1);
+  device.Play(channel, ClipOf(0.2), 0.5f, false);  // starts 0.1 s in
+  world.Advance(0.5);
+  device.FlushMix();
+  ASSERT_EQ(heard.size(), static_cast<std::size_t>(0.6 * engine::kDefaultSampleRate));
+  const auto at = [&heard](double seconds) {
+    return heard[static_cast<std::size_t>(seconds * engine::kDefaultSampleRate)];
+  };
+  EXPECT_EQ(at(0.05), 0);
+  EXPECT_NEAR(at(0.2), 500, 2);  // the clip's 1000 at half volume
+  EXPECT_EQ(at(0.45), 0);
+  // Nothing is mixed twice and nothing is skipped as the clock goes on.
+  device.FlushMix();
+  EXPECT_EQ(heard.size(), static_cast<std::size_t>(0.6 * engine::kDefaultSampleRate));
+}
+
+TEST_F(NullAudioDeviceTest, WithoutARecordingNothingIsMixed) {
+  // The default costs a headless run nothing: no mixer, so a flush has no sink to reach.
+  device.Play(channel, ClipOf(0.2), 1, false);
+  world.Advance(0.1);
+  device.FlushMix();
+  EXPECT_TRUE(device.IsPlaying(channel));
 }
 
 }  // namespace

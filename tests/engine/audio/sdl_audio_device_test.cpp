@@ -3,11 +3,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/clip_synthesis.h"
 #include "tests/support/log_capture.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_context.h"
 
 namespace {
@@ -99,6 +107,41 @@ TEST(OpenAudioDevice, WithoutAnOutputFallsBackToTheNullDeviceAndSaysSoOnce) {
   EXPECT_EQ(second->Name(), "null");
   EXPECT_TRUE(engine::AudioFallbackNoticeGiven());
   EXPECT_EQ(log.Count(spdlog::level::warn, "no sound output"), toldBefore ? 0 : 1);
+}
+
+// SDL's "disk" driver writes what the output plays to a file, in real time:
+// what a player's speakers would get.
+TEST(SdlDiskAudio, TenLoudChannelsInPhaseNeverReachFullScale) {
+  const testing_support::TempDir dir;
+  const std::string file = (dir / "mix.raw").string();
+  ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  std::vector<std::int16_t> heard;
+  {
+    const DriverChoice disk("disk");
+    std::string error;
+    auto device = engine::SdlAudioDevice::Open(&error);
+    if (!device) {
+      ::unsetenv("SDL_DISKAUDIOFILE");
+      GTEST_SKIP() << "SDL has no disk audio driver here: " << error;
+    }
+    const auto tone = LongTone();  // a sine at 0.8 of full scale
+    for (int i = 0; i < 10; ++i)
+      device->Play(device->OpenChannel(), tone, 1, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }  // closing the output ends the file
+  ::unsetenv("SDL_DISKAUDIOFILE");
+  const std::string bytes = testing_support::ReadFileBytes(file);
+  heard.resize(bytes.size() / sizeof(std::int16_t));
+  std::memcpy(heard.data(), bytes.data(), heard.size() * sizeof(std::int16_t));
+  ASSERT_GT(heard.size(), 44100u / 10);  // at least a tenth of a second of stereo
+  int peak = 0;
+  std::size_t fullScale = 0;
+  for (const std::int16_t sample : heard) {
+    peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    if (sample >= 32767 || sample <= -32768) ++fullScale;
+  }
+  EXPECT_GT(peak, 0.8 * 32767);
+  EXPECT_EQ(fullScale, 0u) << "of " << heard.size() << " samples";
 }
 
 }  // namespace

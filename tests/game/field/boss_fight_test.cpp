@@ -118,7 +118,7 @@ TEST_F(BossFightTest, ABossWithoutHitPointsStartsNoFight) {
   EXPECT_FALSE(field->ShowBossBrick());
   Frames(0.1);
   EXPECT_FALSE(field->IsBossLevel());
-  EXPECT_EQ(Store().curBossLevel, -1000);
+  EXPECT_EQ(Store().Bosses().Level(), -1000);
   EXPECT_EQ(Store().skillPointsCount, 0);
   EXPECT_EQ(Store().blackBricksCount, bb);
   EXPECT_TRUE(field->brickRoot->ActiveSelf());
@@ -330,7 +330,7 @@ TEST_F(BossFightTest, TheTimeLimitLosesTheFightAndNothingRunsAfterIt) {
   EXPECT_EQ(heard[heard.size() - 2], "0");  // the last step, before it fires
   Frames(1);
   EXPECT_EQ(afterEnd, 0);
-  EXPECT_EQ(Store().curBossLevel, 3);
+  EXPECT_EQ(Store().Bosses().Level(), 3);
   EXPECT_EQ(Store().skillPointsCount, 0);
   EXPECT_FALSE(field->IsBossLevel());
   EXPECT_TRUE(field->brickRoot->ActiveSelf());
@@ -377,7 +377,7 @@ TEST_F(BossFightTest, TheGoldBrickWaitsHiddenUnderAFight) {
   ASSERT_TRUE(field->ShowBossBrick());
   EXPECT_FALSE(field->goldBrick->GetNode().ActiveInHierarchy());
   LaserManager::Instance().Vertical({0, 0, 0});
-  Store().powerUpsCount = 1;
+  Store().AddPowerUpsCount(1 - Store().PowerUps().Charges());
   field->UsePowerUps(PowerUpType::DemonCore);
   field->SetDemonCoreDamage(goldHp);
   Frames(20);
@@ -504,7 +504,7 @@ TEST_P(BossDamageTest, EachHitOnTheBossTakesWhatItsKindAndTheBossSkillsSay) {
       note(before);
       break;
     case Source::DemonCore:
-      Store().powerUpsCount = 1;
+      Store().AddPowerUpsCount(1 - Store().PowerUps().Charges());
       field->UsePowerUps(PowerUpType::DemonCore);
       field->SetDemonCoreDamage(11);
       Frames(0.5);
@@ -557,7 +557,7 @@ TEST_F(BossFightTest, AFightIsWonByAHitLeftByTheExitOrClosedFromItsResult) {
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].result, BossFightResult::Left);
   EXPECT_FALSE(resultShown);
-  EXPECT_EQ(Store().curBossLevel, 1);
+  EXPECT_EQ(Store().Bosses().Level(), 1);
   EXPECT_EQ(Store().blackBricksCount.ToDouble(), 1000);
   EXPECT_TRUE(field->brickRoot->ActiveSelf());
 
@@ -575,7 +575,7 @@ TEST_F(BossFightTest, AFightIsWonByAHitLeftByTheExitOrClosedFromItsResult) {
   EXPECT_EQ(ends[1].rewardCount, 1);
   EXPECT_TRUE(endedInContact);
   EXPECT_TRUE(resultShown);
-  EXPECT_EQ(Store().curBossLevel, 2);
+  EXPECT_EQ(Store().Bosses().Level(), 2);
   EXPECT_EQ(Store().skillPointsCount, 1);
   EXPECT_EQ(SaveKeys::Read<SaveKey::BossLevel>(Prefs()), 2);
   EXPECT_FALSE(field->bossBrick->GetNode().ActiveSelf());

@@ -86,7 +86,7 @@ TEST_F(BrickTest, BlackBricksShrugOffBallsWhileNormalBricksStand) {
   EXPECT_EQ(black.hp, 202);
   // A tap (no ball kind) always damages.
   black.OnTap();
-  EXPECT_EQ(black.hp, 202 - Store().clickDamage);
+  EXPECT_EQ(black.hp, 202 - Store().Counters().TapDamage());
   // The skill marks the kind true; a kind missing from the map also deals damage.
   Store().BallAlwaysDamageBlackBrickDic[BallType::BASIC] = true;
   EXPECT_EQ(black.ReceiveDamage(10, Brick::DamagePayment::BrickPays, basic), 10);
@@ -103,11 +103,11 @@ TEST_F(BrickTest, BreakingCountsPushesTheEventAndPaysBlackBricks) {
   } listener;
   EventManager::Instance().Register(UConst::Event_OnDefeatBrick,
                                     EventHandler::Of<&Listener::OnBroken>(&listener));
-  const int countBefore = Store().defeatBrickCount;
+  const int countBefore = Store().Counters().RunBricks();
   Brick& black = *field->bricksList[0];
   black.ReceiveDamage(black.hp, Brick::DamagePayment::BrickPays, nullptr);
   EXPECT_EQ(listener.heard, 1);
-  EXPECT_EQ(Store().defeatBrickCount, countBefore + 1);
+  EXPECT_EQ(Store().Counters().RunBricks(), countBefore + 1);
   EXPECT_DOUBLE_EQ(Store().blackBricksCount.ToDouble(), 1);
   EXPECT_EQ(field->activeBrickCount, 99);
   EXPECT_EQ(field->activeNormalBrickCount, 89);  // a black brick is not a normal one

@@ -197,7 +197,7 @@ TEST_F(PowerUpTest, EachUseSpendsACharge) {
   StartField();
   field->UsePowerUps(PowerUpType::SnowBall);
   field->UsePowerUps(PowerUpType::GoldX2);
-  EXPECT_EQ(Store().powerUpsCount, 1);
+  EXPECT_EQ(Store().PowerUps().Charges(), 1);
   EXPECT_EQ(Store().GetPowerUpState(PowerUpType::SnowBall), 1);
   EXPECT_EQ(Store().GetPowerUpState(PowerUpType::GoldX2), 1);
   EXPECT_EQ(Store().GetPowerUpState(PowerUpType::CashedUp), -1);

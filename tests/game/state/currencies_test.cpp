@@ -108,8 +108,8 @@ TEST_F(Currencies, EveryTimeABrickBreaksTheRunAndLifetimeCountsGrow) {
   s.hooks.achievementAddBreackBrickCount = [&](int total) { told.push_back(total); };
   s.UpdateDefeatBrickCount(1);
   s.UpdateDefeatBrickCount(1);
-  EXPECT_EQ(s.defeatBrickCount, 2);
-  EXPECT_EQ(s.defeatBrickTotalCount, 2);
+  EXPECT_EQ(s.Counters().RunBricks(), 2);
+  EXPECT_EQ(s.Counters().BricksBroken(), 2);
   EXPECT_EQ(told, (std::vector<int>{1, 2}));
   // The lifetime counters are the achievements' to write.
   EXPECT_FALSE(Prefs().HasKey(SaveKeys::Name(SaveKey::BreakBrickTotalCount)));
@@ -120,12 +120,12 @@ TEST_F(Currencies, PowerUpChargesComeOnlyAtTheFirstFiveMultiplesOf600) {
   EventCounter charges(UConst::Event_OnPowerUpChange);
   std::vector<int> grantedAt;
   for (int brick = 1; brick <= 3700; ++brick) {
-    const int before = s.powerUpsCount;
+    const int before = s.PowerUps().Charges();
     s.UpdateDefeatBrickCount(1);
-    if (s.powerUpsCount != before) grantedAt.push_back(brick);
+    if (s.PowerUps().Charges() != before) grantedAt.push_back(brick);
   }
   EXPECT_EQ(grantedAt, (std::vector<int>{600, 1200, 1800, 2400, 3000}));
-  EXPECT_EQ(s.powerUpsCount, 5);
+  EXPECT_EQ(s.PowerUps().Charges(), 5);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 5);
   EXPECT_EQ(charges.count, 5);
 }
@@ -138,11 +138,11 @@ TEST_F(Currencies, BrickCountersAreHeldAtTheCap) {
   Prefs().SetInt(SaveKeys::Name(SaveKey::BreakBrickTotalCount), 2147483647);
   DataManager& s = Started();
   s.UpdateDefeatBrickCount(1);
-  EXPECT_EQ(s.defeatBlackBrickCount, 999999999);
-  EXPECT_EQ(s.defeatBrickCount, 950499901);  // rebuilt from level 10000000, then one more
+  EXPECT_EQ(s.Counters().BlackBricksBroken(), 999999999);
+  EXPECT_EQ(s.Counters().RunBricks(), 950499901);  // rebuilt from level 10000000, then one more
   s.UpdateDefeatBrickCount(100000000);
-  EXPECT_EQ(s.defeatBrickCount, 999999999);
-  EXPECT_EQ(s.defeatBrickTotalCount, 2147483647);  // no cap, but no overflow either
+  EXPECT_EQ(s.Counters().RunBricks(), 999999999);
+  EXPECT_EQ(s.Counters().BricksBroken(), 2147483647);  // no cap, but no overflow either
 }
 
 TEST_F(Currencies, BallCountsAreWrittenPerKindAndSummed) {
@@ -173,7 +173,7 @@ TEST_F(Currencies, TapDamageRisesByOneWhateverTheArgument) {
   DataManager& s = Started();
   EXPECT_EQ(s.ClickDamageUpgradeCost().ToString(), "50.00");
   s.ClickDamageUpgrade(5);
-  EXPECT_EQ(s.clickDamage, 2);
+  EXPECT_EQ(s.Counters().TapDamage(), 2);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ClickDamage)), 2);
   EXPECT_EQ(s.ClickDamageUpgradeCost().ToString(), "50.00");
   s.ClickDamageUpgrade(1);
@@ -184,8 +184,8 @@ TEST_F(Currencies, LaserLevelSetsLaserDamageAndItsPrice) {
   DataManager& s = Started();
   EXPECT_EQ(s.LaserDamageUpgradeCost().ToString(), "200K");
   s.LaserLevelUpgrade();
-  EXPECT_EQ(s.laserLevel, 2);
-  EXPECT_EQ(s.laserDamage, 100);
+  EXPECT_EQ(s.Counters().LaserLevel(), 2);
+  EXPECT_EQ(s.Counters().LaserDamage(), 100);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::LaserLevel)), 2);
   EXPECT_EQ(s.LaserDamageUpgradeCost().ToString(), "240K");
 }

@@ -18,10 +18,10 @@ class StoreInit : public StoreTest {};
 TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
   const DataManager& s = Started();
   EXPECT_EQ(s.curLevel, 1);
-  EXPECT_EQ(s.curBossLevel, 1);
-  EXPECT_EQ(s.clickDamage, 1);
-  EXPECT_EQ(s.laserLevel, 1);
-  EXPECT_EQ(s.laserDamage, 50);
+  EXPECT_EQ(s.Bosses().Level(), 1);
+  EXPECT_EQ(s.Counters().TapDamage(), 1);
+  EXPECT_EQ(s.Counters().LaserLevel(), 1);
+  EXPECT_EQ(s.Counters().LaserDamage(), 50);
   EXPECT_EQ(s.moneyCount.ToString(), "20.00");
   EXPECT_TRUE(s.blackBricksCount.IsZero());
   EXPECT_EQ(s.goldCount, 0);
@@ -33,14 +33,14 @@ TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
   EXPECT_EQ(s.prestigeBallPowerMultiplier, 1);
   EXPECT_EQ(s.prestigeLevelCompleteCashBonus, 0);
   EXPECT_EQ(s.laserCount, 0);
-  EXPECT_EQ(s.defeatBrickCount, 0);
+  EXPECT_EQ(s.Counters().RunBricks(), 0);
   EXPECT_TRUE(s.showRateTip);
   EXPECT_FALSE(s.showTrail);
   EXPECT_FALSE(s.reach101Level);
   EXPECT_FALSE(s.doubleGold);
-  EXPECT_EQ(s.powerUpsCount, 0);
-  EXPECT_FALSE(s.powerUpAddDur);
-  EXPECT_FALSE(s.demonCoreDamageX2);
+  EXPECT_EQ(s.PowerUps().Charges(), 0);
+  EXPECT_FALSE(s.PowerUps().AddedDuration());
+  EXPECT_FALSE(s.PowerUps().DemonCoreX2());
   for (const PowerUpType put : kAllPowerUpTypes)
     EXPECT_EQ(s.GetPowerUpState(put), -1);
   for (const BallType bt : kShopBallTypes)
@@ -67,42 +67,54 @@ TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
   struct Case {
     std::string_view key;
     int stored;
-    int DataManager::*field;
+    int (*read)(const DataManager&);
   };
   const Case cases[] = {
-      {SaveKeys::Name(SaveKey::GameLevel), 57, &DataManager::curLevel},
-      {SaveKeys::Name(SaveKey::BossLevel), 4, &DataManager::curBossLevel},
-      {SaveKeys::Name(SaveKey::ClickDamage), 9, &DataManager::clickDamage},
-      {SaveKeys::Name(SaveKey::LaserLevel), 3, &DataManager::laserLevel},
-      {SaveKeys::Name(SaveKey::ShowBallIndex), 2, &DataManager::showBallIndex},
-      {SaveKeys::Name(SaveKey::BreakBlackBrickCount), 77, &DataManager::defeatBlackBrickCount},
-      {SaveKeys::Name(SaveKey::BreakBrickTotalCount), 12345, &DataManager::defeatBrickTotalCount},
-      {SaveKeys::Name(SaveKey::PowerUpsCount), 2, &DataManager::powerUpsCount},
-      {SaveKeys::Name(SaveKey::PrestigeCount), 3, &DataManager::prestigeCount},
-      {SaveKeys::Name(SaveKey::GoldCount), 8, &DataManager::goldCount},
-      {SaveKeys::Name(SaveKey::CanUseGoldCount), 999999999, &DataManager::canUseGoldCount},
-      {SaveKeys::Name(SaveKey::SkillPointCount), 10, &DataManager::skillPointsCount},
+      {SaveKeys::Name(SaveKey::GameLevel), 57, [](const DataManager& d) { return d.curLevel; }},
+      {SaveKeys::Name(SaveKey::ClickDamage), 9,
+       [](const DataManager& d) { return d.Counters().TapDamage(); }},
+      {SaveKeys::Name(SaveKey::LaserLevel), 3,
+       [](const DataManager& d) { return d.Counters().LaserLevel(); }},
+      {SaveKeys::Name(SaveKey::ShowBallIndex), 2,
+       [](const DataManager& d) { return d.showBallIndex; }},
+      {SaveKeys::Name(SaveKey::BreakBlackBrickCount), 77,
+       [](const DataManager& d) { return d.Counters().BlackBricksBroken(); }},
+      {SaveKeys::Name(SaveKey::BreakBrickTotalCount), 12345,
+       [](const DataManager& d) { return d.Counters().BricksBroken(); }},
+      {SaveKeys::Name(SaveKey::PowerUpsCount), 2,
+       [](const DataManager& d) { return d.PowerUps().Charges(); }},
+      {SaveKeys::Name(SaveKey::PrestigeCount), 3,
+       [](const DataManager& d) { return d.prestigeCount; }},
+      {SaveKeys::Name(SaveKey::GoldCount), 8, [](const DataManager& d) { return d.goldCount; }},
+      {SaveKeys::Name(SaveKey::CanUseGoldCount), 999999999,
+       [](const DataManager& d) { return d.canUseGoldCount; }},
+      {SaveKeys::Name(SaveKey::SkillPointCount), 10,
+       [](const DataManager& d) { return d.skillPointsCount; }},
   };
   for (const auto& c : cases)
     Prefs().SetInt(c.key, c.stored);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::BossLevel), 4);
   const DataManager& s = Started();
   for (const auto& c : cases)
-    EXPECT_EQ(s.*(c.field), c.stored) << c.key;
-  EXPECT_EQ(s.laserDamage, 150);
+    EXPECT_EQ(c.read(s), c.stored) << c.key;
+  EXPECT_EQ(s.Bosses().Level(), 4);
+  EXPECT_EQ(s.Counters().LaserDamage(), 150);
 }
 
 TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
   struct Case {
     std::string_view key;
-    bool DataManager::*field;
+    bool (*read)(const DataManager&);
   };
   const Case flags[] = {
-      {SaveKeys::Name(SaveKey::RateTip), &DataManager::showRateTip},
-      {SaveKeys::Name(SaveKey::ShowTrail), &DataManager::showTrail},
-      {SaveKeys::Name(SaveKey::PowerUpAddDur), &DataManager::powerUpAddDur},
-      {SaveKeys::Name(SaveKey::DemonCoreDamageX2), &DataManager::demonCoreDamageX2},
-      {SaveKeys::Name(SaveKey::Reach101), &DataManager::reach101Level},
-      {SaveKeys::Name(SaveKey::DoubleGold), &DataManager::doubleGold},
+      {SaveKeys::Name(SaveKey::RateTip), [](const DataManager& d) { return d.showRateTip; }},
+      {SaveKeys::Name(SaveKey::ShowTrail), [](const DataManager& d) { return d.showTrail; }},
+      {SaveKeys::Name(SaveKey::PowerUpAddDur),
+       [](const DataManager& d) { return d.PowerUps().AddedDuration(); }},
+      {SaveKeys::Name(SaveKey::DemonCoreDamageX2),
+       [](const DataManager& d) { return d.PowerUps().DemonCoreX2(); }},
+      {SaveKeys::Name(SaveKey::Reach101), [](const DataManager& d) { return d.reach101Level; }},
+      {SaveKeys::Name(SaveKey::DoubleGold), [](const DataManager& d) { return d.doubleGold; }},
   };
   const std::pair<int, bool> stored[] = {{1, true}, {5, true}, {0, false}, {-1, false}};
   for (const auto& [value, want] : stored) {
@@ -110,7 +122,7 @@ TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
       Prefs().SetInt(f.key, value);
     const DataManager& s = Restart();
     for (const auto& f : flags)
-      EXPECT_EQ(s.*(f.field), want) << f.key << " = " << value;
+      EXPECT_EQ(f.read(s), want) << f.key << " = " << value;
   }
 }
 
@@ -119,7 +131,7 @@ TEST_F(StoreInit, ValuesOfAnotherTypeReadAsTheDefault) {
   Prefs().SetFloat(SaveKeys::Name(SaveKey::ClickDamage), 4.0f);
   const DataManager& s = Started();
   EXPECT_EQ(s.curLevel, 1);
-  EXPECT_EQ(s.clickDamage, 1);
+  EXPECT_EQ(s.Counters().TapDamage(), 1);
 }
 
 TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
@@ -133,7 +145,7 @@ TEST_F(StoreInit, BricksOfTheRunAreRebuiltFromTheLevel) {
                                        {2000000000, 950499900}};  // loads as level 10000000
   for (const auto& [level, bricks] : cases) {
     Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), level);
-    EXPECT_EQ(Restart().defeatBrickCount, bricks) << "level " << level;
+    EXPECT_EQ(Restart().Counters().RunBricks(), bricks) << "level " << level;
   }
 }
 

@@ -135,7 +135,7 @@ TEST_F(LevelChange, BossLevelTrailsAndShopIndexAreSavedAtOnce) {
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), -1);
 
   const DataManager& again = Restart();
-  EXPECT_EQ(again.curBossLevel, 5);
+  EXPECT_EQ(again.Bosses().Level(), 5);
   EXPECT_EQ(again.showBallIndex, 2);
   EXPECT_FALSE(again.showTrail);
 }

@@ -144,7 +144,7 @@ TEST_F(MoneySaving, BlackBricksAreWrittenOnTheSecondAdditionThenEveryFiftySecond
     last = now;
   }
   EXPECT_EQ(writtenAt, (std::vector<int>{2, 54, 106, 158}));
-  EXPECT_EQ(s.defeatBlackBrickCount, 160);
+  EXPECT_EQ(s.Counters().BlackBricksBroken(), 160);
   EXPECT_EQ(s.blackBricksCount.ToString(), "160.00");
 }
 

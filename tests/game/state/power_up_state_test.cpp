@@ -19,7 +19,7 @@ TEST_F(PowerUpState, UsingAPowerUpSpendsAChargeAndMarksItUsedForTheRun) {
     EXPECT_TRUE(s.CanOfferPowerUp(put)) << Name(put);
 
   s.UsePowerUp(PowerUpType::CashedUp);
-  EXPECT_EQ(s.powerUpsCount, 1);
+  EXPECT_EQ(s.PowerUps().Charges(), 1);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 1);
   EXPECT_EQ(s.GetPowerUpState(PowerUpType::CashedUp), 1);
   EXPECT_EQ(IntKey("pus0"), 1);
@@ -31,7 +31,7 @@ TEST_F(PowerUpState, UsingAPowerUpSpendsAChargeAndMarksItUsedForTheRun) {
   DataManager& again = Restart();
   EXPECT_EQ(again.GetPowerUpState(PowerUpType::CashedUp), 1);
   again.UsePowerUp(PowerUpType::ClickFrenzy);
-  EXPECT_EQ(again.powerUpsCount, 0);
+  EXPECT_EQ(again.PowerUps().Charges(), 0);
   for (const PowerUpType put : kAllPowerUpTypes)
     EXPECT_FALSE(again.CanOfferPowerUp(put));
 }
@@ -41,7 +41,7 @@ TEST_F(PowerUpState, ChargesAddUpAndPushTheEvent) {
   EventCounter events(UConst::Event_OnPowerUpChange);
   s.AddPowerUpsCount(1);
   s.AddPowerUpsCount(2);
-  EXPECT_EQ(s.powerUpsCount, 3);
+  EXPECT_EQ(s.PowerUps().Charges(), 3);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 3);
   EXPECT_EQ(events.count, 2);
 }
@@ -53,7 +53,7 @@ TEST_F(PowerUpState, ResetMakesEveryPowerUpAvailableAgainWithNoCharges) {
   DataManager& s = Started();
   EXPECT_EQ(s.GetPowerUpState(PowerUpType::DemonCore), 1);
   s.ResetPowerUpState();
-  EXPECT_EQ(s.powerUpsCount, 0);
+  EXPECT_EQ(s.PowerUps().Charges(), 0);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpsCount)), 0);
   for (const PowerUpType put : kAllPowerUpTypes) {
     EXPECT_EQ(s.GetPowerUpState(put), -1) << Name(put);

@@ -160,13 +160,13 @@ TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
   EXPECT_EQ(claimsTold, 1);
   EXPECT_EQ(s.curLevel, 5);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GameLevel)), 5);
-  EXPECT_EQ(s.clickDamage, 1);
+  EXPECT_EQ(s.Counters().TapDamage(), 1);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ClickDamage)), 1);
-  EXPECT_EQ(s.defeatBrickCount, 0);
-  EXPECT_EQ(s.powerUpsCount, 0);
+  EXPECT_EQ(s.Counters().RunBricks(), 0);
+  EXPECT_EQ(s.PowerUps().Charges(), 0);
   EXPECT_EQ(s.GetPowerUpState(PowerUpType::ClickFrenzy), -1);
-  EXPECT_FALSE(s.powerUpAddDur);
-  EXPECT_FALSE(s.demonCoreDamageX2);
+  EXPECT_FALSE(s.PowerUps().AddedDuration());
+  EXPECT_FALSE(s.PowerUps().DemonCoreX2());
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpAddDur)), -1);
   EXPECT_EQ(s.totalBallCount, 0);
   EXPECT_EQ(IntKey("ballCount1"), 0);
@@ -179,8 +179,8 @@ TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
 
   // Kept.
   EXPECT_EQ(s.skillPointsCount, 6);
-  EXPECT_EQ(s.laserLevel, 3);
-  EXPECT_EQ(s.curBossLevel, 2);
+  EXPECT_EQ(s.Counters().LaserLevel(), 3);
+  EXPECT_EQ(s.Bosses().Level(), 2);
   EXPECT_TRUE(s.showTrail);
   EXPECT_TRUE(s.doubleGold);
   EXPECT_TRUE(s.showRateTip);

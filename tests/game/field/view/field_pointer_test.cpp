@@ -65,9 +65,9 @@ TEST_F(FieldPointerTest, ATapReachesTheBrickUnderThePointerAndNothingElse) {
   Pointer(Phase::Up, CentreOf(target));
   Frame();
   std::vector<int> expected = before;
-  expected[37] -= Store().clickDamage;
+  expected[37] -= Store().Counters().TapDamage();
   EXPECT_EQ(HitPoints(), expected);
-  EXPECT_DOUBLE_EQ((Store().moneyCount - money).ToDouble(), Store().clickDamage);
+  EXPECT_DOUBLE_EQ((Store().moneyCount - money).ToDouble(), Store().Counters().TapDamage());
 }
 
 TEST_F(FieldPointerTest, ATapOnEmptyFieldOrOutsideItHitsNothing) {
@@ -185,7 +185,7 @@ TEST_F(FieldPointerTest, APressThatTheInterfaceTakesNeverReachesABrick) {
   Frame();
   Pointer(Phase::Up, CentreOf(other));
   Frame();
-  EXPECT_EQ(other.hp, before[40] - Store().clickDamage);
+  EXPECT_EQ(other.hp, before[40] - Store().Counters().TapDamage());
 }
 
 }  // namespace

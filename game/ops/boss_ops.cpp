@@ -1,0 +1,44 @@
+#include "game/ops/boss_ops.h"
+
+#include "framework/save_batch.h"
+#include "game/field/game_play_manager.h"
+#include "game/state/data_manager.h"
+
+namespace pellmire::ops {
+
+OpResult BuyFight(DataManager& store, GamePlayManager& field, bool resultShown) {
+  if (!field.CanStartBossFight() || resultShown) return OpResult::Refused(reason::kBossFightOn);
+  const SaveBatch batch(store.Prefs());
+  if (!store.UseBlackBrick(store.FightBossUseBB(store.Bosses().Level()))) {
+    return OpResult::Refused(reason::kNoBlackBricks);
+  }
+  field.ShowBossBrick();
+  return OpResult::Done();
+}
+
+OpResult DisableBossSkill(DataManager& store, GamePlayManager& field, BossSkillType type) {
+  const SaveBatch batch(store.Prefs());
+  switch (field.DisableBossSkill(type)) {
+    case DisableBossSkillResult::Disabled:
+      return OpResult::Done();
+    case DisableBossSkillResult::NotEnoughGold:
+      return OpResult::Refused(reason::kNoGold);
+    case DisableBossSkillResult::NotEnoughBB:
+      return OpResult::Refused(reason::kNoBlackBricks);
+    case DisableBossSkillResult::NotEnoughMoney:
+      return OpResult::Refused(reason::kNoMoney);
+    case DisableBossSkillResult::NotInFight:
+    case DisableBossSkillResult::NoSuchSkill:
+    case DisableBossSkillResult::CannotDisable:
+      break;
+  }
+  return OpResult::Refused();
+}
+
+OpResult LeaveFight(GamePlayManager& field) {
+  if (!field.bossFight.InFight()) return OpResult::Refused();
+  field.ExitBossFight();
+  return OpResult::Done();
+}
+
+}  // namespace pellmire::ops

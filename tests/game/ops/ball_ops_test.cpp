@@ -1,0 +1,62 @@
+// Buying a ball from the shop, on a store and a field without panels.
+
+#include "game/ops/ball_ops.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/game/ops/ops_fixture.h"
+
+namespace pellmire {
+namespace {
+
+using ops_testing::ExpectRefused;
+
+class BuyBallTest : public ops_testing::OpsTest {};
+
+TEST_F(BuyBallTest, PaysThePriceAddsTheBallAndRaisesTheNextPrice) {
+  SaveText(SaveKey::Money, "1000");
+  Start();
+  TempBallData& basic = Kind(BallType::BASIC);
+  const BigNumber price = basic.newBallCost;
+  const int owned = Store().GetBallCount(BallType::BASIC);
+  const std::size_t onField = field->ballList.size();
+
+  const ops::OpResult bought = ops::BuyBall(Store(), *field, basic);
+
+  EXPECT_TRUE(bought.done);
+  EXPECT_EQ(Store().moneyCount, BigNumber(1000) - price);
+  EXPECT_EQ(Store().GetBallCount(BallType::BASIC), owned + 1);
+  EXPECT_EQ(field->ballList.size(), onField + 1);
+  EXPECT_GT(basic.newBallCost, price);
+  // The shop shows the kind after the one bought.
+  EXPECT_GE(Store().showBallIndex, basic.ballIndex + 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::BASIC))), owned + 1);
+}
+
+TEST_F(BuyBallTest, ShortMoneyIsRefusedAndChangesNothing) {
+  SaveText(SaveKey::Money, "0");
+  Start();
+  TempBallData& basic = Kind(BallType::BASIC);
+  const BigNumber price = basic.newBallCost;
+  const int owned = Store().GetBallCount(BallType::BASIC);
+
+  ExpectRefused(ops::BuyBall(Store(), *field, basic), ops::reason::kNoMoney);
+  EXPECT_EQ(Store().GetBallCount(BallType::BASIC), owned);
+  EXPECT_EQ(basic.newBallCost, price);
+  EXPECT_EQ(Store().moneyCount, BigNumber(0));
+}
+
+TEST_F(BuyBallTest, AtTheBallLimitIsRefusedWithoutSpending) {
+  SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), UConst::Value_DefaultMaxBallCount);
+  Start();
+  Store().AddMoney(BigNumber(1e30));
+  ASSERT_EQ(Store().totalBallCount, Store().ballMaxCount);
+  const BigNumber money = Store().moneyCount;
+
+  ExpectRefused(ops::BuyBall(Store(), *field, Kind(BallType::BASIC)), ops::reason::kMaxBallCount);
+  EXPECT_EQ(Store().moneyCount, money);
+  EXPECT_EQ(Store().totalBallCount, UConst::Value_DefaultMaxBallCount);
+}
+
+}  // namespace
+}  // namespace pellmire

@@ -1,0 +1,335 @@
+// Upgrades, prestige, skills, power-ups, offers and gift codes, on a store
+// and a field without panels: each operation's main path and refusals.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/ops/boss_ops.h"
+#include "game/ops/gift_code_ops.h"
+#include "game/ops/level_ops.h"
+#include "game/ops/offer_ops.h"
+#include "game/ops/power_up_ops.h"
+#include "game/ops/prestige_ops.h"
+#include "game/ops/settings_ops.h"
+#include "game/ops/skill_ops.h"
+#include "game/ops/upgrade_ops.h"
+#include "tests/game/ops/ops_fixture.h"
+
+namespace pellmire {
+namespace {
+
+using ops_testing::ExpectRefused;
+
+class RuleOpsTest : public ops_testing::OpsTest {};
+
+// --- Upgrades -------------------------------------------------------------
+
+struct UpgradeCase {
+  const char* name;
+  UpgradeBtnType row;
+  BallType kind;
+};
+
+class BuyUpgradeTest : public ops_testing::OpsTest,
+                       public ::testing::WithParamInterface<UpgradeCase> {
+ protected:
+  // The level the row raises.
+  int Level() {
+    TempBallData& k = Kind(GetParam().kind);
+    switch (GetParam().row) {
+      case UpgradeBtnType::PowerUp:
+        return k.powerLevel;
+      case UpgradeBtnType::SpeedUp:
+        return k.speedLevel;
+      case UpgradeBtnType::RangeUp:
+        return k.rangeLevel;
+      case UpgradeBtnType::ExtraBallUp:
+        return k.extraBallLevel;
+      case UpgradeBtnType::ClickX:
+        return Store().Counters().TapDamage();
+      case UpgradeBtnType::LASERS:
+        return Store().Counters().LaserLevel();
+      case UpgradeBtnType::None:
+        break;
+    }
+    return -1;
+  }
+};
+
+TEST_P(BuyUpgradeTest, PaysTheQuotedPriceForOneLevel) {
+  Start();
+  Store().AddMoney(BigNumber(1e20));
+  TempBallData& kind = Kind(GetParam().kind);
+  const ops::UpgradeQuote quote = ops::QuoteUpgrade(Store(), &kind, GetParam().row);
+  ASSERT_FALSE(quote.atMax);
+  const BigNumber money = Store().moneyCount;
+  const int level = Level();
+
+  EXPECT_TRUE(ops::BuyUpgrade(Store(), &kind, GetParam().row).done);
+  EXPECT_EQ(Level(), level + 1);
+  EXPECT_EQ(Store().moneyCount, money - quote.cost);
+}
+
+TEST_P(BuyUpgradeTest, ShortMoneyIsRefusedAndChangesNothing) {
+  SaveText(SaveKey::Money, "0");
+  Start();
+  const int level = Level();
+  ExpectRefused(ops::BuyUpgrade(Store(), &Kind(GetParam().kind), GetParam().row),
+                ops::reason::kNoMoney);
+  EXPECT_EQ(Level(), level);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BuyUpgradeTest,
+    ::testing::Values(UpgradeCase{"BasicPower", UpgradeBtnType::PowerUp, BallType::BASIC},
+                      UpgradeCase{"BasicSpeed", UpgradeBtnType::SpeedUp, BallType::BASIC},
+                      UpgradeCase{"PlasmaRange", UpgradeBtnType::RangeUp, BallType::PLASMA},
+                      UpgradeCase{"ScatterExtraBalls", UpgradeBtnType::ExtraBallUp,
+                                  BallType::SCATTER},
+                      UpgradeCase{"TapDamage", UpgradeBtnType::ClickX, BallType::BASIC},
+                      UpgradeCase{"Lasers", UpgradeBtnType::LASERS, BallType::BASIC}),
+    [](const ::testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(RuleOpsTest, AnUpgradeAtItsTopIsRefusedWithoutSpending) {
+  SaveInt(SaveKey::PowerLevel, ToInt(BallType::BASIC),
+          ball_formulas::BallMaxPowerLevel(BallType::BASIC));
+  Start();
+  Store().AddMoney(BigNumber(1e30));
+  TempBallData& basic = Kind(BallType::BASIC);
+  ASSERT_TRUE(ops::QuoteUpgrade(Store(), &basic, UpgradeBtnType::PowerUp).atMax);
+  const BigNumber money = Store().moneyCount;
+  const int level = basic.powerLevel;
+
+  ExpectRefused(ops::BuyUpgrade(Store(), &basic, UpgradeBtnType::PowerUp), ops::reason::kMaxLevel);
+  EXPECT_EQ(basic.powerLevel, level);
+  EXPECT_EQ(Store().moneyCount, money);
+}
+
+// --- Prestige -------------------------------------------------------------
+
+TEST_F(RuleOpsTest, BuyPrestigeSpendsGoldForOneLevelAndRefusesShortGold) {
+  SaveInt(SaveKey::CanUseGoldCount, 0);
+  Start();
+  const PrestigeData& row = Store().prestigeDataList.front();
+  const int level = row.curLevel;
+  ExpectRefused(ops::BuyPrestige(Store(), row.pType), ops::reason::kNoGold);
+  EXPECT_EQ(row.curLevel, level);
+
+  Store().AddCanUseGold(row.upgradeCost);
+  EXPECT_TRUE(ops::BuyPrestige(Store(), row.pType).done);
+  EXPECT_EQ(row.curLevel, level + 1);
+  EXPECT_EQ(Store().canUseGoldCount, 0);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(row.pType))), level + 1);
+}
+
+TEST_F(RuleOpsTest, BuyPrestigeAtTheTopIsRefusedWithoutATip) {
+  SaveInt(SaveKey::CanUseGoldCount, UConst::Value_MaxInt);
+  Start();
+  const PrestigeData& row = Store().prestigeDataList.front();
+  for (int i = 0; i < row.maxLevel; ++i)
+    ASSERT_TRUE(ops::BuyPrestige(Store(), row.pType).done) << "level " << i;
+  ASSERT_TRUE(row.IsMaxLevel());
+  const int gold = Store().canUseGoldCount;
+  ExpectRefused(ops::BuyPrestige(Store(), row.pType), "");
+  EXPECT_EQ(Store().canUseGoldCount, gold);
+}
+
+TEST_F(RuleOpsTest, ClaimWithoutGoldIsRefusedAndKeepsTheRun) {
+  SaveInt(SaveKey::GameLevel, 30);
+  SaveInt(SaveKey::GoldCount, 0);
+  Start();
+  ExpectRefused(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::None), "");
+  EXPECT_EQ(Store().curLevel, 30);
+  EXPECT_EQ(Store().prestigeCount, 0);
+}
+
+TEST_F(RuleOpsTest, ClaimMakesTheGoldSpendableAndStartsOver) {
+  SaveInt(SaveKey::GameLevel, 30);
+  SaveInt(SaveKey::GoldCount, 7);
+  SaveInt(SaveKey::CanUseGoldCount, 2);
+  SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), 5);
+  Start();
+  EXPECT_TRUE(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::None).done);
+  EXPECT_EQ(Store().curLevel, 3);  // a tenth of the level claimed at
+  EXPECT_EQ(Store().goldCount, 0);
+  EXPECT_EQ(Store().canUseGoldCount, 9);
+  EXPECT_EQ(Store().prestigeCount, 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), 9);
+}
+
+TEST_F(RuleOpsTest, ClaimWithKeepABallKeepsOneBallOfTheDrawnKind) {
+  SaveInt(SaveKey::GameLevel, 30);
+  SaveInt(SaveKey::GoldCount, 7);
+  SaveInt(SaveKey::BallCount, ToInt(BallType::PLASMA), 4);
+  Start();
+  ASSERT_TRUE(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::KeepABall).done);
+  ASSERT_NE(field->randomTempBallData, nullptr);
+  EXPECT_EQ(field->randomTempBallData->ballType, BallType::PLASMA);
+  EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 1);
+  EXPECT_EQ(Store().totalBallCount, 1);
+}
+
+TEST_F(RuleOpsTest, ClaimKeepsTwoBallsOfEachKindWhoseSkillIsLearnt) {
+  SaveInt(SaveKey::GameLevel, 30);
+  SaveInt(SaveKey::GoldCount, 7);
+  SaveInt(SaveKey::BallCount, ToInt(BallType::SNIPER), 3);
+  Start();
+  SkillData* retain = nullptr;
+  for (SkillData& skill : Store().skillDataList) {
+    if (skill.skillType == SkillType::Retain2BallAfterClaim && skill.ballType == BallType::PLASMA)
+      retain = &skill;
+  }
+  ASSERT_NE(retain, nullptr);
+  retain->GetSkill();
+  const BigNumber sniperPrice = Kind(BallType::SNIPER).newBallCost;
+
+  ASSERT_TRUE(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::KeepABall).done);
+
+  EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);  // the one drawn to keep
+  EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 2);  // the skill's two
+  EXPECT_EQ(field->ballList.size(), 3U);
+  EXPECT_LT(Kind(BallType::SNIPER).newBallCost, sniperPrice);  // priced as the 2nd, not the 4th
+}
+
+TEST_F(RuleOpsTest, ClaimDuringABossLevelIsRefused) {
+  SaveInt(SaveKey::GameLevel, 30);
+  SaveInt(SaveKey::GoldCount, 7);
+  SaveText(SaveKey::BlackBricks, "1000000");
+  Start();
+  ASSERT_TRUE(ops::BuyFight(Store(), *field, false).done);
+  ASSERT_TRUE(field->IsBossLevel());
+  ExpectRefused(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::None),
+                ops::reason::kClaimInBoss);
+  EXPECT_EQ(Store().goldCount, 7);
+  EXPECT_EQ(Store().curLevel, 30);
+}
+
+// --- Skills ---------------------------------------------------------------
+
+TEST_F(RuleOpsTest, LearnSkillInTreeOrderForItsPoints) {
+  Start();
+  const SkillData& first = Store().GetSkillData(1, 1);
+  const SkillData& second = Store().GetSkillData(1, 2);
+  ASSERT_EQ(first.treeId, 1);
+  ASSERT_EQ(second.treeId, 1);
+  Store().AddSkillPoint(first.cost + second.cost);
+
+  ExpectRefused(ops::LearnSkill(Store(), 1, 2), ops::reason::kSkillBeforeNotLearnt);
+  EXPECT_FALSE(Store().GetSkillData(1, 2).isGet);
+  EXPECT_TRUE(ops::LearnSkill(Store(), 1, 1).done);
+  EXPECT_TRUE(ops::LearnSkill(Store(), 1, 2).done);
+  EXPECT_TRUE(Store().GetSkillData(1, 2).isGet);
+  EXPECT_EQ(Store().skillPointsCount, 0);
+  // Learnt already: nothing to buy, nothing to tell.
+  Store().AddSkillPoint(100);
+  ExpectRefused(ops::LearnSkill(Store(), 1, 1), "");
+  EXPECT_EQ(Store().skillPointsCount, 100);
+}
+
+TEST_F(RuleOpsTest, LearnSkillShortOfPointsIsRefused) {
+  Start();
+  ExpectRefused(ops::LearnSkill(Store(), 1, 1), ops::reason::kNoSkillPoints);
+  EXPECT_FALSE(Store().GetSkillData(1, 1).isGet);
+  ExpectRefused(ops::LearnSkill(Store(), 99, 1), "");  // no such skill
+}
+
+// --- Power-ups ------------------------------------------------------------
+
+TEST_F(RuleOpsTest, UsePowerUpSpendsACharge) {
+  SaveInt(SaveKey::PowerUpsCount, 2);
+  Start();
+  ASSERT_TRUE(Store().CanOfferPowerUp(PowerUpType::DemonCore));
+  EXPECT_TRUE(ops::UsePowerUp(Store(), *field, PowerUpType::DemonCore, 4).done);
+  EXPECT_EQ(Store().PowerUps().Charges(), 1);
+  EXPECT_EQ(field->demonCoreDamage, 4);
+  // Once a run each.
+  ExpectRefused(ops::UsePowerUp(Store(), *field, PowerUpType::DemonCore, 4), "");
+  EXPECT_EQ(Store().PowerUps().Charges(), 1);
+}
+
+TEST_F(RuleOpsTest, UsePowerUpWithoutChargesIsRefused) {
+  SaveInt(SaveKey::PowerUpsCount, 0);
+  Start();
+  ExpectRefused(ops::UsePowerUp(Store(), *field, PowerUpType::CashedUp, 1), "");
+  EXPECT_EQ(Store().GetPowerUpState(PowerUpType::CashedUp), -1);
+}
+
+TEST_F(RuleOpsTest, EachPowerUpBonusIsTakenOnceAndSaved) {
+  Start();
+  EXPECT_TRUE(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::AddedDuration).done);
+  EXPECT_TRUE(Store().PowerUps().AddedDuration());
+  EXPECT_FALSE(Store().PowerUps().DemonCoreX2());
+  EXPECT_EQ(Store().PowerUpDuration(), 90);
+  EXPECT_TRUE(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::DemonCoreX2).done);
+  EXPECT_TRUE(Store().PowerUps().DemonCoreX2());
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpAddDur)), 1);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DemonCoreDamageX2)), 1);
+  ExpectRefused(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::AddedDuration), "");
+  ExpectRefused(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::DemonCoreX2), "");
+}
+
+// --- Levels and settings -----------------------------------------------------
+
+TEST_F(RuleOpsTest, ALevelsBonusIsTheBonusTimesTheLevelPaidAsEarnedMoney) {
+  SaveInt(SaveKey::GameLevel, 12);
+  SaveText(SaveKey::Money, "0");
+  Start();
+  EXPECT_EQ(ops::PayLevelReward(Store(), 5), BigNumber(60));
+  EXPECT_EQ(Store().moneyCount, BigNumber(60));
+  EXPECT_EQ(Store().moneyEarned, BigNumber(60));
+  EXPECT_EQ(ops::PayLevelReward(Store(), 0), BigNumber());
+  EXPECT_EQ(Store().moneyCount, BigNumber(60));
+}
+
+TEST_F(RuleOpsTest, TrailsOffAreSavedAndTheFieldsBallsFollow) {
+  SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), 2);
+  Start();
+  ASSERT_FALSE(field->ballList.empty());
+  ops::ShowTrail(Store(), *field, false);
+  EXPECT_FALSE(Store().showTrail);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), -1);
+  for (const BaseBall* ball : field->ballList)
+    EXPECT_FALSE(ball->trailVisible);
+  ops::ShowTrail(Store(), *field, true);
+  EXPECT_TRUE(Store().showTrail);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), 1);
+  for (const BaseBall* ball : field->ballList)
+    EXPECT_EQ(ball->trailVisible, ball->trail);
+}
+
+// --- Offers and gift codes --------------------------------------------------
+
+TEST_F(RuleOpsTest, EachOfferGrantsWhatItQuoted) {
+  SaveInt(SaveKey::GameLevel, 120);
+  SaveText(SaveKey::Money, "0");
+  Start();
+  const ops::OfferQuote points = ops::QuoteOffer(Store(), BigNumber(8), AdRewardType::SkillPoint);
+  const ops::OfferQuote gold = ops::QuoteOffer(Store(), BigNumber(8), AdRewardType::Gold);
+  const ops::OfferQuote money = ops::QuoteOffer(Store(), BigNumber(8), AdRewardType::Money);
+  EXPECT_EQ(points.count, 1);
+  EXPECT_EQ(gold.count, 5 * Store().GetGoldCount(120));
+  EXPECT_EQ(money.money, BigNumber(8.0 * 120 * 60));
+
+  EXPECT_TRUE(ops::TakeOffer(Store(), points).done);
+  EXPECT_TRUE(ops::TakeOffer(Store(), gold).done);
+  EXPECT_TRUE(ops::TakeOffer(Store(), money).done);
+  EXPECT_EQ(Store().skillPointsCount, 1);
+  EXPECT_EQ(Store().canUseGoldCount, gold.count);
+  EXPECT_EQ(Store().goldCount, 0);  // spendable gold, not the run's
+  EXPECT_EQ(Store().moneyCount, money.money);
+  ExpectRefused(ops::TakeOffer(Store(), ops::OfferQuote{}), "");
+}
+
+TEST_F(RuleOpsTest, GiftCodeCreditsGoldAndPointsTogether) {
+  Start();
+  EXPECT_TRUE(ops::RedeemGiftCode(Store(), 30, 2).done);
+  EXPECT_EQ(Store().canUseGoldCount, 30);
+  EXPECT_EQ(Store().skillPointsCount, 2);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), 30);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::SkillPointCount)), 2);
+  ExpectRefused(ops::RedeemGiftCode(Store(), 0, 0), "");
+}
+
+}  // namespace
+}  // namespace pellmire
