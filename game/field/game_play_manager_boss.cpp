@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/physics_world.h"
 #include "framework/call_hook.h"
+#include "framework/save_batch.h"
 #include "game/field/base_ball.h"
 #include "game/field/boss_skill_effects.h"
 #include "game/field/brick.h"
@@ -92,6 +93,8 @@ void GamePlayManager::HideBossBrick(bool result, bool exitBtn) {
   if (!bossBrick->IsHide()) bossBrick->HideBrick();
   CallHook(hooks.bossShowTimeLimit, false);
   if (end.result == BossFightResult::Won) {
+    // The next boss and the point it paid reach the save together.
+    const SaveBatch batch(store.Prefs());
     store.UpdateCurBossLevel(store.Bosses().Level() + 1);
     store.AddSkillPoint(kBossSkillPoints);
     end.rewardCount = kBossSkillPoints;
