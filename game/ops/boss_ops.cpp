@@ -8,6 +8,8 @@ namespace pellmire::ops {
 
 OpResult BuyFight(DataManager& store, GamePlayManager& field, bool resultShown) {
   if (!field.CanStartBossFight() || resultShown) return OpResult::Refused(reason::kBossFightOn);
+  // A boss of no hit points starts no fight, so nothing is paid for it.
+  if (!(field.NextFightHp() > BigNumber())) return OpResult::Refused();
   const SaveBatch batch(store.Prefs());
   if (!store.UseBlackBrick(store.FightBossUseBB(store.Bosses().Level()))) {
     return OpResult::Refused(reason::kNoBlackBricks);

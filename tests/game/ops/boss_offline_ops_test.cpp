@@ -39,6 +39,19 @@ TEST_F(BossOpsTest, BuyFightRefusesShortBlackBricksAndAnOpenResult) {
   EXPECT_FALSE(field->bossFight.InFight());
 }
 
+// A boss of no hit points (a save's boss level far below 1) starts no fight,
+// so its price is not taken either.
+TEST_F(BossOpsTest, BuyFightRefusesABossWithoutHitPointsAndKeepsTheBlackBricks) {
+  SaveText(SaveKey::BlackBricks, "1000000");
+  Start();
+  Store().UpdateCurBossLevel(-1000);
+  ASSERT_FALSE(field->NextFightHp() > BigNumber());
+  EXPECT_FALSE(ops::BuyFight(Store(), *field, false).done);
+  EXPECT_FALSE(field->bossFight.InFight());
+  EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000));
+  EXPECT_EQ(SaveKeys::Read<SaveKey::BlackBricks>(Prefs()), "1000000");
+}
+
 TEST_F(BossOpsTest, LeaveFightEndsARunningFightOnly) {
   SaveText(SaveKey::BlackBricks, "1000000");
   Start();
