@@ -46,7 +46,7 @@ TEST_F(BossOpsTest, BuyFightRefusesABossWithoutHitPointsAndKeepsTheBlackBricks) 
   Start();
   Store().UpdateCurBossLevel(-1000);
   ASSERT_FALSE(field->NextFightHp() > BigNumber());
-  EXPECT_FALSE(ops::BuyFight(Store(), *field, false).done);
+  EXPECT_FALSE(ops::BuyFight(false).done);
   EXPECT_FALSE(field->bossFight.InFight());
   EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000));
   EXPECT_EQ(SaveKeys::Read<SaveKey::BlackBricks>(Prefs()), "1000000");
