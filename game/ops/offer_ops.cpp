@@ -47,7 +47,7 @@ OpResult TakeOffer(const OfferQuote& quote) {
       store.AddCanUseGold(quote.count);
       return OpResult::Done();
     case AdRewardType::Money:
-      store.AddMoney(quote.money);
+      store.AddMoneyAndSave(quote.money);
       return OpResult::Done();
     case AdRewardType::None:
       break;

@@ -161,6 +161,9 @@ class DataManager : public Singleton<DataManager> {
   // and writes nothing unless the 5 s save is due.
   void AddMoney(int money);
   void AddMoney(const BigNumber& money);
+  // A reward the player earned once (a video's money): written at once, not
+  // with the play money's throttled writes.
+  void AddMoneyAndSave(const BigNumber& money);
   // The damage of several hits summed by the caller (a laser beam, a demon-core
   // pulse), paid at once and doubled while cash-up runs as a hit's money is;
   // a sum past what an int holds is paid as a large number.

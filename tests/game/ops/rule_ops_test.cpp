@@ -338,6 +338,21 @@ TEST_F(RuleOpsTest, EachOfferGrantsWhatItQuoted) {
   ExpectRefused(ops::TakeOffer(ops::OfferQuote{}), "");
 }
 
+// A reward the player watched a video for is in the save at once, even right
+// after another gain: play money is written at most every few seconds, and a
+// kill in between must not take the video's money with it.
+TEST_F(RuleOpsTest, AnOffersMoneyIsSavedAtOnceAfterAnotherGain) {
+  SaveInt(SaveKey::GameLevel, 120);
+  SaveText(SaveKey::Money, "0");
+  Start();
+  Store().AddMoney(BigNumber(10));  // a brick's pay: the throttled write
+  const ops::OfferQuote money = ops::QuoteOffer(Store(), BigNumber(8), AdRewardType::Money);
+  ASSERT_TRUE(ops::TakeOffer(money).done);
+  std::string held;
+  Store().moneyCount.AppendTo(held);
+  EXPECT_EQ(TextKey(SaveKeys::Name(SaveKey::Money)), held);
+}
+
 TEST_F(RuleOpsTest, GiftCodeCreditsGoldAndPointsTogether) {
   Start();
   EXPECT_TRUE(ops::RedeemGiftCode(30, 2).done);
