@@ -27,6 +27,7 @@ enum class SaveKey {
   PrestigeCount,
   BreakBlackBrickCount,
   BreakBrickTotalCount,
+  TrialCount,
   // Options and prompts
   RateTip,
   ShowTrail,

@@ -19,8 +19,8 @@ class CountersState {
  public:
   // The rows this state owns.
   static constexpr std::array kKeys = {SaveKey::ClickDamage, SaveKey::LaserLevel,
-                                       SaveKey::BreakBlackBrickCount,
-                                       SaveKey::BreakBrickTotalCount};
+                                       SaveKey::BreakBlackBrickCount, SaveKey::BreakBrickTotalCount,
+                                       SaveKey::TrialCount};
 
   int RunBricks() const { return runBricks_; }
   int BlackBricksBroken() const { return blackBricksBroken_; }
@@ -28,6 +28,7 @@ class CountersState {
   int TapDamage() const { return tapDamage_; }
   int LaserLevel() const { return laserLevel_; }
   int LaserDamage() const { return laserDamage_; }
+  int TrialCount() const { return trialCount_; }
 
   // `level`: the level reached, whose cleared levels make the run's bricks.
   void Load(const engine::PrefsStore& prefs, int level);
@@ -51,6 +52,7 @@ class CountersState {
   int bricksBroken_ = SaveKeys::Default<SaveKey::BreakBrickTotalCount>();
   int tapDamage_ = SaveKeys::Default<SaveKey::ClickDamage>();
   int laserLevel_ = SaveKeys::Default<SaveKey::LaserLevel>();
+  int trialCount_ = SaveKeys::Default<SaveKey::TrialCount>();
   int laserDamage_ = ball_formulas::LaserDamage(SaveKeys::Default<SaveKey::LaserLevel>());
 };
 
