@@ -10,6 +10,7 @@
 #include "ui/power_up_panel_view.h"
 #include "ui/prestige_panel_view.h"
 #include "ui/setting_panel_view.h"
+#include "ui/trial_panel_view.h"
 #include "ui/upgrades_panel_view.h"
 
 namespace pellmire {
@@ -26,6 +27,7 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildSettingPanelView(scene, *panels.settingPanel);
   BuildAdRewardView(scene, *panels.adRewardPanel);
   BuildOfflinePanelView(scene, *panels.offlinePanel);
+  BuildTrialPanelView(scene, *panels.trialPanel);
 }
 
 }  // namespace pellmire
