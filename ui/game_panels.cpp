@@ -21,7 +21,6 @@
 #include "ui/prestige_panel.h"
 #include "ui/prestige_panel_item.h"
 #include "ui/setting_panel.h"
-#include "ui/trial_panel.h"
 #include "ui/upgrade_panel_att_item.h"
 #include "ui/upgrade_panel_item.h"
 #include "ui/upgrades_panel.h"
@@ -137,7 +136,6 @@ GamePanels BuildGamePanels(engine::Scene& scene) {
   panels.settingPanel = MakeSettingPanel(scene);
   panels.adRewardPanel = MakeAdRewardPanel(scene);
   panels.offlinePanel = &MakePanel<OfflinePanel>(scene, "OfflinePanel");
-  panels.trialPanel = &MakePanel<TrialPanel>(scene, "TrialPanel");
 
   main.upgradesPanel = &upgrades;
   main.powerUpPanel = panels.powerUpPanel;

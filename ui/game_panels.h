@@ -17,7 +17,6 @@ class OfflinePanel;
 class PowerUpPanel;
 class PrestigePanel;
 class SettingPanel;
-class TrialPanel;
 class UpgradesPanel;
 
 // The panels of the game scene, made together so that each knows the others
@@ -37,7 +36,6 @@ struct GamePanels {
   SettingPanel* settingPanel = nullptr;
   AdRewardPanel* adRewardPanel = nullptr;  // the reward offers and their dialog
   OfflinePanel* offlinePanel = nullptr;
-  TrialPanel* trialPanel = nullptr;
 };
 
 // Makes the main panel with its six ball rows, the upgrades panel with its

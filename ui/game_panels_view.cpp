@@ -10,7 +10,6 @@
 #include "ui/power_up_panel_view.h"
 #include "ui/prestige_panel_view.h"
 #include "ui/setting_panel_view.h"
-#include "ui/trial_panel_view.h"
 #include "ui/upgrades_panel_view.h"
 
 namespace pellmire {
@@ -27,7 +26,6 @@ void BuildGamePanelsView(engine::Scene& scene, const GamePanels& panels) {
   BuildSettingPanelView(scene, *panels.settingPanel);
   BuildAdRewardView(scene, *panels.adRewardPanel);
   BuildOfflinePanelView(scene, *panels.offlinePanel);
-  BuildTrialPanelView(scene, *panels.trialPanel);
 }
 
 }  // namespace pellmire
