@@ -27,7 +27,6 @@ enum class SaveKey {
   PrestigeCount,
   BreakBlackBrickCount,
   BreakBrickTotalCount,
-  TrialCount,
   // Options and prompts
   RateTip,
   ShowTrail,

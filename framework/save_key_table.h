@@ -55,7 +55,6 @@ inline constexpr std::array kSaveKeyTable = [] {
        "black bricks broken in all runs; the achievements write it"},
       {SaveKey::BreakBrickTotalCount, "breakBTotalCount", Number(0), OnLeave(), From(0),
        "bricks broken in all runs; the achievements write it"},
-      {SaveKey::TrialCount, "trialCount", Number(0), AtOnce(), From(0), "a trial count"},
 
       // --- Options and prompts
       {SaveKey::RateTip, "rateTip", Flag(kSaveFlagOn), AtOnce(), Any(),

@@ -13,7 +13,6 @@ void CountersState::Load(const engine::PrefsStore& prefs, int level) {
   laserDamage_ = ball_formulas::LaserDamage(laserLevel_);
   blackBricksBroken_ = SaveKeys::Read<SaveKey::BreakBlackBrickCount>(prefs);
   bricksBroken_ = SaveKeys::Read<SaveKey::BreakBrickTotalCount>(prefs);
-  trialCount_ = SaveKeys::Read<SaveKey::TrialCount>(prefs);
   // Bricks of the levels already cleared: 100 per normal level, 1 per gold level.
   const std::int64_t goldLevels = level / 20;
   const std::int64_t bricks = 100 * (std::int64_t{level} - 1 - goldLevels) + goldLevels;

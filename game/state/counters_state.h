@@ -19,8 +19,8 @@ class CountersState {
  public:
   // The rows this state owns.
   static constexpr std::array kKeys = {SaveKey::ClickDamage, SaveKey::LaserLevel,
-                                       SaveKey::BreakBlackBrickCount, SaveKey::BreakBrickTotalCount,
-                                       SaveKey::TrialCount};
+                                       SaveKey::BreakBlackBrickCount,
+                                       SaveKey::BreakBrickTotalCount};
 
   int RunBricks() const { return runBricks_; }
   int BlackBricksBroken() const { return blackBricksBroken_; }
@@ -28,7 +28,6 @@ class CountersState {
   int TapDamage() const { return tapDamage_; }
   int LaserLevel() const { return laserLevel_; }
   int LaserDamage() const { return laserDamage_; }
-  int TrialCount() const { return trialCount_; }
 
   // `level`: the level reached, whose cleared levels make the run's bricks.
   void Load(const engine::PrefsStore& prefs, int level);
@@ -52,7 +51,6 @@ class CountersState {
   int bricksBroken_ = SaveKeys::Default<SaveKey::BreakBrickTotalCount>();
   int tapDamage_ = SaveKeys::Default<SaveKey::ClickDamage>();
   int laserLevel_ = SaveKeys::Default<SaveKey::LaserLevel>();
-  int trialCount_ = SaveKeys::Default<SaveKey::TrialCount>();
   int laserDamage_ = ball_formulas::LaserDamage(SaveKeys::Default<SaveKey::LaserLevel>());
 };
 

@@ -110,7 +110,6 @@ const TodaysKey kTodaysKeys[] = {
     {SaveKey::PrestigeCount, "prestigeC", 0},
     {SaveKey::BreakBlackBrickCount, "breakBBCount", 0},
     {SaveKey::BreakBrickTotalCount, "breakBTotalCount", 0},
-    {SaveKey::TrialCount, "trialCount", 0},
     {SaveKey::RateTip, "rateTip", 1},
     {SaveKey::ShowTrail, "showTrail", -1},
     {SaveKey::PowerUpsCount, "pusCount", 0},
