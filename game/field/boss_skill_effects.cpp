@@ -70,7 +70,6 @@ constexpr std::array<BossSkillEffect, kAllBossSkillTypes.size()> kEffects = {{
      .act = FreezeInTarget,
      .sign = ShowTarget},
     {.type = BossSkillType::Shield, .color = ColorToken::Gold, .act = RaiseShield},
-    {.type = BossSkillType::Trial, .color = ColorToken::Gold, .fire = RestoreHp},
 }};
 
 constexpr bool EffectsInOrder() {

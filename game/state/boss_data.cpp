@@ -59,9 +59,6 @@ BossSkillData Shield(float seconds, int every) {
 BossSkillData FreezeKind(BT kind, float seconds, int every) {
   return Skill(BossSkillType::FreezesSniperBall, kind, BT::None, seconds, 0, every);
 }
-BossSkillData Trial(int every) {
-  return Skill(BossSkillType::Trial, BT::None, BT::None, 0, 0, every);
-}
 BossSkillData FreezeTarget(float seconds, int every) {
   return Skill(BossSkillType::FreezesBallsInTarget, BT::None, BT::None, seconds, 0, every);
 }
@@ -115,7 +112,7 @@ std::vector<BossSkillData> InitBossSkill(BossType type) {
     case BossType::TBlock:
       return {Heal(1, 10), Limit(600), Half(BT::POISON, BT::SNIPER), Shield(2, 10)};
     case BossType::Robot:
-      return {Heal(1, 6), Shield(3, 10), Trial(7)};
+      return {Heal(1, 6), Shield(3, 10)};
     case BossType::Cowboy:
       return {FreezeTarget(5, 10), Half(BT::BASIC, BT::SNIPER), Shield(2, 10)};
     case BossType::MasterMind:

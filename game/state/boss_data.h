@@ -39,18 +39,16 @@ enum class BossSkillType {
   TimeLimit,
   FreezesSniperBall,
   FreezesBallsInTarget,
-  Shield,
-  Trial
+  Shield
 };
-inline constexpr std::array<BossSkillType, 8> kAllBossSkillTypes = {
+inline constexpr std::array<BossSkillType, 7> kAllBossSkillTypes = {
     BossSkillType::RestoresHp,
     BossSkillType::HalfDamage,
     BossSkillType::DoubleDamage,
     BossSkillType::TimeLimit,
     BossSkillType::FreezesSniperBall,
     BossSkillType::FreezesBallsInTarget,
-    BossSkillType::Shield,
-    BossSkillType::Trial};
+    BossSkillType::Shield};
 
 // Once: fires every cooldown. AllTime: holds for the whole fight. Duration:
 // waits a cooldown, acts for a while, waits again.
@@ -68,9 +66,9 @@ constexpr std::string_view Name(BossType value) {
 }
 
 constexpr std::string_view Name(BossSkillType value) {
-  constexpr std::array<std::string_view, 8> names = {
+  constexpr std::array<std::string_view, 7> names = {
       "RestoresHp",        "HalfDamage",           "DoubleDamage", "TimeLimit",
-      "FreezesSniperBall", "FreezesBallsInTarget", "Shield",       "Trial"};
+      "FreezesSniperBall", "FreezesBallsInTarget", "Shield"};
   const auto i = static_cast<std::size_t>(value);
   return i < names.size() ? names[i] : std::string_view{};
 }

@@ -91,13 +91,6 @@ inline constexpr std::array<BossSkillDef, kAllBossSkillTypes.size()> kBossSkillD
      .nameKey = "bsn_Shield",
      .descKey = "bsd_Shield",
      .disableKey = "DisShield"},
-    {.type = BossSkillType::Trial,
-     .timeType = BossSkillTimeType::Once,
-     .disablePrice = {.costType = BossSkillDisableCostType::Gold, .perLevel = 1},
-     .descArgs = BossSkillDescArgs::Cooldown,
-     .nameKey = "bsn_Trial",
-     .descKey = "bsd_Trial",
-     .disableKey = "DisTrial"},
 }};
 
 // The rows stand in the enumeration's order, so a type finds its row by index.

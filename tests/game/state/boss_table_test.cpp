@@ -22,7 +22,6 @@ BossSkillTimeType TimeTypeOf(BossSkillType type) {
       return BossSkillTimeType::AllTime;
     case BossSkillType::RestoresHp:
     case BossSkillType::TimeLimit:
-    case BossSkillType::Trial:
       return BossSkillTimeType::Once;
     case BossSkillType::FreezesSniperBall:
     case BossSkillType::FreezesBallsInTarget:
@@ -56,7 +55,6 @@ std::string Written(const BossSkillData& s) {
       if (s.durationTime != 0 || s.ballType1 != BallType::None) unused = " +values";
       break;
     case BossSkillType::TimeLimit:
-    case BossSkillType::Trial:
       text += " " + std::to_string(s.cdTime) + " s";
       if (s.durationTime != 0 || s.skillValue != 0 || s.ballType1 != BallType::None)
         unused = " +values";
@@ -125,7 +123,7 @@ TEST_F(BossTable, EachBossHasItsSkillsWithTheirValuesInItsOrder) {
       {BossType::TBlock,
        {"RestoresHp 1% every 10 s", "TimeLimit 600 s", "HalfDamage POISON,SNIPER",
         "Shield 2 s after every 10 s"}},
-      {BossType::Robot, {"RestoresHp 1% every 6 s", "Shield 3 s after every 10 s", "Trial 7 s"}},
+      {BossType::Robot, {"RestoresHp 1% every 6 s", "Shield 3 s after every 10 s"}},
       {BossType::Cowboy,
        {"FreezesBallsInTarget 5 s after every 10 s", "HalfDamage BASIC,SNIPER",
         "Shield 2 s after every 10 s"}},
@@ -168,7 +166,6 @@ TEST_F(BossTable, SwitchingASkillOffCostsItsPriceByTheBossLevel) {
       {BossSkillType::TimeLimit, 11, true, C::Gold, 33, nullptr},
       {BossSkillType::Shield, 2, true, C::Gold, 4, nullptr},
       {BossSkillType::Shield, 14, true, C::Gold, 28, nullptr},
-      {BossSkillType::Trial, 3, true, C::Gold, 3, nullptr},
       {BossSkillType::HalfDamage, 1, true, C::BB, 0, "1K"},
       {BossSkillType::HalfDamage, 250, true, C::BB, 0, "250K"},
       {BossSkillType::FreezesSniperBall, 2, true, C::BB, 0, "2K"},
