@@ -16,11 +16,4 @@ OpResult LearnSkill(DataManager& store, int treeId, int id) {
   return OpResult::Done();
 }
 
-OpResult TrialSpendSkillPoint(DataManager& store) {
-  if (store.SkillPoints() < 1) return OpResult::Refused(reason::kNoSkillPoints);
-  const SaveBatch batch(store.Prefs());
-  store.UseSkillPoint(1);
-  return OpResult::Done();
-}
-
 }  // namespace pellmire::ops

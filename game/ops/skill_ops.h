@@ -14,7 +14,4 @@ namespace pellmire::ops {
 // are short.
 OpResult LearnSkill(DataManager& store, int treeId, int id);
 
-// A trial: one skill point spent for nothing; refused while there is none.
-OpResult TrialSpendSkillPoint(DataManager& store);
-
 }  // namespace pellmire::ops

@@ -123,15 +123,6 @@ TEST_F(RuleOpsTest, BuyPrestigeSpendsGoldForOneLevelAndRefusesShortGold) {
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(row.pType))), level + 1);
 }
 
-TEST_F(RuleOpsTest, TrialSpendsOneSkillPointAndRefusesNone) {
-  SaveInt(SaveKey::SkillPointCount, 1);
-  Start();
-  EXPECT_TRUE(ops::TrialSpendSkillPoint(Store()).done);
-  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::SkillPointCount)), 0);
-  ExpectRefused(ops::TrialSpendSkillPoint(Store()), ops::reason::kNoSkillPoints);
-  EXPECT_EQ(Store().SkillPoints(), 0);
-}
-
 TEST_F(RuleOpsTest, BuyPrestigeAtTheTopIsRefusedWithoutATip) {
   SaveInt(SaveKey::CanUseGoldCount, UConst::Value_MaxInt);
   Start();
