@@ -1,7 +1,5 @@
 #include "app/report/state_report.h"
 
-#include <algorithm>
-
 #include <string>
 
 namespace pellmire {
@@ -72,8 +70,6 @@ nlohmann::json BuildStateReport(const DataManager& s) {
       {"demonCoreDamageX2", s.PowerUps().DemonCoreX2()},
       {"doubleGold", s.doubleGold},
       {"ballMaxCount", s.ballMaxCount},
-      {"trialSkillsOwned", std::count_if(s.Skills().begin(), s.Skills().end(),
-                                         [](const SkillData& k) { return k.isGet; })},
       {"prestigeLevelCompleteCashBonus", s.prestigeLevelCompleteCashBonus},
       {"prestigeBallSpeedIncrease", s.prestigeBallSpeedIncrease},
       {"prestigeBallPowerMultiplier", s.prestigeBallPowerMultiplier},

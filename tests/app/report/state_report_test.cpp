@@ -93,7 +93,6 @@ TEST_F(StateReport, ShowsTheValuesTheStoreDerivesFromTheSave) {
   EXPECT_EQ(s["ballMaxCount"], 40);
   EXPECT_EQ(s["prestigeBallSpeedIncrease"], 2);
   EXPECT_EQ(s["basicBallPowerx2"], true);
-  EXPECT_EQ(s["trialSkillsOwned"], 1);
 
   const nlohmann::json& balls = s["tempBallDataList"];
   ASSERT_EQ(balls.size(), 6u);
