@@ -8,7 +8,7 @@ ARGS ?=
 TEST_JOBS ?= $(shell nproc)
 
 .PHONY: run test deps configure game build asan fuzz fuzz-run format bench balance icons install \
-	deb screenshot clean
+	deb screenshot web web-serve web-test clean
 
 # The build talks on standard error, so that `make run ARGS="... --report -"`
 # leaves the report alone on standard output. Only the game is built: the
@@ -88,6 +88,28 @@ deb:
 # The contact sheet of every picture in assets/icons at 32, 64 and 128 px.
 icons: game
 	@$(BUILD)/pellmire --contact-sheet docs/icons.png
+
+# The game as a web page in build/web (index.html, .js, .wasm and .data),
+# built with Debian's emscripten against the libraries scripts/setup-web-deps
+# builds from Debian's sources; `make web-serve` serves it on 127.0.0.1, and
+# `make web-test` checks it in headless Chromium (tests/web/).
+WEB_PORT ?= 8034
+# emcc's JavaScript optimizer needs acorn, which Debian's node-acorn keeps
+# where a Node.js from elsewhere does not look.
+web web-serve web-test: export NODE_PATH := /usr/share/nodejs
+
+web: deps
+	@scripts/setup-web-deps
+	@emcmake cmake -S . -B build/web -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" >/dev/null
+	@cmake --build build/web --target pellmire >&2
+
+web-serve: web
+	@node tests/web/serve.mjs build/web $(WEB_PORT)
+
+web-test: web
+	@tests/web/setup
+	@node --test tests/web/web_test.mjs
 
 format:
 	@git ls-files '*.cpp' '*.h' | xargs clang-format -i

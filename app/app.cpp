@@ -35,6 +35,7 @@
 #include "app/report/shell_report.h"
 #include "app/report/state_report.h"
 #include "app/report/store_report.h"
+#include "app/report_hook.h"
 #include "app/save/save_export.h"
 #include "app/save/save_lock.h"
 #include "app/save/save_restore.h"
@@ -82,7 +83,7 @@ namespace {
 // A headless run without --sim-seconds plays this long.
 constexpr double kDefaultSessionSeconds = 10;
 
-bool EnvironmentSet(const char* name) {
+[[maybe_unused]] bool EnvironmentSet(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr && *value != '\0';
 }
@@ -600,6 +601,8 @@ int RunApp(int argc, char** argv) {
   StartGame(ctx, options, window != nullptr, players);
   if (!OpenCurve(options, players)) return ToInt(ExitCode::CurveNotWritten);
   ConnectScriptOutputs(ctx, options, players);
+  const ExposedReport exposedReport(
+      [&ctx, &options, &players] { return BuildReport(ctx, options, players).dump(); });
   const double wallSeconds = Play(ctx, options, window.get());
   if (!options.quiet) {
     spdlog::info("ran {:.1f} s of game clock ({} frames, {} physics steps) in {:.2f} s; save {}",

@@ -13,6 +13,7 @@
 #include "app/option_suggestion.h"
 #include "app/save/save_files.h"
 #include "app/version_text.h"
+#include "engine/core/number_chars.h"
 
 namespace pellmire {
 
@@ -79,7 +80,7 @@ std::optional<double> ParseSimSeconds(std::string_view text) {
   }
   if (!digits || text.size() > 20) return std::nullopt;
   double value = 0;
-  const auto [at, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [at, error] = engine::ParseFloat(text.data(), text.data() + text.size(), value);
   if (error != std::errc() || at != text.data() + text.size()) return std::nullopt;
   if (!std::isfinite(value) || value < 0 || value > kMaxSimSeconds) return std::nullopt;
   return value;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/options.h"
+#include "engine/core/number_chars.h"
 #include "game/field/level_templates.h"
 
 namespace pellmire {
@@ -60,8 +61,7 @@ bool IsNodePath(std::string_view path) {
 
 std::string NumberText(double value) {
   char text[128];
-  const auto [end, error] =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+  const auto [end, error] = engine::PrintFixed(text, text + sizeof text, value);
   if (error != std::errc()) return "0";
   return std::string(text, end);
 }

@@ -7,6 +7,15 @@ function(pellmire_library name dir)
   # The program's entry point is its own target, not part of a library.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  # A platform's own backend files: web/ folders only in the web build, and in
+  # the web build none of the desktop's that it replaces.
+  if(EMSCRIPTEN)
+    foreach(desktop_only IN LISTS PELLMIRE_DESKTOP_ONLY)
+      list(REMOVE_ITEM sources "${PROJECT_SOURCE_DIR}/${desktop_only}")
+    endforeach()
+  else()
+    list(FILTER sources EXCLUDE REGEX "/web/[^/]*\\.cpp$")
+  endif()
   if(NOT sources)
     # A layer whose code has not landed yet: nothing to compile, links pass through.
     add_library(${name} INTERFACE)

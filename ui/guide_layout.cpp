@@ -21,7 +21,6 @@ constexpr float kMargin = 16;
 // A stretched arrow that runs between two of the rectangles it must leave
 // in sight: narrow enough that its shaft keeps off their insides.
 constexpr float kStretchedArrowWidth = 56;
-constexpr float kTipMargin = 12;
 // How far into its target a short arrow under the cards reaches, of the
 // target's height.
 constexpr float kShortArrowReach = 0.45f;

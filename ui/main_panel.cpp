@@ -68,7 +68,7 @@ void MainPanel::BtnEvent() {
   prestigeBtn.onClick.AddListener([this] { OpenPanel(prestigePanel, GuideType::Prestige); });
   settingBtn.onClick.AddListener([this] { OpenPanel(settingPanel, GuideType::None); });
   bossBtn.onClick.AddListener([this] { OpenPanel(bossPanel, GuideType::Boss); });
-  exitBossBtn.onClick.AddListener([this] {
+  exitBossBtn.onClick.AddListener([] {
     ops::LeaveFight(GamePlayManager::Instance());
     SoundManager::Instance().PlayAudio(SoundType::Click);
   });

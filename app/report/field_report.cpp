@@ -20,14 +20,19 @@ nlohmann::json BuildFieldReport(const GamePlayManager& field, engine::Context& c
     }
   }
   int standing = 0;
-  for (const Brick* brick : field.bricksList)
-    standing += brick->IsHide() ? 0 : 1;
+  double hitPoints = 0;  // a late level's sum passes an int
+  for (const Brick* brick : field.bricksList) {
+    if (brick->IsHide()) continue;
+    ++standing;
+    hitPoints += brick->hp;
+  }
   if (field.IsGoldLevel()) ++standing;
   const auto* physics = ctx.FindService<engine::PhysicsWorld>();
   return {
       {"liveMainBalls", balls},
       {"extraBalls", field.LiveExtraBallCount()},
       {"bricksStanding", standing},
+      {"hitPointsStanding", hitPoints},
       {"activeBrickCount", field.activeBrickCount},
       {"activeNormalBrickCount", field.activeNormalBrickCount},
       {"posTemplateIndex", field.posTemplateIndex},

@@ -1,10 +1,12 @@
 #include "app/save/save_line.h"
 
-#include <openssl/evp.h>
-
 #include <charconv>
 #include <cstdio>
 #include <system_error>
+#include <type_traits>
+
+#include "engine/core/number_chars.h"
+#include "engine/net/digests.h"
 
 namespace pellmire {
 
@@ -62,14 +64,20 @@ std::optional<std::string> Unescape(std::string_view text) {
 template <class T>
 std::optional<T> ReadNumber(std::string_view text) {
   T value{};
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  const auto [end, ec] = [&] {
+    if constexpr (std::is_floating_point_v<T>) {
+      return engine::ParseFloat(text.data(), text.data() + text.size(), value);
+    } else {
+      return std::from_chars(text.data(), text.data() + text.size(), value);
+    }
+  }();
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return value;
 }
 
 std::string NumberText(float value) {
   char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+  const auto [end, ec] = engine::PrintShortest(text, text + sizeof text, value);
   return ec == std::errc() ? std::string(text, end) : std::string("nan");
 }
 
@@ -80,16 +88,7 @@ ParsedSaveLine Refuse(std::string why) {
 }  // namespace
 
 std::string Sha256Hex(std::string_view text) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
-  std::string hex;
-  for (unsigned int i = 0; i < length; ++i) {
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02x", digest[i]);
-    hex += pair;
-  }
-  return hex;
+  return engine::Sha256Hex(text);
 }
 
 std::string FormatSaveLine(const SaveValues& values) {

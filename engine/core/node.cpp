@@ -147,7 +147,7 @@ bool Node::SetPositionXY(Vec2 world) {
 }
 
 bool Node::SetPositionXYIn(const Placement& parent, Vec2 world) {
-  const Vec3 now = parent.position + Scale(parent.scale, localPosition);
+  const Vec3 now = PositionIn(parent);
   if (now.x == world.x && now.y == world.y) return false;
   localPosition = LocalPositionIn(parent, {world.x, world.y, now.z});
   return true;

@@ -78,6 +78,12 @@ class Node {
     Vec3 scale;
   };
   Placement WorldPlacement() const;
+  // Position() for a child of a parent at `parent` (the parent's
+  // WorldPlacement()), the same to the last bit: for a caller reading many
+  // children of one parent.
+  Vec3 PositionIn(const Placement& parent) const {
+    return parent.position + Scale(parent.scale, localPosition);
+  }
   // SetPositionXY for a child of a parent at `parent` (the parent's
   // WorldPlacement()): for a caller moving many children of one parent.
   bool SetPositionXYIn(const Placement& parent, Vec2 world);

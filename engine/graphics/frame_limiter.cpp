@@ -1,7 +1,6 @@
 #include "engine/graphics/frame_limiter.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace engine {
 
@@ -21,14 +20,6 @@ void FrameLimiter::SetFramesPerSecond(double framesPerSecond) {
 double FrameLimiter::SecondsToWait(Clock::time_point now) const {
   if (period_ == Clock::duration::zero() || next_ <= now) return 0;
   return std::chrono::duration<double>(next_ - now).count();
-}
-
-void FrameLimiter::Wait() {
-  const Clock::time_point now = Clock::now();
-  if (const double wait = SecondsToWait(now); wait > 0) {
-    std::this_thread::sleep_until(next_);
-  }
-  MarkFrame(Clock::now());
 }
 
 void FrameLimiter::MarkFrame(Clock::time_point now) {

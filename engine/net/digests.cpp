@@ -36,4 +36,8 @@ std::string Sha1Hex(std::string_view bytes) {
   return DigestHex(EVP_sha1(), bytes);
 }
 
+std::string Sha256Hex(std::string_view bytes) {
+  return DigestHex(EVP_sha256(), bytes);
+}
+
 }  // namespace engine

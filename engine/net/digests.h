@@ -5,9 +5,10 @@
 
 namespace engine {
 
-// Digests through OpenSSL's EVP interface, printed as lowercase hexadecimal,
-// the form the store services compare.
-std::string Md5Hex(std::string_view bytes);   // 32 lowercase hex digits
-std::string Sha1Hex(std::string_view bytes);  // 40 lowercase hex digits
+// Digests printed as lowercase hexadecimal, the form the store services and
+// the save line compare: OpenSSL's on the desktop, libmd's in the web build.
+std::string Md5Hex(std::string_view bytes);     // 32 lowercase hex digits
+std::string Sha1Hex(std::string_view bytes);    // 40 lowercase hex digits
+std::string Sha256Hex(std::string_view bytes);  // 64 lowercase hex digits
 
 }  // namespace engine

@@ -75,7 +75,11 @@ class HttpClient : public Service {
     std::function<void(const HttpReply&)> onReply;
   };
 
+  friend struct HttpFetchDone;
+
   void WorkerLoop();
+  // The web build's: a request of fetches_ has its reply.
+  void Arrived(void* fetch, Done done);
   HttpReply Perform(const Job& job) const;
 
   HttpSettings settings_;
@@ -89,6 +93,9 @@ class HttpClient : public Service {
   // client goes.
   std::atomic<bool> abort_{false};
   std::thread worker_;
+  // The web build's transport: the browser's requests under way (its fetch
+  // runs them; the worker above is the desktop's).
+  std::vector<void*> fetches_;
 };
 
 }  // namespace engine

@@ -144,7 +144,9 @@ class PhysicsWorld final : public Service {
   int PickUpChanges(double dt);
   void SweepBodies(float seconds);
   void RefileStaticShapes();
-  void SweepBody(Rigidbody2D& body, float seconds);
+  // True when Box2D's body has to be placed where the sweep left it (it
+  // carries fixtures); PlaceSweptBodies does that after Box2D's step.
+  bool SweepBody(Rigidbody2D& body, float seconds);
   void TestSweptTrigger(Collider2D& trigger, Vec2 bodyAt);
   // The collider of a filed static shape if it is still that shape and the
   // given layer bits meet it; null otherwise.

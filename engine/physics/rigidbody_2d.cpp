@@ -9,6 +9,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/box2d_types.h"
 #include "engine/physics/physics_world.h"
+#include "engine/physics/rigidbody_2d_place.h"
 
 namespace engine {
 
@@ -29,6 +30,14 @@ PhysicsWorld& Rigidbody2D::World() {
   return *world_;
 }
 
+void Rigidbody2D::CatchUpBox2D() {
+  if (!box2dBehind_) return;
+  box2dBehind_ = false;
+  // As the sweep's step would have left it: awake while it moves.
+  body_->SetTransform(b2Vec2(sweptTo_.x, sweptTo_.y), body_->GetAngle());
+  body_->SetLinearVelocity(b2Vec2(sweptVelocity_.x, sweptVelocity_.y));
+}
+
 void Rigidbody2D::OnEnable() {
   World().Refresh(*this);
 }
@@ -41,6 +50,7 @@ void Rigidbody2D::SetType(BodyType type) {
   if (type == type_) return;
   type_ = type;
   if (body_ != nullptr && !frozen_) {
+    CatchUpBox2D();
     body_->SetType(ToBox2D(type));
     world_->StaticShapesChanged();
   }
@@ -49,8 +59,7 @@ void Rigidbody2D::SetType(BodyType type) {
 Vec2 Rigidbody2D::Velocity() const {
   if (frozen_) return {};
   if (body_ == nullptr) return velocity_;
-  const b2Vec2 v = body_->GetLinearVelocity();
-  return {v.x, v.y};
+  return BodyVelocity();
 }
 
 void Rigidbody2D::SetVelocity(Vec2 velocity) {
@@ -62,13 +71,17 @@ void Rigidbody2D::SetVelocity(Vec2 velocity) {
   }
   if (frozen_) return;
   velocity_ = velocity;
-  if (body_ != nullptr) body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  if (box2dBehind_) {
+    // The next sweep starts from it; nothing reads Box2D's body before.
+    sweptVelocity_ = velocity;
+  } else if (body_ != nullptr) {
+    body_->SetLinearVelocity(b2Vec2(velocity.x, velocity.y));
+  }
 }
 
 Vec2 Rigidbody2D::Position() const {
   if (body_ == nullptr) return GetNode().Position().XY();
-  const b2Vec2 p = body_->GetPosition();
-  return {p.x, p.y};
+  return BodyPosition();
 }
 
 void Rigidbody2D::SetPosition(Vec2 position) {
@@ -80,6 +93,7 @@ void Rigidbody2D::SetPosition(Vec2 position) {
   Node& node = GetNode();
   node.SetPosition({position.x, position.y, node.Position().z});
   if (body_ == nullptr) return;
+  CatchUpBox2D();
   body_->SetTransform(b2Vec2(position.x, position.y), body_->GetAngle());
   if (body_->GetType() == b2_staticBody) world_->StaticShapesChanged();
   syncedLocal_ = node.localPosition;
@@ -87,12 +101,16 @@ void Rigidbody2D::SetPosition(Vec2 position) {
 
 void Rigidbody2D::SetFixedRotation(bool fixed) {
   fixedRotation_ = fixed;
-  if (body_ != nullptr) body_->SetFixedRotation(fixed);
+  if (body_ == nullptr) return;
+  CatchUpBox2D();
+  body_->SetFixedRotation(fixed);
 }
 
 void Rigidbody2D::SetBullet(bool bullet) {
   bullet_ = bullet;
-  if (body_ != nullptr) body_->SetBullet(bullet);
+  if (body_ == nullptr) return;
+  CatchUpBox2D();
+  body_->SetBullet(bullet);
 }
 
 void Rigidbody2D::SetSweptBounce(bool swept) {
@@ -105,6 +123,7 @@ void Rigidbody2D::SetSweptBounce(bool swept) {
 void Rigidbody2D::Freeze() {
   if (frozen_) return;
   if (body_ != nullptr) {
+    CatchUpBox2D();
     const b2Vec2 v = body_->GetLinearVelocity();
     velocity_ = {v.x, v.y};
     body_->SetType(b2_staticBody);

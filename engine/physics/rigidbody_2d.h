@@ -81,6 +81,13 @@ class Rigidbody2D : public Component {
   friend class PhysicsWorld;
 
   PhysicsWorld& World();
+  // The body's place and velocity, wherever they are kept (see box2dBehind_);
+  // defined in engine/physics/rigidbody_2d_place.h, for the world's loops.
+  inline Vec2 BodyPosition() const;
+  inline Vec2 BodyVelocity() const;
+  // Gives Box2D's body the place and velocity the sweeps left it, before
+  // anything but a read goes to Box2D.
+  void CatchUpBox2D();
 
   BodyType type_;
   bool fixedRotation_ = true;
@@ -105,6 +112,13 @@ class Rigidbody2D : public Component {
   std::vector<Collider2D*> sweptTriggers_;
   Vec2 sweptTo_{};
   Vec2 sweptVelocity_{};
+  // A swept body with no fixture meets nothing in Box2D, so nothing there
+  // needs its place each step: its Box2D body sleeps where it was last put,
+  // and sweptTo_ and sweptVelocity_ are the body's own until CatchUpBox2D.
+  // While it is set the body is dynamic and carries no fixture: everything
+  // that changes either catches up first, so the world's loops need not
+  // read Box2D's body to know.
+  bool box2dBehind_ = false;
 };
 
 }  // namespace engine

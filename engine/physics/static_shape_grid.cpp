@@ -79,6 +79,16 @@ void StaticShapeGrid::Build() {
   for (std::size_t i = cellCount; i > 0; --i)
     cellStart_[i] = cellStart_[i - 1];
   cellStart_[0] = 0;
+  const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
+  filedUpTo_.assign(stride * (static_cast<std::size_t>(rows_) + 1), 0u);
+  for (std::size_t y = 0; y < static_cast<std::size_t>(rows_); ++y) {
+    for (std::size_t x = 0; x < static_cast<std::size_t>(columns_); ++x) {
+      const std::size_t cell = y * static_cast<std::size_t>(columns_) + x;
+      filedUpTo_[(y + 1) * stride + x + 1] =
+          cellStart_[cell + 1] - cellStart_[cell] + filedUpTo_[y * stride + x + 1] +
+          filedUpTo_[(y + 1) * stride + x] - filedUpTo_[y * stride + x];
+    }
+  }
   seen_.assign(entries_.size(), 0u);
   query_ = 0;
 }

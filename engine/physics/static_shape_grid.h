@@ -53,6 +53,10 @@ class StaticShapeGrid {
   std::vector<Bounds> bounds_;
   std::vector<std::uint32_t> cellStart_;  // columns_ * rows_ + 1 offsets into cellEntries_
   std::vector<std::uint32_t> cellEntries_;
+  // Filed entries in the cells up to and including (x - 1, y - 1), at
+  // y * (columns_ + 1) + x: a box of cells holds none when four of these say
+  // so, which is most of a ball's flight through the open field.
+  std::vector<std::uint32_t> filedUpTo_;
   std::vector<std::uint32_t> seen_;  // per entry: the last query that visited it
   std::uint32_t query_ = 0;
   Vec2 origin_{};
@@ -66,14 +70,19 @@ class StaticShapeGrid {
 template <typename Visit>
 void StaticShapeGrid::Query(Vec2 lower, Vec2 upper, Visit&& visit) {
   if (columns_ == 0) return;
-  if (++query_ == 0) {  // wrapped: no entry may look visited already
-    std::fill(seen_.begin(), seen_.end(), 0u);
-    query_ = 1;
-  }
   const int x0 = CellX(lower.x);
   const int x1 = CellX(upper.x);
   const int y0 = CellY(lower.y);
   const int y1 = CellY(upper.y);
+  const std::size_t stride = static_cast<std::size_t>(columns_) + 1;
+  const auto filed = [&](int x, int y) {
+    return filedUpTo_[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x)];
+  };
+  if (filed(x1 + 1, y1 + 1) - filed(x0, y1 + 1) - filed(x1 + 1, y0) + filed(x0, y0) == 0) return;
+  if (++query_ == 0) {  // wrapped: no entry may look visited already
+    std::fill(seen_.begin(), seen_.end(), 0u);
+    query_ = 1;
+  }
   for (int y = y0; y <= y1; ++y) {
     for (int x = x0; x <= x1; ++x) {
       const std::size_t cell = static_cast<std::size_t>(y) * static_cast<std::size_t>(columns_) +

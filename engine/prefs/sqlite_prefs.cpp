@@ -13,6 +13,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/save_backups.h"
+#include "engine/prefs/save_file_platform.h"
 #include "engine/prefs/store_check.h"
 
 namespace engine {
@@ -189,9 +190,10 @@ Check OpenChecked(const fs::path& path, sqlite3** out, std::string& error) {
     return Check::NotAStore;
   }
 
-  for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=NORMAL"}) {
+  for (const char* pragma : {JournalModePragma(), "PRAGMA synchronous=NORMAL"}) {
     if (!Exec(db, pragma)) return fail(sqlite3_extended_errcode(db));
   }
+  WatchCommits(db);
   if (step == SQLITE_DONE && !Exec(db, SqlitePrefs::kSchema)) {
     return fail(sqlite3_extended_errcode(db));
   }

@@ -1,4 +1,5 @@
 #include "engine/widgets/rich_text.h"
+#include "engine/core/number_chars.h"
 
 #include <array>
 #include <cctype>
@@ -49,7 +50,7 @@ std::string_view Unquote(std::string_view value) {
 std::optional<float> ParseSize(std::string_view value) {
   value = Unquote(value);
   float size = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+  const auto [end, error] = engine::ParseFloat(value.data(), value.data() + value.size(), size);
   if (error != std::errc() || end != value.data() + value.size() || !(size > 0)) {
     return std::nullopt;
   }

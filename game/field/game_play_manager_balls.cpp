@@ -170,10 +170,21 @@ Brick* GamePlayManager::GetNearestBrick(engine::Vec2 position) const {
   if (IsGoldLevel()) return goldBrick;
   Brick* nearest = nullptr;
   float best = 0;
+  // The bricks share a parent: its place is walked once for a run of them.
+  const engine::Node* placed = nullptr;
+  engine::Node::Placement parentPlace;
   for (Brick* brick : bricksList) {
     if (brick->IsHide()) continue;
     if (activeNormalBrickCount > 0 && brick->brickType == BrickType::Black) continue;
-    const float distance = (brick->GetNode().Position().XY() - position).SqrLength();
+    const engine::Node& node = brick->GetNode();
+    const engine::Node* parent = node.Parent();
+    if (parent != nullptr && parent != placed) {
+      parentPlace = parent->WorldPlacement();
+      placed = parent;
+    }
+    const engine::Vec2 at =
+        parent != nullptr ? node.PositionIn(parentPlace).XY() : node.Position().XY();
+    const float distance = (at - position).SqrLength();
     if (nearest == nullptr || distance < best) {
       nearest = brick;
       best = distance;

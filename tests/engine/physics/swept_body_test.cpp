@@ -195,6 +195,29 @@ TEST(SweptBody, ATriggerChildStillReportsTheBricksItPasses) {
   EXPECT_NEAR(ball.Position().x, 8.0f, 1e-4f);
 }
 
+// Between steps the world keeps a swept ball's place itself; a box given to
+// the ball later is Box2D's to collide, and it must stand where the ball has
+// flown to, not where the ball started.
+TEST(SweptBody, ABoxGivenToAFlyingBallStandsWhereTheBallIs) {
+  PhysicsScene s;
+  // Above the ball's path (its circle passes below it) and far from its start.
+  Node& marker = physics_test::MakeBox(s.scene, "Marker", {2, 0.8f}, {0.4f, 0.4f});
+  Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {1, 0}, 0.1f, 0, kSwept);
+  auto& ballLog = ball.AddComponent<ContactLog>();
+  s.tw.Advance(2.0);
+  ASSERT_NEAR(ball.Position().x, 2.0f, 1e-3f);
+  ASSERT_TRUE(ballLog.hits.empty());
+
+  auto& reach = ball.AddComponent<engine::BoxCollider2D>(Vec2{1, 2});  // up to y = 1
+  reach.SetTrigger(true);
+  s.tw.Advance(0.02);
+
+  EXPECT_EQ(ballLog.CountWith(marker, true), 1);
+  EXPECT_NEAR(Body(ball).Position().x, 2.02f, 1e-3f);
+  EXPECT_EQ(Body(ball).Velocity(), (Vec2{1, 0}));
+  EXPECT_EQ(ball.Position().XY(), Body(ball).Position());
+}
+
 struct MixCase {
   float ball;
   float brick;

@@ -156,6 +156,56 @@ INSTANTIATE_TEST_SUITE_P(
                  }}),
     [](const ::testing::TestParamInfo<PassCase>& info) { return info.param.name; });
 
+struct SeamCase {
+  std::string name;
+  // Makes the lower of two bricks meeting on the ball's path something the
+  // ball may or may not meet.
+  std::function<void(PhysicsScene&, Node&)> setUp;
+  bool lowerHit;
+};
+
+void PrintTo(const SeamCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SweptSeam : public ::testing::TestWithParam<SeamCase> {};
+
+// A ball flying along the seam of two bricks hurts both, as Box2D's touch
+// in a shape's skin does; a neighbour it does not meet hears nothing.
+TEST_P(SweptSeam, AHitOnTheSeamReachesTheNeighbourOnlyIfTheBallMeetsIt) {
+  PhysicsScene s;
+  Node& upper = physics_test::MakeBox(s.scene, "Upper", {2, 0.5f}, {1, 1});
+  Node& lower = physics_test::MakeBox(s.scene, "Lower", {2, -0.5f}, {1, 1});
+  GetParam().setUp(s, lower);
+  Node& ball = physics_test::MakeBall(s.scene, "Ball", {0, 0}, {10, 0}, 0.1f, 0, kSwept);
+  auto& upperLog = upper.AddComponent<ContactLog>();
+  auto& lowerLog = lower.AddComponent<ContactLog>();
+
+  s.tw.Advance(0.2);  // the faces are at 1.5
+
+  EXPECT_EQ(upperLog.CountWith(ball, false), 1);
+  EXPECT_EQ(lowerLog.CountWith(ball, false), GetParam().lowerHit ? 1 : 0);
+  EXPECT_EQ(Body(ball).Velocity(), (Vec2{-10, 0}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Neighbours, SweptSeam,
+                         ::testing::Values(SeamCase{"ABrick", [](PhysicsScene&, Node&) {}, true},
+                                           SeamCase{"AShapeOnALayerItDoesNotMeet",
+                                                    [](PhysicsScene& s, Node& lower) {
+                                                      const int ghost = s.world.LayerIndex("Ghost");
+                                                      s.world.SetLayerCollision(ghost, 0, false);
+                                                      lower.SetLayer(ghost);
+                                                    },
+                                                    false},
+                                           SeamCase{"AShapeOfADynamicBody",
+                                                    [](PhysicsScene&, Node& lower) {
+                                                      lower.AddComponent<engine::Rigidbody2D>();
+                                                    },
+                                                    false}),
+                         [](const ::testing::TestParamInfo<SeamCase>& info) {
+                           return info.param.name;
+                         });
+
 // The field's cannon ball switches its node to a layer that does not meet
 // bricks and flies through them; switched back, it bounces off them again.
 TEST(SweptContact, ALayerSwitchLetsTheBallThroughBricksAndBack) {

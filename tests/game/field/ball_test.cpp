@@ -91,6 +91,44 @@ TEST_F(BallTest, ASniperAimsAtTheNearestBrickFromTheWall) {
   EXPECT_EQ(ball.Velocity(), before);
 }
 
+// The brick a sniper aims at is the shown one nearest to where it stands, by
+// the bricks' world places, from anywhere in and around the field; black
+// bricks count only when no normal brick is left.
+TEST_F(BallTest, TheNearestBrickIsTheShownOneClosestToThePoint) {
+  StartField();
+  ASSERT_FALSE(field->bricksList.empty());
+  const auto bruteForce = [&](engine::Vec2 at) {
+    const Brick* nearest = nullptr;
+    float best = 0;
+    for (const Brick* brick : field->bricksList) {
+      if (brick->IsHide()) continue;
+      if (field->activeNormalBrickCount > 0 && brick->brickType == BrickType::Black) continue;
+      const float distance = (brick->GetNode().Position().XY() - at).SqrLength();
+      if (nearest == nullptr || distance < best) {
+        nearest = brick;
+        best = distance;
+      }
+    }
+    return nearest;
+  };
+  // Their container moved and scaled, as a fit to another screen may: the
+  // world places are what count.
+  engine::Node* bricks = field->bricksList.front()->GetNode().Parent();
+  ASSERT_NE(bricks, nullptr);
+  bricks->localPosition = {0.7f, -0.4f, 0};
+  bricks->localScale = {1.3f, 0.8f, 1};
+  int checked = 0;
+  for (float x = -6.0f; x <= 6.0f; x += 0.7f) {
+    for (float y = -10.0f; y <= 10.0f; y += 0.9f) {
+      const Brick* want = bruteForce({x, y});
+      ASSERT_NE(want, nullptr);
+      EXPECT_EQ(field->GetNearestBrick({x, y}), want) << "at (" << x << ", " << y << ")";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 300);
+}
+
 TEST_F(BallTest, AScatterBallKeepsUpToItsExtraBallsAlive) {
   Own(BallType::SCATTER, 1);
   StartField();
