@@ -63,6 +63,7 @@ void AutoPlayer::Think() {
   powerUps.Think(now);
   bosses.SpendSkillPoints();
   buying.Buy();
+  trial.Think(now);
 }
 
 nlohmann::json AutoPlayer::Report() const {
@@ -73,6 +74,7 @@ nlohmann::json AutoPlayer::Report() const {
   offers.AddReport(report);
   prestige.AddReport(report);
   bosses.AddReport(report);
+  trial.AddReport(report);
   return report;
 }
 
