@@ -63,7 +63,6 @@ void AutoPlayer::Think() {
   powerUps.Think(now);
   bosses.SpendSkillPoints();
   buying.Buy();
-  trial.Think(now);
 }
 
 nlohmann::json AutoPlayer::Report() const {
@@ -74,7 +73,6 @@ nlohmann::json AutoPlayer::Report() const {
   offers.AddReport(report);
   prestige.AddReport(report);
   bosses.AddReport(report);
-  trial.AddReport(report);
   return report;
 }
 

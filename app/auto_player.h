@@ -8,7 +8,6 @@
 #include "app/autoplay/offer_strategy.h"
 #include "app/autoplay/power_up_strategy.h"
 #include "app/autoplay/prestige_strategy.h"
-#include "app/autoplay/trial_strategy.h"
 #include "engine/core/component.h"
 
 namespace pellmire {
@@ -39,7 +38,6 @@ class AutoPlayer : public engine::Component {
   PowerUpStrategy powerUps{panels_};
   PrestigeStrategy prestige{panels_};
   BossStrategy bosses{panels_};
-  TrialStrategy trial{panels_};
 
   nlohmann::json Report() const;
 
