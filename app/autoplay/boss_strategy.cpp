@@ -128,7 +128,7 @@ bool BossStrategy::Fight(double now) {
 bool BossStrategy::FightIsWorthIt() const {
   const DataManager& store = DataManager::Instance();
   if (!(store.BlackBricks() >= store.FightBossUseBB(store.Bosses().Level()))) return false;
-  GamePlayManager& field = GamePlayManager::Instance();
+  const GamePlayManager& field = GamePlayManager::Instance();
   if (!field.CanStartBossFight()) return false;
   const BigNumber power = field.AllBallTotalPower();
   if (lost_ && lost_->bossLevel == store.Bosses().Level() && !(power >= lost_->powerNeeded)) {

@@ -42,7 +42,7 @@ void BuyingStrategy::TapWhileEarly() {
 }
 
 void BuyingStrategy::Tap() {
-  GamePlayManager& field = GamePlayManager::Instance();
+  const GamePlayManager& field = GamePlayManager::Instance();
   if (!field.fieldReady) return;
   Brick* brick = field.GetNearestBrick(field.geometry.center);
   if (brick == nullptr || brick->IsHide()) return;

@@ -44,10 +44,15 @@ namespace pellmire {
 // claim (store_prestige.cpp), skills (store_skills.cpp) and the formulas
 // (store_formulas.cpp) and the boss of a boss level (store_boss.cpp).
 //
-// Fields are public: the field and the panels read them directly. Calls into
-// the parts above the store go through `hooks`.
+// Fields are public so that the field and the panels read them directly, but
+// `Instance()` hands out reads only: the one writable reference is
+// `MutableStore()` (game/state/store_write_access.h), which only game/ may
+// include, so a panel or the app changes the store through an operation.
+// Calls into the parts above the store go through `hooks`.
 class DataManager : public Singleton<DataManager> {
  public:
+  static const DataManager& Instance() { return Singleton<DataManager>::Instance(); }
+
   static constexpr float kMoneyEventInterval = 0.9f;
 
   // Filled by the scene assembly before Init.
@@ -242,6 +247,7 @@ class DataManager : public Singleton<DataManager> {
   void InitSkillData();
   // The record of that tree and position, or an empty record (tree -1).
   SkillData& GetSkillData(int treeId, int id);
+  SkillData GetSkillData(int treeId, int id) const;
 
   // The save-on-leave: money and black bricks are written whatever the
   // throttles say, so the last gains survive a pause or a normal exit.
