@@ -130,6 +130,22 @@ class DataManager : public Singleton<DataManager> {
   const PowerUpsState& PowerUps() const { return powerUps_; }
   const CountersState& Counters() const { return counters_; }
 
+  // Named reads of the domains whose values are still the fields below, for
+  // readers outside game/ that must not reach the fields themselves.
+  // Currencies:
+  const BigNumber& Money() const { return moneyCount; }
+  const BigNumber& BlackBricks() const { return blackBricksCount; }
+  int RunGold() const { return goldCount; }  // what the next claim pays
+  int SpendableGold() const { return canUseGoldCount; }
+  int SkillPoints() const { return skillPointsCount; }
+  // The field's level, the balls on it and the room it has for balls:
+  int Level() const { return curLevel; }
+  int BallsOnField() const { return totalBallCount; }
+  int BallRoom() const { return ballMaxCount; }
+  // The skills in tree order, each tree from the top, and the prestige rows:
+  const std::vector<SkillData>& Skills() const { return skillDataList; }
+  const std::vector<PrestigeData>& PrestigeRows() const { return prestigeDataList; }
+
   // --- Store values -------------------------------------------------------
   void UpdateCurLevel(int level);
   void UpdatePrestigeSkillAtt();
