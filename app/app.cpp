@@ -57,6 +57,7 @@
 #include "engine/prefs/sqlite_prefs.h"
 #include "framework/save_keys.h"
 #include "game/field/game_play_manager.h"
+#include "game/ops/save_ops.h"
 #include "game/progression/achievement_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
@@ -327,9 +328,7 @@ nlohmann::json BuildReport(engine::Context& ctx, const AppOptions& options,
                            const Players& players) {
   // A run too short for its first frame never started the scene; the report
   // still shows the save it was given, not the defaults. Loading only reads.
-  if (DataManager::HasInstance() && !DataManager::Instance().IsInitialized()) {
-    DataManager::Instance().Init();
-  }
+  ops::LoadSaveIfNotLoaded();
   nlohmann::json report;
   report["run"] = {{"gameSeconds", ctx.Time().Now()},
                    {"frames", ctx.Time().FrameCount()},

@@ -9,6 +9,7 @@
 
 #include "engine/core/context.h"
 #include "game/field/game_play_manager.h"
+#include "game/ops/earnings_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
 
@@ -63,9 +64,7 @@ bool BalanceCurve::OpenCsv(OutputFilePtr file, std::string* error) {
 void BalanceCurve::Start() {
   // The first minute counts from here: what came before belongs to no row.
   if (DataManager::HasInstance()) {
-    DataManager& store = DataManager::Instance();
-    store.moneyEarned = BigNumber();
-    store.highestLevel = store.curLevel;
+    ops::TakeEarningsWindow();  // the first row counts from here
   }
   ScheduleNextRow();
 }
@@ -81,7 +80,7 @@ void BalanceCurve::ScheduleNextRow() {
 void BalanceCurve::TakeRow() {
   ScheduleNextRow();
   if (!DataManager::HasInstance()) return;
-  DataManager& store = DataManager::Instance();
+  const DataManager& store = DataManager::Instance();
   CurveRow row;
   row.gameSeconds = Ctx().Time().Now();
   row.level = store.curLevel;
@@ -98,10 +97,9 @@ void BalanceCurve::TakeRow() {
     for (const int uses : GamePlayManager::Instance().powerUpUses)
       row.powerUpsUsed += uses;
   }
-  row.moneyEarned = store.moneyEarned;
-  store.moneyEarned = BigNumber();
-  row.highestLevel = std::max(store.highestLevel, store.curLevel);
-  store.highestLevel = store.curLevel;
+  const ops::EarningsWindow earned = ops::TakeEarningsWindow();
+  row.moneyEarned = earned.moneyEarned;
+  row.highestLevel = earned.highestLevel;
   rows_.push_back(row);
   if (csv_ != nullptr && csvOk_) {
     const std::string line = CurveCsvLine(row) + "\n";

@@ -20,6 +20,7 @@
 #include "game/field/view/field_pointer.h"
 #include "game/field/view/field_view_scene.h"
 #include "game/field/view/game_camera.h"
+#include "game/ops/boss_ops.h"
 #include "game/state/data_manager.h"
 #include "shell/ads/ad_service.h"
 #include "shell/ads/ad_settings.h"
@@ -104,9 +105,9 @@ void WireBossScreens(const GamePanels& panels, DataManager& store, GamePlayManag
     boss.UpdateAfterFight();
   };
   // Won or lost, the result shows; closing it brings the level back.
-  field.hooks.bossShowResult = [&result, &field](const BossFightEnd& end) {
+  field.hooks.bossShowResult = [&result](const BossFightEnd& end) {
     result.Show(end.rewardType, end.rewardCount, end.result == BossFightResult::Won);
-    result.Show([&field] { field.CloseBossResult(); });
+    result.Show([] { ops::CloseFightResult(); });
     return true;
   };
 }
@@ -226,8 +227,8 @@ void AssembleGameScene(engine::Scene& scene) {
   AssembleSettingsAndGuide(scene, panels, store, field, SDKManagerV2::Instance());
   // The settings panel's gift button: the gift-code panel, whose accepted
   // codes credit the store.
-  panels.settingPanel->hooks.showGiftCode = [&giftCodes, &store] {
-    giftCodes.Show(GiftCodeRedemption(giftCodes, store));
+  panels.settingPanel->hooks.showGiftCode = [&giftCodes] {
+    giftCodes.Show(GiftCodeRedemption(giftCodes));
   };
   store.hooks.prestigePanelUpdateCanClaimGold = [prestige = panels.prestigePanel] {
     if (prestige->IsShow()) prestige->UpdateCanClaimGold();

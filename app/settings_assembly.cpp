@@ -8,6 +8,7 @@
 #include "game/field/brick.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/view/game_camera.h"
+#include "game/ops/settings_ops.h"
 #include "game/state/data_manager.h"
 #include "shell/ads/sdk_manager_v2.h"
 #include "shell/privacy/util.h"
@@ -96,7 +97,7 @@ void AssembleSettingsAndGuide(engine::Scene& scene, const GamePanels& panels, Da
 
   // A language switch: the records' cached texts first, then what shows them.
   LanguageRefresh& refresh = scene.CreateNode("LanguageRefresh").AddComponent<LanguageRefresh>();
-  refresh.onLanguageChange.AddListener([&store] { store.UpdateRecordTexts(); });
+  refresh.onLanguageChange.AddListener([] { ops::RefreshRecordTexts(); });
   refresh.onLanguageChange.AddListener([&main] { main.OnLanguageChange(); });
   refresh.onLanguageChange.AddListener([&settings] { settings.UpdateText(); });
   refresh.onLanguageChange.AddListener([] { GuideManager::Instance().UpdateText(); });

@@ -32,9 +32,11 @@
 #include "engine/physics/physics_world.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "framework/save_keys.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/game_types.h"
+#include "game/state/store_write_access.h"
 
 namespace {
 
@@ -153,10 +155,10 @@ struct HeadlessGame {
     ctx.LoadScene(kGameSceneName);
     int frame = 0;
     if (save.fieldBasicBalls > 0) {
-      for (; frame < kWarmUpFrames && !GamePlayManager::Instance().fieldReady; ++frame)
+      for (; frame < kWarmUpFrames && !MutableField().fieldReady; ++frame)
         ctx.Frame(kStep);
-      GamePlayManager::Instance().InitSpawnBalls(
-          DataManager::Instance().GetTempBallData(BallType::BASIC), save.fieldBasicBalls);
+      MutableField().InitSpawnBalls(MutableStore().GetTempBallData(BallType::BASIC),
+                                    save.fieldBasicBalls);
     }
     for (; frame < kWarmUpFrames; ++frame)
       ctx.Frame(kStep);
@@ -219,10 +221,10 @@ void RunScaling(benchmark::State& state, int balls) {
     state.SkipWithError("the save could not be made");
     return;
   }
-  const int before = DataManager::Instance().curLevel;
+  const int before = MutableStore().curLevel;
   for (auto _ : state)
     game.ctx.Frame(kStep);
-  gLevelsPassed[balls] = DataManager::Instance().curLevel - before;
+  gLevelsPassed[balls] = MutableStore().curLevel - before;
   state.counters["bodies"] = game.ctx.GetService<engine::PhysicsWorld>().BodyCount();
 }
 

@@ -47,8 +47,34 @@ foreach(entry IN LISTS layers)
   endforeach()
 endforeach()
 
+# The store and the play field are read from above game/ and changed only
+# through the operations of game/ops: their Instance() hands out reads, and the
+# writable references live in headers that only game/ may include. Above game/
+# a file may neither include those headers nor reach the writable instance
+# another way (the singleton base by name, or casting the const away).
+set(game_only_headers "game/state/store_write_access.h" "game/field/field_write_access.h")
+set(write_escapes "Singleton<DataManager>" "Singleton<GamePlayManager>" "const_cast")
+foreach(lib IN ITEMS ui shell app)
+  file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${lib}/*.h" "${SOURCE_DIR}/${lib}/*.cpp")
+  foreach(file IN LISTS files)
+    file(READ "${SOURCE_DIR}/${file}" text)
+    foreach(header IN LISTS game_only_headers)
+      string(FIND "${text}" "#include \"${header}\"" at)
+      if(NOT at EQUAL -1)
+        list(APPEND failures "${file} includes ${header} (write access is for game/ only)")
+      endif()
+    endforeach()
+    foreach(escape IN LISTS write_escapes)
+      string(FIND "${text}" "${escape}" at)
+      if(NOT at EQUAL -1)
+        list(APPEND failures "${file} names ${escape} (game state changes through game/ops)")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 if(failures)
   list(JOIN failures "\n  " text)
   message(FATAL_ERROR "Layering broken:\n  ${text}")
 endif()
-message(STATUS "layering: every include points down")
+message(STATUS "layering: every include points down, and only game/ writes the store and the field")

@@ -30,7 +30,7 @@ void AchievementItem::Init(const AchievementData* ad) {
   if (ad == nullptr) return;
   progressShown = false;
   iconShown = false;
-  DataManager& store = DataManager::Instance();
+  const DataManager& store = DataManager::Instance();
   nameText.text = ad->GetDesc(store);
   showCount = ad->ShownCount();
   switch (ad->achievementType) {
@@ -38,7 +38,8 @@ void AchievementItem::Init(const AchievementData* ad) {
       iconShown = true;
       icon = ad->ballType;
       progressShown = true;
-      if (TempBallData* ball = store.GetTempBallData(ad->ballType)) ball->achievementItem = this;
+      if (const TempBallData* ball = store.GetTempBallData(ad->ballType))
+        ball->achievementItem = this;
       break;
     case AchievementType::BreakBlackBricksCount:
       progressShown = true;

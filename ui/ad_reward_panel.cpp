@@ -137,7 +137,7 @@ void AdRewardPanel::GetReward() {
   quote.type = rewardType;
   quote.count = rewardCount;
   quote.money = rewardCountBig;
-  if (!ops::TakeOffer(DataManager::Instance(), quote).done) return;
+  if (!ops::TakeOffer(quote).done) return;
   const Localization& strings = Localization::Instance();
   PanelNotice& notice = PanelNotice::Instance();
   switch (rewardType) {

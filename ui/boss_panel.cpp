@@ -79,7 +79,7 @@ void BossPanel::UpdateCostBar() {
 }
 
 void BossPanel::UpdateSkillTree() {
-  DataManager& store = DataManager::Instance();
+  const DataManager& store = DataManager::Instance();
   for (const SkillData& skill : store.skillDataList) {
     if (curSelectData == nullptr) curSelectData = &skill;
     if (skill.treeId < 1 || skill.treeId > static_cast<int>(treeList.size())) continue;
@@ -114,8 +114,7 @@ void BossPanel::UpdateBuyBtn() {
 
 void BossPanel::BuyBtnPress() {
   if (curSelectData == nullptr) return;
-  const ops::OpResult learnt =
-      ops::LearnSkill(DataManager::Instance(), curSelectData->treeId, curSelectData->id);
+  const ops::OpResult learnt = ops::LearnSkill(curSelectData->treeId, curSelectData->id);
   if (!learnt.done) {
     if (!learnt.reason.empty()) PanelNotice::Instance().Refuse(learnt.reason);
     return;
@@ -131,8 +130,7 @@ void BossPanel::FightBtnEvent() {
   // when that closes.
   UpdateCostText();
   const bool resultShown = resultPanel != nullptr && resultPanel->IsShow();
-  const ops::OpResult bought =
-      ops::BuyFight(DataManager::Instance(), GamePlayManager::Instance(), resultShown);
+  const ops::OpResult bought = ops::BuyFight(resultShown);
   if (!bought.done) {
     PanelNotice::Instance().Refuse(bought.reason);
     return;

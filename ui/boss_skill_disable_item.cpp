@@ -45,8 +45,7 @@ void BossSkillDisableItem::InitCost() {
 
 void BossSkillDisableItem::Press() {
   if (!shown || overlay_ == nullptr) return;
-  const ops::OpResult disabled =
-      ops::DisableBossSkill(DataManager::Instance(), GamePlayManager::Instance(), bst);
+  const ops::OpResult disabled = ops::DisableBossSkill(bst);
   if (disabled.done) {
     SoundManager::Instance().PlayAudio(SoundType::Click);
     overlay_->DisableSkill(bst);

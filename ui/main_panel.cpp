@@ -13,6 +13,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
 #include "game/ops/boss_ops.h"
+#include "game/ops/field_layout_ops.h"
 #include "game/ops/level_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/unlock_levels.h"
@@ -69,7 +70,7 @@ void MainPanel::BtnEvent() {
   settingBtn.onClick.AddListener([this] { OpenPanel(settingPanel, GuideType::None); });
   bossBtn.onClick.AddListener([this] { OpenPanel(bossPanel, GuideType::Boss); });
   exitBossBtn.onClick.AddListener([] {
-    ops::LeaveFight(GamePlayManager::Instance());
+    ops::LeaveFight();
     SoundManager::Instance().PlayAudio(SoundType::Click);
   });
 }
@@ -105,9 +106,9 @@ void MainPanel::SetCornerPoint() {
     screenSize = screen->Size();
   }
   ApplyLayout();
-  GamePlayManager& field = GamePlayManager::Instance();
-  field.RefitCorners(ToWorld(topLeftTsf), ToWorld(topRightTsf), ToWorld(bottomLeftTsf),
-                     ToWorld(bottomRightTsf));
+  ops::FitField(ToWorld(topLeftTsf), ToWorld(topRightTsf), ToWorld(bottomLeftTsf),
+                ToWorld(bottomRightTsf));
+  const GamePlayManager& field = GamePlayManager::Instance();
   if (cornersHandedOver_) return;
   cornersHandedOver_ = true;
   InitBallItem();
@@ -187,7 +188,7 @@ void MainPanel::UPdateBallItem(BallType bt) {
 }
 
 void MainPanel::InitBallItem() {
-  DataManager& store = DataManager::Instance();
+  const DataManager& store = DataManager::Instance();
   for (std::size_t i = 0; i < ballItemList.size() && i < store.tempBallDataList.size(); ++i) {
     ballItemList[i]->Init(&store.tempBallDataList[i]);
   }
@@ -228,9 +229,9 @@ void MainPanel::UpdatePowerUpsItem() {
 
 void MainPanel::ShowLevelCompleteReward(int lcr) {
   if (lcr <= 0) return;
-  DataManager& store = DataManager::Instance();
+  const DataManager& store = DataManager::Instance();
   // Every level's bonus is paid as it is cleared; only its telling waits.
-  const BigNumber reward = ops::PayLevelReward(store, lcr);
+  const BigNumber reward = ops::PayLevelReward(lcr);
   if (untold_.levels == 0) untold_.firstLevel = store.curLevel;
   untold_.lastLevel = store.curLevel;
   untold_.bonus = lcr;

@@ -19,7 +19,7 @@ std::string StatLine(std::string_view key, int value, int base, int factor) {
 
 }  // namespace
 
-void MainPanelBallInfo::ShowBallInfo(TempBallData* tbd, engine::Vec2 pos) {
+void MainPanelBallInfo::ShowBallInfo(const TempBallData* tbd, engine::Vec2 pos) {
   if (tbd == nullptr || tbd->baseBallData == nullptr) return;
   const DataManager& store = DataManager::Instance();
   tempBallData_ = tbd;

@@ -19,13 +19,13 @@ class MainPanelBallInfo : public engine::Component {
   PanelText att2;
   PanelText att3;
 
-  void ShowBallInfo(TempBallData* tbd, engine::Vec2 pos);
+  void ShowBallInfo(const TempBallData* tbd, engine::Vec2 pos);
   void Hide();
 
   const TempBallData* Shown() const { return tempBallData_; }
 
  private:
-  TempBallData* tempBallData_ = nullptr;
+  const TempBallData* tempBallData_ = nullptr;
   int ballCount_ = 0;
 };
 

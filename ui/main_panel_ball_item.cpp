@@ -46,7 +46,7 @@ void MainPanelBallItem::OnMoneyChange(const void* /*sender*/, const Event& /*e*/
   UpdateBuyBtn();
 }
 
-void MainPanelBallItem::Init(TempBallData* tempBallData) {
+void MainPanelBallItem::Init(const TempBallData* tempBallData) {
   tbd = tempBallData;
   icon = tbd != nullptr ? tbd->ballType : BallType::None;
   UpdateName();
@@ -56,10 +56,7 @@ void MainPanelBallItem::Init(TempBallData* tempBallData) {
 
 void MainPanelBallItem::UpdateName() {
   if (tbd == nullptr) return;
-  DataManager& store = DataManager::Instance();
-  for (BaseBallData& row : store.baseBallDataList) {
-    if (&row == tbd->baseBallData) row.UpdateTexts(store.hooks);
-  }
+  ops::RefreshBallTexts(*tbd);
   if (tbd->baseBallData != nullptr) nameText.text = tbd->baseBallData->ballName;
 }
 
@@ -90,8 +87,7 @@ bool MainPanelBallItem::Shown() const {
 
 void MainPanelBallItem::BuyBall() {
   if (tbd == nullptr) return;
-  const ops::OpResult bought =
-      ops::BuyBall(DataManager::Instance(), GamePlayManager::Instance(), *tbd);
+  const ops::OpResult bought = ops::BuyBall(*tbd);
   if (!bought.done) {
     PanelNotice::Instance().Refuse(bought.reason);
     return;

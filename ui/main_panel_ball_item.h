@@ -19,7 +19,7 @@ class TempBallData;
 class MainPanelBallItem : public engine::Component {
  public:
   BallType icon = BallType::None;  // the picture drawn is the kind's ball
-  TempBallData* tbd = nullptr;
+  const TempBallData* tbd = nullptr;
   PanelText priceText;
   PanelButton buyBtn;
   PanelBar priceBg;
@@ -33,7 +33,7 @@ class MainPanelBallItem : public engine::Component {
   MainPanelBallInfo* ballInfo = nullptr;
   MainPanel* mainPanel = nullptr;  // the each-ball achievement goes through it
 
-  void Init(TempBallData* tempBallData);
+  void Init(const TempBallData* tempBallData);
   void UpdateName();
   void UpdateItem();
   void UpdateBuyBtn();

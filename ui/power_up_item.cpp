@@ -75,8 +75,7 @@ void PowerUpItem::Init(const PowerUpData& pud) {
 
 void PowerUpItem::OnUse() {
   if (!canUse_) return;
-  const ops::OpResult used = ops::UsePowerUp(DataManager::Instance(), GamePlayManager::Instance(),
-                                             powerUpData_.puType, demonCoreDamage_);
+  const ops::OpResult used = ops::UsePowerUp(powerUpData_.puType, demonCoreDamage_);
   if (!used.done) return;
   if (panel != nullptr) panel->Hide();
 }

@@ -76,14 +76,14 @@ PowerUpType PowerUpPanel::GetIcon(int index) const {
 }
 
 void PowerUpPanel::OnAddDurReward() {
-  ops::TakePowerUpBonus(DataManager::Instance(), ops::PowerUpBonus::AddedDuration);
+  ops::TakePowerUpBonus(ops::PowerUpBonus::AddedDuration);
   UpdatePowerItemList();
   adAddDurBtn.shown = false;
   CallHook(hooks.loadRewardVideo);
 }
 
 void PowerUpPanel::OnDemonCoreX2Reward() {
-  ops::TakePowerUpBonus(DataManager::Instance(), ops::PowerUpBonus::DemonCoreX2);
+  ops::TakePowerUpBonus(ops::PowerUpBonus::DemonCoreX2);
   UpdatePowerItemList();
   demonCoreDamageX2Btn.shown = false;
   CallHook(hooks.loadRewardVideo);

@@ -137,8 +137,7 @@ void PrestigePanel::ClaimFromDialog(int dialog, PrestigeAdType padT) {
 }
 
 void PrestigePanel::Claim(PrestigeAdType padT) {
-  const ops::OpResult claimed = ops::ClaimPrestige(
-      DataManager::Instance(), GamePlayManager::Instance(), GameManager::Instance(), padT);
+  const ops::OpResult claimed = ops::ClaimPrestige(GameManager::Instance(), padT);
   if (!claimed.done) {
     if (!claimed.reason.empty()) PanelNotice::Instance().Refuse(claimed.reason);
     return;

@@ -38,7 +38,7 @@ void PrestigePanelItem::Init(const PrestigeData* pd) {
 
 void PrestigePanelItem::BuyPrestige() {
   if (pd_ == nullptr) return;
-  const ops::OpResult bought = ops::BuyPrestige(DataManager::Instance(), pd_->pType);
+  const ops::OpResult bought = ops::BuyPrestige(pd_->pType);
   if (!bought.done) {
     if (!bought.reason.empty()) PanelNotice::Instance().Refuse(bought.reason);
     return;

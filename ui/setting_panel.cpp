@@ -145,8 +145,8 @@ void SettingPanel::OnMusicBtn() {
 }
 
 void SettingPanel::OnTrailBtn() {
-  DataManager& store = DataManager::Instance();
-  ops::ShowTrail(store, GamePlayManager::Instance(), !store.showTrail);
+  const DataManager& store = DataManager::Instance();
+  ops::ShowTrail(!store.showTrail);
   UpdateTrailText();
 }
 

@@ -66,7 +66,7 @@ void UpgradePanelAttItem::OnMoneyChange(const void* /*sender*/, const Event& /*e
   UpdateBtnBg();
 }
 
-void UpgradePanelAttItem::Init(TempBallData* tbd, UpgradeBtnType bt) {
+void UpgradePanelAttItem::Init(const TempBallData* tbd, UpgradeBtnType bt) {
   tempBallData_ = tbd;
   btnType = bt;
   attName.text = UiString(NameKey(bt));
@@ -146,7 +146,7 @@ void UpgradePanelAttItem::UpdateBtnBg() {
 }
 
 void UpgradePanelAttItem::Upgrade() {
-  const ops::OpResult bought = ops::BuyUpgrade(DataManager::Instance(), tempBallData_, btnType);
+  const ops::OpResult bought = ops::BuyUpgrade(tempBallData_, btnType);
   if (!bought.done) {
     PanelNotice::Instance().Refuse(bought.reason);
     return;

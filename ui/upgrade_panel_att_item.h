@@ -23,7 +23,7 @@ class UpgradePanelAttItem : public engine::Component {
   UpgradeBtnType btnType = UpgradeBtnType::None;
 
   // tbd is null for ClickX and LASERS.
-  void Init(TempBallData* tbd, UpgradeBtnType bt);
+  void Init(const TempBallData* tbd, UpgradeBtnType bt);
   void UpdateAtt();
   void UpdateBtnBg();
   // The upgrade button's click: the next level, or a refusal.
@@ -41,7 +41,7 @@ class UpgradePanelAttItem : public engine::Component {
  private:
   void OnMoneyChange(const void* sender, const Event& e);
 
-  TempBallData* tempBallData_ = nullptr;
+  const TempBallData* tempBallData_ = nullptr;
   BigNumber upgradeCost_;
   bool isMaxSpeed_ = false;
   bool isMaxRange_ = false;

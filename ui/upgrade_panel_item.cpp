@@ -6,6 +6,7 @@
 #include "framework/sound_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
+#include "game/ops/ball_ops.h"
 #include "game/state/data_manager.h"
 #include "game/state/temp_ball_data.h"
 #include "ui/main_panel.h"
@@ -37,7 +38,7 @@ void UpgradePanelItem::ResetDeleteBtn() {
   deleteBtn.color = ColorOf(ColorToken::ConfirmFirst);
 }
 
-void UpgradePanelItem::Init(TempBallData* tbd) {
+void UpgradePanelItem::Init(const TempBallData* tbd) {
   ResetDeleteBtn();
   tempBallData_ = tbd;
   if (tbd == nullptr) return;
@@ -68,8 +69,7 @@ void UpgradePanelItem::OnDelete() {
     return;
   }
   const BallType kind = tempBallData_->ballType;
-  GamePlayManager::Instance().RemoveBall(kind);
-  tempBallData_->UpdateNewBallCost();
+  ops::RemoveBall(*tempBallData_);
   if (mainPanel != nullptr) mainPanel->UPdateBallItem(kind);
   ResetDeleteBtn();
   Init(tempBallData_);

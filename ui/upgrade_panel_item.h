@@ -29,7 +29,7 @@ class UpgradePanelItem : public engine::Component {
   PanelButton deleteBtn;
   MainPanel* mainPanel = nullptr;  // its ball row follows a removal
 
-  void Init(TempBallData* tbd);
+  void Init(const TempBallData* tbd);
   // The delete button's click: the first arms, the second removes one ball.
   void OnDelete();
   void ResetDeleteBtn();
@@ -45,7 +45,7 @@ class UpgradePanelItem : public engine::Component {
 
  private:
   bool deleteConfirm_ = false;
-  TempBallData* tempBallData_ = nullptr;
+  const TempBallData* tempBallData_ = nullptr;
   bool hooked_ = false;
 };
 

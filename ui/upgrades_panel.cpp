@@ -26,7 +26,7 @@ void UpgradesPanel::Show() {
 }
 
 void UpgradesPanel::UpdateItem() {
-  DataManager& store = DataManager::Instance();
+  const DataManager& store = DataManager::Instance();
   for (std::size_t i = 0; i < ballsUpgradeItems.size() && i < store.tempBallDataList.size(); ++i) {
     ballsUpgradeItems[i]->Init(&store.tempBallDataList[i]);
   }

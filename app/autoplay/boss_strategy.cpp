@@ -22,9 +22,9 @@ namespace {
 // so the basic tree's second skill (black bricks kept through a claim, which
 // pays for the fights) comes second. Points that do not cover it wait.
 const SkillData* NextSkill(const DataManager& store) {
-  for (const SkillData& skill : store.skillDataList) {
+  for (const SkillData& skill : store.Skills()) {
     if (skill.isGet) continue;
-    return skill.cost <= store.skillPointsCount ? &skill : nullptr;
+    return skill.cost <= store.SkillPoints() ? &skill : nullptr;
   }
   return nullptr;
 }
@@ -44,15 +44,15 @@ void BossStrategy::SpendSkillPoints() {
   BossPanel& panel = *panels_.boss;
   if (!panel.IsShow()) return;
   while (next != nullptr) {
-    const int points = store.skillPointsCount;
+    const int points = store.SkillPoints();
     panel.treeList[static_cast<std::size_t>(next->treeId - 1)]
         .treeItemList[static_cast<std::size_t>(next->id - 1)]
         .btn.Click();
     panel.buyBtn.Click();
-    if (store.skillPointsCount == points) break;  // refused after all
+    if (store.SkillPoints() == points) break;  // refused after all
     ++skillsLearned;
     spdlog::debug("autoplay: learned skill {} of tree {} for {} points, the next down the chains",
-                  next->id, next->treeId, points - store.skillPointsCount);
+                  next->id, next->treeId, points - store.SkillPoints());
     next = NextSkill(store);
   }
   panel.btnClose.Click();
@@ -85,9 +85,9 @@ bool BossStrategy::Fight(double now) {
     for (BossSkillDisableItem& offer : panels_.bossOverlay->disableItemList) {
       if (!offer.shown) continue;
       const bool affordable =
-          offer.costType == BossSkillDisableCostType::Gold ? store.canUseGoldCount >= offer.cost1
-          : offer.costType == BossSkillDisableCostType::BB ? store.blackBricksCount >= offer.cost2
-                                                           : store.moneyCount >= offer.cost2;
+          offer.costType == BossSkillDisableCostType::Gold ? store.SpendableGold() >= offer.cost1
+          : offer.costType == BossSkillDisableCostType::BB ? store.BlackBricks() >= offer.cost2
+                                                           : store.Money() >= offer.cost2;
       if (!affordable) continue;
       offer.btn.Click();
       if (offer.shown) continue;
@@ -127,8 +127,8 @@ bool BossStrategy::Fight(double now) {
 
 bool BossStrategy::FightIsWorthIt() const {
   const DataManager& store = DataManager::Instance();
-  if (!(store.blackBricksCount >= store.FightBossUseBB(store.Bosses().Level()))) return false;
-  GamePlayManager& field = GamePlayManager::Instance();
+  if (!(store.BlackBricks() >= store.FightBossUseBB(store.Bosses().Level()))) return false;
+  const GamePlayManager& field = GamePlayManager::Instance();
   if (!field.CanStartBossFight()) return false;
   const BigNumber power = field.AllBallTotalPower();
   if (lost_ && lost_->bossLevel == store.Bosses().Level() && !(power >= lost_->powerNeeded)) {

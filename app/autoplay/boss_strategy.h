@@ -34,11 +34,12 @@ struct AutoplayPanels;
 //
 // It reads the boss panel (its skill rows, the fights bought), the overlay's
 // disable offers, their prices and its hit-point bar, the result panel, and
-// whether the main panel shows the boss and fight-exit buttons; from the
-// store, what the panels show only as text: the skills owned and their
-// prices, the skill points, the black bricks, the spendable gold, the money,
-// the boss level and a fight's price; from the field, whether a fight may
-// start, the balls' total power and the next fight's hit points.
+// whether the main panel shows the boss and fight-exit buttons; through the
+// store's named reads (cmake/CheckAutoplayReads.cmake holds it), what the
+// panels show only as text: the skills owned and their prices, the skill
+// points, the black bricks, the spendable gold, the money, the boss level
+// and a fight's price; from the field, whether a fight may start, the
+// balls' total power and the next fight's hit points.
 class BossStrategy {
  public:
   static constexpr double kFightWinSeconds = 120;

@@ -30,7 +30,7 @@ struct Choice {
 
 void Consider(std::optional<Choice>& best, const PanelButton& button, const BigNumber& cost,
               bool upgrade) {
-  if (!(DataManager::Instance().moneyCount >= cost)) return;
+  if (!(DataManager::Instance().Money() >= cost)) return;
   if (!best || cost < best->cost) best = Choice{&button, cost, upgrade};
 }
 
@@ -38,11 +38,11 @@ void Consider(std::optional<Choice>& best, const PanelButton& button, const BigN
 
 void BuyingStrategy::TapWhileEarly() {
   const DataManager& store = DataManager::Instance();
-  if (store.curLevel <= kTapUntilLevel || store.totalBallCount < kTapUntilBalls) Tap();
+  if (store.Level() <= kTapUntilLevel || store.BallsOnField() < kTapUntilBalls) Tap();
 }
 
 void BuyingStrategy::Tap() {
-  GamePlayManager& field = GamePlayManager::Instance();
+  const GamePlayManager& field = GamePlayManager::Instance();
   if (!field.fieldReady) return;
   Brick* brick = field.GetNearestBrick(field.geometry.center);
   if (brick == nullptr || brick->IsHide()) return;
@@ -52,14 +52,14 @@ void BuyingStrategy::Tap() {
 
 bool BuyingStrategy::MakeRoomForANewKind() {
   const DataManager& store = DataManager::Instance();
-  if (store.totalBallCount < store.ballMaxCount) return false;
+  if (store.BallsOnField() < store.BallRoom()) return false;
   MainPanel& main = *panels_.main;
   UpgradesPanel& upgrades = *panels_.upgrades;
   // A kind the shop shows but the field has none of, within reach.
   const MainPanelBallItem* fresh = nullptr;
   for (const MainPanelBallItem* item : main.ballItemList) {
     if (item->Shown() && item->tbd != nullptr && item->BallCount() == 0 &&
-        store.moneyCount >= item->tbd->newBallCost) {
+        store.Money() >= item->tbd->newBallCost) {
       fresh = item;
       break;
     }
@@ -85,7 +85,7 @@ bool BuyingStrategy::MakeRoomForANewKind() {
     spdlog::debug(
         "autoplay: the field is full ({} balls): removed one of its {} most common "
         "balls to make room for a kind it has none of",
-        store.totalBallCount, mostCount);
+        store.BallsOnField(), mostCount);
   }
   upgrades.btnClose.Click();
   if (most == nullptr) return false;
@@ -105,7 +105,7 @@ bool BuyingStrategy::Buy() {
   std::optional<Choice> best;
 
   // The shop rows the main panel shows.
-  if (store.totalBallCount < store.ballMaxCount) {
+  if (store.BallsOnField() < store.BallRoom()) {
     for (const MainPanelBallItem* item : main.ballItemList) {
       if (item->Shown() && item->tbd != nullptr) {
         Consider(best, item->buyBtn, item->tbd->newBallCost, false);
@@ -116,7 +116,7 @@ bool BuyingStrategy::Buy() {
   // The upgrades panel is opened only when the cheapest upgrade seen there
   // last time is within reach and beats the best ball, as a person who
   // remembers the prices would.
-  const bool lookAtUpgrades = !cheapestUpgrade_ || (store.moneyCount >= *cheapestUpgrade_ &&
+  const bool lookAtUpgrades = !cheapestUpgrade_ || (store.Money() >= *cheapestUpgrade_ &&
                                                     (!best || *cheapestUpgrade_ <= best->cost));
   if (lookAtUpgrades) {
     main.upgradesBtn.Click();
@@ -128,7 +128,7 @@ bool BuyingStrategy::Buy() {
       items.push_back(row->att2);
     }
     // Tap damage is worth buying only while taps are most of the money.
-    if (store.totalBallCount < kTapUntilBalls) items.push_back(upgrades.clickXUpgrade);
+    if (store.BallsOnField() < kTapUntilBalls) items.push_back(upgrades.clickXUpgrade);
     if (upgrades.lasersUpgrade->GetNode().ActiveSelf()) items.push_back(upgrades.lasersUpgrade);
     for (const UpgradePanelAttItem* item : items) {
       if (item == nullptr || item->IsMax()) continue;
@@ -143,7 +143,7 @@ bool BuyingStrategy::Buy() {
       spdlog::debug(
           "autoplay: bought an upgrade for {}, the cheapest thing it could pay for "
           "(money left {})",
-          best->cost, store.moneyCount);
+          best->cost, store.Money());
       cheapestUpgrade_.reset();  // its price rose: look again next time
     }
     upgrades.btnClose.Click();
@@ -155,7 +155,7 @@ bool BuyingStrategy::Buy() {
     spdlog::debug(
         "autoplay: bought a ball for {}, the cheapest thing it could pay for "
         "(money left {}, {} balls now)",
-        best->cost, store.moneyCount, store.totalBallCount);
+        best->cost, store.Money(), store.BallsOnField());
     cheapestUpgrade_.reset();  // a new kind may have a row on the upgrades panel now
     return true;
   }

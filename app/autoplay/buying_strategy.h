@@ -17,10 +17,10 @@ struct AutoplayPanels;
 // kind to buy a kind it has none of yet.
 //
 // It reads the rows the panels show (a shop row's kind, price and balls, an
-// upgrade row's kind, price and whether it is at its top) and, from the
-// store, what the main panel shows only as text: the money, the level, the
-// balls on the field against the field's room, and the balls of an upgrade
-// row's kind. Taps go to the brick the field finds nearest its centre,
+// upgrade row's kind, price and whether it is at its top) and, through the
+// store's named reads, what the main panel shows only as text: the money,
+// the level, the balls on the field against the field's room, and the
+// balls of an upgrade row's kind. Taps go to the brick the field finds nearest its centre,
 // through the brick's tap, once the field is laid out.
 class BuyingStrategy {
  public:

@@ -43,20 +43,20 @@ void PrestigeStrategy::SampleRunGold(double now) {
     for (std::size_t i = 1; i < kGoldSamples; ++i)
       goldSamples_[i - 1] = goldSamples_[i];
   }
-  goldSamples_[std::min(goldSampleCount_, kGoldSamples - 1)] = DataManager::Instance().goldCount;
+  goldSamples_[std::min(goldSampleCount_, kGoldSamples - 1)] = DataManager::Instance().RunGold();
   ++goldSampleCount_;
 }
 
 bool PrestigeStrategy::ClaimIsWorthIt(double now) const {
   const DataManager& store = DataManager::Instance();
   // The exit button shows a boss fight, where the panel refuses a claim.
-  if (panels_.main->exitBossBtn.shown || store.goldCount < kClaimGold ||
-      store.goldCount < store.canUseGoldCount || store.curLevel < claimAtLevel_) {
+  if (panels_.main->exitBossBtn.shown || store.RunGold() < kClaimGold ||
+      store.RunGold() < store.SpendableGold() || store.Level() < claimAtLevel_) {
     return false;
   }
   // A claim whose gold buys no prestige level resets the run for nothing
   // (a row's price is known once the panel has been seen).
-  if (cheapestPrestige_ && store.canUseGoldCount + store.goldCount < *cheapestPrestige_) {
+  if (cheapestPrestige_ && store.SpendableGold() + store.RunGold() < *cheapestPrestige_) {
     return false;
   }
   if (ClaimDoublesPrestigeGold()) return true;
@@ -65,20 +65,20 @@ bool PrestigeStrategy::ClaimIsWorthIt(double now) const {
   const double runSeconds = now - runSince_;
   const int windowGold = goldSamples_[kGoldSamples - 1] - goldSamples_[0];
   const double recentRate = windowGold / kClaimWindowSeconds;
-  const double runRate = store.goldCount / runSeconds;
+  const double runRate = store.RunGold() / runSeconds;
   if (recentRate >= runRate) return false;
   spdlog::debug(
       "autoplay: claiming at level {}: {} gold ({} spendable held), {} of it in the last {:.0f} s "
       "({:.3f}/s) against {:.3f}/s over the run's {:.0f} s: the run has slowed down",
-      store.curLevel, store.goldCount, store.canUseGoldCount, windowGold, kClaimWindowSeconds,
+      store.Level(), store.RunGold(), store.SpendableGold(), windowGold, kClaimWindowSeconds,
       recentRate, runRate, runSeconds);
   return true;
 }
 
 std::int64_t PrestigeStrategy::PrestigeGoldHeld() {
   const DataManager& store = DataManager::Instance();
-  std::int64_t gold = store.canUseGoldCount;
-  for (const PrestigeData& row : store.prestigeDataList)
+  std::int64_t gold = store.SpendableGold();
+  for (const PrestigeData& row : store.PrestigeRows())
     gold += row.GoldOfLevels();
   return gold;
 }
@@ -86,11 +86,11 @@ std::int64_t PrestigeStrategy::PrestigeGoldHeld() {
 bool PrestigeStrategy::ClaimDoublesPrestigeGold() const {
   const DataManager& store = DataManager::Instance();
   const std::int64_t held = PrestigeGoldHeld();
-  if (store.goldCount < held) return false;
+  if (store.RunGold() < held) return false;
   spdlog::debug(
       "autoplay: claiming at level {}: {} gold against {} held in prestige ({} spendable): the "
       "claim doubles it",
-      store.curLevel, store.goldCount, held, store.canUseGoldCount);
+      store.Level(), store.RunGold(), held, store.SpendableGold());
   return true;
 }
 
@@ -105,7 +105,7 @@ void PrestigeStrategy::StartClaim(double now) {
     return;
   }
   claimsBefore_ = panel.Claims();
-  goldBefore_ = DataManager::Instance().canUseGoldCount;
+  goldBefore_ = DataManager::Instance().SpendableGold();
   if (panel.adBtn.shown) {
     // The benefit comes with the video's reward; until then the dialog
     // stays open and nothing else is pressed.
@@ -139,8 +139,8 @@ void PrestigeStrategy::FinishClaim(double now) {
   const DataManager& store = DataManager::Instance();
   ++prestigeClaims;
   if (video) ++prestigeClaimsWithVideo;
-  prestigeGoldClaimed += store.canUseGoldCount - goldBefore_;
-  claimAtLevel_ = store.curLevel + kClaimLevelsPast;
+  prestigeGoldClaimed += store.SpendableGold() - goldBefore_;
+  claimAtLevel_ = store.Level() + kClaimLevelsPast;
   cheapestPrestige_.reset();  // there is gold to spend now
   // A new run: its rate is measured from here.
   runSince_ = now;
@@ -148,11 +148,11 @@ void PrestigeStrategy::FinishClaim(double now) {
   nextGoldSample_ = runSince_;
   spdlog::debug(
       "autoplay: claimed{}: {} spendable gold now, level {}; the next claim from level {}",
-      video ? " with the video" : "", store.canUseGoldCount, store.curLevel, claimAtLevel_);
+      video ? " with the video" : "", store.SpendableGold(), store.Level(), claimAtLevel_);
 }
 
 void PrestigeStrategy::BuyPrestigeUpgrades() {
-  const int gold = DataManager::Instance().canUseGoldCount;
+  const int gold = DataManager::Instance().SpendableGold();
   if (gold <= 0 || (cheapestPrestige_ && gold < *cheapestPrestige_)) return;
   panels_.main->prestigeBtn.Click();
   PrestigePanel& panel = *panels_.prestige;
@@ -160,7 +160,7 @@ void PrestigeStrategy::BuyPrestigeUpgrades() {
   // The cheapest row it can pay for, again and again: each purchase shows
   // the rows' new prices.
   for (;;) {
-    const int left = DataManager::Instance().canUseGoldCount;
+    const int left = DataManager::Instance().SpendableGold();
     PrestigePanelItem* best = nullptr;
     int bestCost = std::numeric_limits<int>::max();  // also: every row sold out
     for (PrestigePanelItem* row : panel.itemList) {
@@ -172,7 +172,7 @@ void PrestigeStrategy::BuyPrestigeUpgrades() {
     cheapestPrestige_ = bestCost;
     if (best == nullptr || bestCost > left) break;
     best->buyBtn.Click();
-    if (DataManager::Instance().canUseGoldCount == left) break;  // refused after all
+    if (DataManager::Instance().SpendableGold() == left) break;  // refused after all
     ++prestigeUpgradesBought;
     spdlog::debug(
         "autoplay: bought a level of prestige upgrade {} for {} gold, the cheapest row "

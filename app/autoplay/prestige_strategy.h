@@ -26,9 +26,9 @@ struct AutoplayPanels;
 //
 // It reads the prestige panel (its rows' prices and top levels, the claim
 // dialog and its video button, the claims made), whether the main panel
-// shows the prestige and fight-exit buttons, and from the store the run's
-// gold, the spendable gold, the level and the gold the prestige levels cost,
-// which the prestige panel shows as text.
+// shows the prestige and fight-exit buttons, and through the store's named
+// reads the run's gold, the spendable gold, the level and the gold the
+// prestige levels cost, which the prestige panel shows as text.
 class PrestigeStrategy {
  public:
   static constexpr int kClaimGold = 5;

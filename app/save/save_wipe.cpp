@@ -6,6 +6,7 @@
 
 #include "app/scene_assembly.h"
 #include "engine/core/frame_system.h"
+#include "game/ops/save_ops.h"
 #include "game/progression/achievement_manager.h"
 #include "game/state/data_manager.h"
 #include "ui/localization.h"
@@ -30,7 +31,7 @@ class PendingWipe : public engine::Service {
 void WipeSaveAndStartNewGame(engine::Context& ctx) {
   // What the store holds back (money within its 5 s, the achievements' damage
   // counts) goes into the save first, so the backup is the game as it stands.
-  if (DataManager::HasInstance()) DataManager::Instance().SaveThrottledValues();
+  ops::SaveHeldBackValues();
   if (AchievementManager::HasInstance()) AchievementManager::Instance().SaveAchievementData();
   std::string error;
   if (!ctx.Prefs().KeepBackup(ctx.Clock().NowSecondsSinceYear1(), error)) {

@@ -100,8 +100,16 @@ double NullAudioDevice::Position(ChannelId channel) const {
 
 void NullAudioDevice::RecordMix(MixSink sink, int sampleRate) {
   mixer_ = std::make_unique<Mixer>(sampleRate);
+  // The channels' settings hold for every clip started on them, so the mix
+  // takes them over: a channel muted before the recording stays muted in it.
+  const auto takeOver = [this](ChannelId id, const ChannelState& state) {
+    mixer_->SetVolume(id, state.volume);
+    mixer_->SetMute(id, state.muted);
+    mixer_->SetPitch(id, state.pitch);
+  };
+  takeOver(kMusicChannel, music_);
   for (std::size_t i = 0; i < channels_.size(); ++i)
-    mixer_->OpenChannel();
+    takeOver(mixer_->OpenChannel(), channels_[i]);
   // The mix starts from silence: what already plays is not picked up halfway.
   sink_ = std::move(sink);
   mixBlock_.assign(1024, 0);

@@ -12,8 +12,10 @@
 #include "game/field/brick.h"
 #include "game/field/field_pool.h"
 #include "game/field/field_tags.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -107,7 +109,7 @@ void BaseBall::DeleteExtraBall(BaseBall* ball) {
 }
 
 void BaseBall::UpdateTrail() {
-  trailVisible = trail && DataManager::Instance().showTrail;
+  trailVisible = trail && MutableStore().showTrail;
 }
 
 void BaseBall::EndAtBrick() {
@@ -126,7 +128,7 @@ void BaseBall::OnWall() {
   if (tempBallData == nullptr) return;
   switch (tempBallData->ballType) {
     case BallType::SNIPER: {
-      const Brick* target = GamePlayManager::Instance().GetNearestBrick(GetNode().Position().XY());
+      const Brick* target = MutableField().GetNearestBrick(GetNode().Position().XY());
       if (target != nullptr) {
         const engine::Vec2 toTarget = target->GetNode().Position().XY() - GetNode().Position().XY();
         SetVelocity(toTarget.Normalized() * static_cast<float>(tempBallData->finalSpeed));
@@ -152,7 +154,7 @@ void BaseBall::OnWall() {
 }
 
 void BaseBall::SpawnExtraBall() {
-  GamePlayManager& field = GamePlayManager::Instance();
+  GamePlayManager& field = MutableField();
   BaseBall& extra = FieldPool::Instance().GetBaseBall(field.ballRoot);
   extra.isExtraBall = true;
   extra.GetNode().SetTag(std::string(kTagScatterExtra));

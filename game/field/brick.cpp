@@ -12,10 +12,12 @@
 #include "framework/uconst.h"
 #include "game/field/base_ball.h"
 #include "game/field/field_tags.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/palette.h"
 #include "game/state/damage_rules.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -56,7 +58,7 @@ void Brick::SetSize(engine::Vec2 newSize) {
 
 void Brick::UpdateBrick(int level, BrickType type) {
   brickType = type;
-  GamePlayManager& field = GamePlayManager::Instance();
+  GamePlayManager& field = MutableField();
   switch (type) {
     case BrickType::Normal:
       textColor = ColorOf(ColorToken::BrickDigits);
@@ -70,10 +72,9 @@ void Brick::UpdateBrick(int level, BrickType type) {
     case BrickType::Gold: {
       hp = HitPoints(level, type);
       textColor = ColorOf(ColorToken::BrickDigits);
-      goldCount = DataManager::Instance().GetGoldCount(level);
+      goldCount = MutableStore().GetGoldCount(level);
       const std::string count = std::to_string(goldCount);
-      textGold =
-          DataManager::Instance().DoubleGold() ? "+" + count + " X 2 GOLD" : "+" + count + "GOLD";
+      textGold = MutableStore().DoubleGold() ? "+" + count + " X 2 GOLD" : "+" + count + "GOLD";
       break;
     }
     case BrickType::Boss:
@@ -87,14 +88,14 @@ void Brick::UpdateBrick(int level, BrickType type) {
 }
 
 void Brick::UpdateHpText() {
-  GamePlayManager& field = GamePlayManager::Instance();
+  GamePlayManager& field = MutableField();
   if (brickType == BrickType::Boss) {
     if (bossHp > BigNumber()) {
       CallHook(field.hooks.bossUiUpdateHpBar, bossHp);
     } else if (!isHide) {
       HideBrick();
       // Counted first: the power-up panel reads the count when it hears the event.
-      DataManager::Instance().UpdateDefeatBrickCount(1);
+      MutableStore().UpdateDefeatBrickCount(1);
       EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
       field.HideBossBrick(true, false);
     }
@@ -110,14 +111,14 @@ void Brick::UpdateHpText() {
 
 void Brick::Break() {
   HideBrick();
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   // Counted first: the power-up panel reads the count when it hears the event.
   store.UpdateDefeatBrickCount(1);
   EventManager::Instance().PushEvent(UConst::Event_OnDefeatBrick);
   // May lay out the next level within this call; this brick may be set up again.
   const BrickType brokenType = brickType;
   const int paidGold = goldCount;
-  GamePlayManager::Instance().OnBrickHide(brokenType);
+  MutableField().OnBrickHide(brokenType);
   if (brokenType == BrickType::Black) {
     store.AddBlackBrick(1);
   } else if (brokenType == BrickType::Gold) {
@@ -136,8 +137,8 @@ void Brick::HideBrick() {
 }
 
 int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballData) {
-  GamePlayManager& field = GamePlayManager::Instance();
-  DataManager& store = DataManager::Instance();
+  GamePlayManager& field = MutableField();
+  DataManager& store = MutableStore();
   // Black bricks shrug off balls while normal bricks stand, unless a skill says otherwise.
   if (ballData != nullptr && brickType == BrickType::Black && field.activeNormalBrickCount > 0) {
     const auto& always = store.BallAlwaysDamageBlackBrickDic;
@@ -173,21 +174,21 @@ int Brick::ReceiveDamage(int damage, DamagePayment payment, TempBallData* ballDa
 
 void Brick::RestoresHp(float rate) {
   if (brickType != BrickType::Boss) return;
-  const BigNumber& full = GamePlayManager::Instance().bossFight.data.hp;
+  const BigNumber& full = MutableField().bossFight.data.hp;
   const BigNumber healed = bossHp + full * static_cast<double>(rate);
   bossHp = healed >= full ? full : healed;
   UpdateHpText();
 }
 
 void Brick::OnTap() {
-  GamePlayManager& field = GamePlayManager::Instance();
+  GamePlayManager& field = MutableField();
   CallHook(field.hooks.guideHideGuide, GuideType::ClickBrick);
-  ReceiveDamage(DataManager::Instance().Counters().TapDamage(), DamagePayment::BrickPays, nullptr);
+  ReceiveDamage(MutableStore().Counters().TapDamage(), DamagePayment::BrickPays, nullptr);
   SoundManager::Instance().PlayAudio(SoundType::Tap2);
 }
 
 void Brick::OnPress(float frameSeconds) {
-  if (!DataManager::Instance().longPressDamage) return;
+  if (!MutableStore().longPressDamage) return;
   if (pressDamageCd < 0) {
     pressDamageCd = UConst::Value_LongPressDamageCd;
     OnTap();
@@ -198,7 +199,7 @@ void Brick::OnPress(float frameSeconds) {
 
 void Brick::OnCollisionEnter2D(engine::Node& other) {
   isExtraBallDamage = false;
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   const BallType kind = BallTypeOfTag(other.Tag());
   TempBallData* data = nullptr;
   if (other.CompareTag(kTagScatterExtra)) {
@@ -209,7 +210,7 @@ void Brick::OnCollisionEnter2D(engine::Node& other) {
   } else if (kind != BallType::None) {
     data = store.GetTempBallData(kind);
     if (kind == BallType::PLASMA && data != nullptr) {
-      GamePlayManager::Instance().CreatePlasmaSplashDamage(data, other.Position());
+      MutableField().CreatePlasmaSplashDamage(data, other.Position());
     }
   } else if (other.CompareTag(kTagSnow)) {
     data = &store.snowBallData;
@@ -237,7 +238,7 @@ void Brick::NoteHitBy(engine::Node& ballNode) {
 }
 
 void Brick::OnTriggerEnter2D(engine::Node& other) {
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   if (other.CompareTag(kTagPlasmaRange)) {
     TempBallData* plasma = store.GetTempBallData(BallType::PLASMA);
     if (plasma == nullptr) return;

@@ -9,8 +9,10 @@
 #include "game/field/base_ball.h"
 #include "game/field/field_scene.h"
 #include "game/field/field_tags.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -19,7 +21,7 @@ void ClickFrenzyCollider::Awake() {
 }
 
 void ClickFrenzyCollider::Init() {
-  tempBallData = DataManager::Instance().GetTempBallData(BallType::SCATTER);
+  tempBallData = MutableStore().GetTempBallData(BallType::SCATTER);
 }
 
 void ClickFrenzyCollider::SetAreaActive(bool active) {
@@ -31,7 +33,7 @@ bool ClickFrenzyCollider::IsAreaActive() const {
 }
 
 bool ClickFrenzyCollider::Contains(engine::Vec2 world) const {
-  const GamePlayManager& field = GamePlayManager::Instance();
+  const GamePlayManager& field = MutableField();
   return field.fieldReady && field.geometry.Contains(world);
 }
 
@@ -56,7 +58,7 @@ void ClickFrenzyCollider::OnTap() {
 }
 
 BaseBall* ClickFrenzyCollider::CreateExtraBall() {
-  GamePlayManager& field = GamePlayManager::Instance();
+  GamePlayManager& field = MutableField();
   if (tempBallData == nullptr || !field.ballTemplate || field.ballRoot == nullptr) return nullptr;
   // A fresh ball, not one from the pool; it goes to the pool at its first brick.
   engine::Node& node = field.ballTemplate(*field.ballRoot);

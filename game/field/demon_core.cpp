@@ -7,8 +7,10 @@
 #include "engine/tween/tween_service.h"
 #include "framework/sound_manager.h"
 #include "game/field/brick.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -16,14 +18,14 @@ void DemonCore::ShowDemonCore() {
   // A core shown again must not run two chains of pulses.
   Ctx().Calls().CancelAll(this);
   // The boss area may have moved with the window since the last time.
-  GetNode().SetPosition(GamePlayManager::Instance().bossBrickPos);
+  GetNode().SetPosition(MutableField().bossBrickPos);
   GetNode().SetActive(true);
   isShowIng = true;
   ExecuteDemonCore();
 }
 
 void DemonCore::ExecuteDemonCore() {
-  if (!GamePlayManager::Instance().powerDemonCore) return;
+  if (!MutableField().powerDemonCore) return;
   SoundManager::Instance().PlayAudio(SoundType::DemonCore2);
   ++pulses;
   StartPulseAnimation();
@@ -45,10 +47,10 @@ void DemonCore::StartPulseAnimation() {
 }
 
 void DemonCore::ExecuteDamage() {
-  GamePlayManager& field = GamePlayManager::Instance();
+  GamePlayManager& field = MutableField();
   if (!field.powerDemonCore) return;
   const int damage = field.demonCoreDamage;
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   constexpr auto kSummed = Brick::DamagePayment::CallerPays;
   // The fight first: a gold level's brick waits hidden under it.
   if (field.IsBossLevel()) {

@@ -22,6 +22,7 @@
 #include "game/field/plasma_ball.h"
 #include "game/field/view/ball_trail.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -119,9 +120,7 @@ void BuildLasers(engine::Scene& scene, GamePlayManager& field) {
     lasers->InitLaser(cw, ch, tl, tr, bl, br);
   };
   // A laser prestige level bought starts the newly unlocked laser.
-  DataManager::Instance().hooks.laserManagerUpdateShowLaser = [lasers] {
-    lasers->UpdateShowLaser();
-  };
+  MutableStore().hooks.laserManagerUpdateShowLaser = [lasers] { lasers->UpdateShowLaser(); };
 }
 
 }  // namespace
@@ -159,7 +158,7 @@ GamePlayManager& BuildPlayField(engine::Scene& scene) {
   GamePlayManager::SetInstance(&field);
   field.brickColorList = kBrickColors;
   // Damage pays double while the cash-up power-up runs.
-  DataManager::Instance().hooks.cashedUpAddition = [&field] { return field.CashedUpAddition(); };
+  MutableStore().hooks.cashedUpAddition = [&field] { return field.CashedUpAddition(); };
 
   field.topLeft = &root.CreateChild("TopLeft");
   field.topRight = &root.CreateChild("TopRight");

@@ -9,6 +9,7 @@
 #include "framework/save_keys.h"
 #include "framework/uconst.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -25,7 +26,7 @@ std::optional<std::int64_t> ParseSeconds(const std::string& saved) {
 }  // namespace
 
 void GameManager::Start() {
-  DataManager::Instance().Init();
+  MutableStore().Init();
   CallHook(hooks.achievementInit);
 }
 
@@ -35,7 +36,7 @@ void GameManager::SetOfflineStartTime() {
 }
 
 void GameManager::ShowOfflineEarningsIfAwayLong() {
-  if (DataManager::Instance().curLevel < 2) return;
+  if (MutableStore().curLevel < 2) return;
   const std::string saved = SaveKeys::Read<SaveKey::OfflineStartTime>(Ctx().Prefs());
   if (saved.empty()) return;
   const std::optional<std::int64_t> left = ParseSeconds(saved);
@@ -62,7 +63,7 @@ void GameManager::ShowOfflineEarningsIfAwayLong() {
 
 void GameManager::CollectOfflineEarnings(const BigNumber& money) {
   offlineStartTime = Ctx().Clock().NowSecondsSinceYear1();
-  DataManager::Instance().CollectOfflineEarnings(money, offlineStartTime);
+  MutableStore().CollectOfflineEarnings(money, offlineStartTime);
 }
 
 void GameManager::OnApplicationFocus(bool focused) {

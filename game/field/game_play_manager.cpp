@@ -13,6 +13,7 @@
 #include "game/field/field_tags.h"
 #include "game/field/game_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -112,7 +113,7 @@ void GamePlayManager::CreateBricksList() {
 }
 
 void GamePlayManager::UpdateLevelBricks() {
-  const int level = DataManager::Instance().curLevel;
+  const int level = MutableStore().curLevel;
   cellIndexBrickDic.clear();
   CallHook(hooks.mainPanelSetLevelText, level);
   // A reward offer on every even level up to 199 and on every gold level:
@@ -166,7 +167,7 @@ void GamePlayManager::OnBrickHide(BrickType type) {
   if (type == BrickType::Normal) --activeNormalBrickCount;
   if (before != 1) return;
   // The last brick of the level: pay the bonus, advance, lay out the next level now.
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   CallHook(hooks.mainPanelShowLevelCompleteReward, store.prestigeLevelCompleteCashBonus);
   ++levelsCompleted;
   store.UpdateCurLevel(store.curLevel + 1);

@@ -29,9 +29,12 @@ class TempBallData;
 // The play field: its geometry, the hundred bricks of a level, the gold and
 // boss bricks, the live balls and the timers. It has no per-frame work: the
 // physics moves the balls, contacts reach the bricks, and everything else runs
-// on delayed calls.
+// on delayed calls. `Instance()` hands out reads only; the writable field is
+// `MutableField()` (game/field/field_write_access.h), for game/ only.
 class GamePlayManager : public Singleton<GamePlayManager> {
  public:
+  static const GamePlayManager& Instance() { return Singleton<GamePlayManager>::Instance(); }
+
   // Physics layers.
   int ballLayer = 0;
   int cannonBallLayer = 0;
@@ -78,7 +81,9 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   std::vector<engine::Node*> walls;
   BaseBall* snowBall = nullptr;
   TempBallData* randomTempBallData = nullptr;
-  BigNumber allBallTotalDamage;
+  // The last sum AllBallTotalPower worked out: a reading kept for whoever
+  // looks next, not state, so a read-only caller may refresh it.
+  mutable BigNumber allBallTotalDamage;
 
   // Power-ups. The end counters are whole seconds left, counted down by
   // UpdatePowerUpsCDTime; like the running flags they live in memory only, so
@@ -151,7 +156,7 @@ class GamePlayManager : public Singleton<GamePlayManager> {
   Brick* GetNearestBrick(engine::Vec2 position) const;
   static std::string_view GetBallTag(BallType kind);
   int GetBallLayer(BallType kind) const;
-  BigNumber AllBallTotalPower();
+  BigNumber AllBallTotalPower() const;
   void UpdateBallTrail();
 
   // Power-ups.

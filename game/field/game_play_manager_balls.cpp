@@ -13,6 +13,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/field/plasma_ball.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -32,7 +33,7 @@ void GamePlayManager::MoveBallTo(BaseBall& ball, engine::Vec3 position) {
 }
 
 void GamePlayManager::InitSpawnBalls() {
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   for (const BallType kind : kMainBallKinds) {
     TempBallData* data = store.GetTempBallData(kind);
     if (data != nullptr) InitSpawnBalls(data, store.GetBallCount(kind));
@@ -55,7 +56,7 @@ BaseBall* GamePlayManager::AddBall(TempBallData* data, bool isInit) {
   ball.GetNode().SetLayer(GetBallLayer(data->ballType));
   ball.Init(data);
   ballList.push_back(&ball);
-  if (!isInit) DataManager::Instance().AddBallCount(data->ballType, 1);
+  if (!isInit) MutableStore().AddBallCount(data->ballType, 1);
   return &ball;
 }
 
@@ -71,7 +72,7 @@ void GamePlayManager::RemoveBall(BallType kind) {
   ball->extraBallList.clear();
   pool.RecycleBaseBall(ball);
   ballList.erase(found);
-  DataManager::Instance().RemoveBallCount(kind, 1);
+  MutableStore().RemoveBallCount(kind, 1);
 }
 
 void GamePlayManager::ResetBallPosition() {
@@ -201,7 +202,7 @@ int GamePlayManager::GetBallLayer(BallType kind) const {
   return kind == BallType::CANNON ? cannonBallLayer : ballLayer;
 }
 
-BigNumber GamePlayManager::AllBallTotalPower() {
+BigNumber GamePlayManager::AllBallTotalPower() const {
   BigNumber total;
   for (const BaseBall* ball : ballList) {
     if (ball->tempBallData != nullptr) total += BigNumber(ball->tempBallData->finalPower);

@@ -7,6 +7,7 @@
 #include "engine/core/node.h"
 #include "engine/physics/physics_world.h"
 #include "framework/call_hook.h"
+#include "framework/save_batch.h"
 #include "game/field/base_ball.h"
 #include "game/field/boss_skill_effects.h"
 #include "game/field/brick.h"
@@ -14,6 +15,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/state/boss_skill_def.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -27,7 +29,7 @@ bool GamePlayManager::CanStartBossFight() const {
 }
 
 bool GamePlayManager::BuyBossFight() {
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   if (!CanStartBossFight() || !(GetBossHp(store.Bosses().Level()) > BigNumber())) return false;
   if (!store.UseBlackBrick(store.FightBossUseBB(store.Bosses().Level()))) return false;
   return ShowBossBrick();
@@ -35,7 +37,7 @@ bool GamePlayManager::BuyBossFight() {
 
 bool GamePlayManager::ShowBossBrick() {
   if (!CanStartBossFight()) return false;
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   BossBrickData data = store.GetBossBrickData(store.Bosses().Level());
   // A boss of no hit points would be won inside its own set-up.
   if (!(data.hp > BigNumber())) return false;
@@ -75,7 +77,7 @@ bool GamePlayManager::ShowBossBrick() {
 
 void GamePlayManager::HideBossBrick(bool result, bool exitBtn) {
   if (!bossFight.InFight()) return;
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   BossFightEnd& end = bossFight.lastEnd;
   end = {};
   end.bossLevel = bossFight.data.bossLevel;
@@ -92,6 +94,8 @@ void GamePlayManager::HideBossBrick(bool result, bool exitBtn) {
   if (!bossBrick->IsHide()) bossBrick->HideBrick();
   CallHook(hooks.bossShowTimeLimit, false);
   if (end.result == BossFightResult::Won) {
+    // The next boss and the point it paid reach the save together.
+    const SaveBatch batch(store.Prefs());
     store.UpdateCurBossLevel(store.Bosses().Level() + 1);
     store.AddSkillPoint(kBossSkillPoints);
     end.rewardCount = kBossSkillPoints;
@@ -121,7 +125,7 @@ void GamePlayManager::ReturnToLevel() {
   brickRoot->SetActive(true);
   if (goldBrickHeldByFight_) {
     goldBrickHeldByFight_ = false;
-    if (goldBrick != nullptr && IsGoldLevelNumber(DataManager::Instance().curLevel))
+    if (goldBrick != nullptr && IsGoldLevelNumber(MutableStore().curLevel))
       goldBrick->GetNode().SetActive(true);
   }
   CallHook(hooks.mainPanelHideLevelText, false);
@@ -145,7 +149,7 @@ DisableBossSkillResult GamePlayManager::DisableBossSkill(BossSkillType type) {
     return DisableBossSkillResult::NoSuchSkill;
   const BossSkillDisableCost cost = GetBossSkillDisableCost(type, bossFight.data.bossLevel);
   if (!cost.canDisable) return DisableBossSkillResult::CannotDisable;
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   switch (cost.costType) {
     case BossSkillDisableCostType::Gold:
       if (!store.UseCanUseGold(cost.gold)) return DisableBossSkillResult::NotEnoughGold;
@@ -197,11 +201,11 @@ void GamePlayManager::FreezesBall(BallType kind, bool freeze) {
 }
 
 std::string GamePlayManager::GetDisableSkillDesc(BossSkillType type) const {
-  return DataManager::Instance().hooks.GetString(std::string(DefOf(type).disableKey));
+  return MutableStore().hooks.GetString(std::string(DefOf(type).disableKey));
 }
 
 BigNumber GamePlayManager::NextFightHp() const {
-  return GetBossHp(DataManager::Instance().Bosses().Level());
+  return GetBossHp(MutableStore().Bosses().Level());
 }
 
 }  // namespace pellmire

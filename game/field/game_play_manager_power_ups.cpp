@@ -10,13 +10,14 @@
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "game/state/power_up_duration.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
 void GamePlayManager::UsePowerUps(PowerUpType type) {
   if (!StartPowerUp(type)) return;
   ++powerUpUses[static_cast<std::size_t>(ToInt(type))];
-  DataManager::Instance().UsePowerUp(type);
+  MutableStore().UsePowerUp(type);
   CallHook(hooks.mainPanelUpdatePowerUpsItem);
   // Armed before the first tick runs: a tick that finds nothing counting (gold
   // x2 has no countdown) disarms it again, and must not be overruled after.
@@ -28,7 +29,7 @@ void GamePlayManager::UsePowerUps(PowerUpType type) {
 }
 
 bool GamePlayManager::StartPowerUp(PowerUpType type) {
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   SoundManager& sound = SoundManager::Instance();
   const std::int64_t duration =
       PowerUpDuration(store.powerUpTimex2, store.PowerUps().AddedDuration());
@@ -71,7 +72,7 @@ bool GamePlayManager::StartPowerUp(PowerUpType type) {
 void GamePlayManager::ActivateSnowBall() {
   if (snowBall == nullptr) return;
   // Every use starts again from power 1 and speed 1.
-  TempBallData& data = DataManager::Instance().snowBallData;
+  TempBallData& data = MutableStore().snowBallData;
   data.finalPower = 1;
   data.finalSpeed = 1;
   data.finalSpeedSqr = 1;
@@ -141,7 +142,7 @@ bool GamePlayManager::PowerUpRunning(PowerUpType type, std::int64_t* remainingSe
       running = powerSnowBall;
       break;
     case PowerUpType::GoldX2:
-      running = DataManager::Instance().DoubleGold();
+      running = MutableStore().DoubleGold();
       break;
   }
   if (remainingSeconds != nullptr) *remainingSeconds = running ? remaining : 0;
@@ -149,7 +150,7 @@ bool GamePlayManager::PowerUpRunning(PowerUpType type, std::int64_t* remainingSe
 }
 
 int GamePlayManager::GetDemonCoreDamage() const {
-  return DataManager::Instance().curLevel / 10 + 1;
+  return MutableStore().curLevel / 10 + 1;
 }
 
 void GamePlayManager::SetDemonCoreDamage(int damage) {

@@ -5,10 +5,12 @@
 
 #include "engine/core/node.h"
 #include "game/field/brick.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/field/laser.h"
 #include "game/field/level_templates.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire {
 
@@ -59,7 +61,7 @@ void LaserManager::InitLaser(float cw, float ch, engine::Vec3 tl, engine::Vec3 t
   // The beam reaches from the laser's centre to the far edge of the field.
   const float across = (tl.y - bl.y) - lh / 2;
   const float sideways = (tr.x - tl.x) - lh / 2;
-  const int laserCount = DataManager::Instance().laserCount;
+  const int laserCount = MutableStore().laserCount;
   for (std::size_t i = 0; i < laserList.size(); ++i) {
     Laser& laser = *laserList[i];
     engine::Vec2 bodySize{lw, lh};
@@ -99,7 +101,7 @@ void LaserManager::InitLaser(float cw, float ch, engine::Vec3 tl, engine::Vec3 t
 }
 
 int LaserManager::UnlockedCount() const {
-  const int count = DataManager::Instance().laserCount;
+  const int count = MutableStore().laserCount;
   return std::clamp(count, 0, static_cast<int>(laserList.size()));
 }
 
@@ -115,8 +117,8 @@ void LaserManager::UpdateShowLaser() {
 
 bool LaserManager::ShootBigBrick(float at, float goldLow, float goldHigh, float bossLow,
                                  float bossHigh) const {
-  GamePlayManager& field = GamePlayManager::Instance();
-  const int damage = DataManager::Instance().Counters().LaserDamage();
+  GamePlayManager& field = MutableField();
+  const int damage = MutableStore().Counters().LaserDamage();
   if (field.IsBossLevel()) {
     // The boss pays no money.
     if (Between(at, bossLow, bossHigh))
@@ -125,7 +127,7 @@ bool LaserManager::ShootBigBrick(float at, float goldLow, float goldHigh, float 
   }
   if (field.IsGoldLevel()) {
     if (Between(at, goldLow, goldHigh))
-      DataManager::Instance().AddMoneySum(
+      MutableStore().AddMoneySum(
           field.goldBrick->ReceiveDamage(damage, Brick::DamagePayment::CallerPays, nullptr));
     return true;
   }
@@ -135,14 +137,14 @@ bool LaserManager::ShootBigBrick(float at, float goldLow, float goldHigh, float 
 std::int64_t LaserManager::ShootCell(int cell) const {
   // Looked up afresh for every cell: breaking the level's last brick lays out
   // the next level at once, and the rest of the beam meets the new layout.
-  GamePlayManager& field = GamePlayManager::Instance();
+  GamePlayManager& field = MutableField();
   const auto found = field.cellIndexBrickDic.find(cell);
   if (found == field.cellIndexBrickDic.end()) return 0;
   Brick& brick = *found->second;
   // A brick hidden by a claim still holds its hit points until the next layout;
   // it is off the field and neither takes damage nor pays.
   if (brick.IsHide()) return 0;
-  const DataManager& store = DataManager::Instance();
+  const DataManager& store = MutableStore();
   if (brick.brickType == BrickType::Black && field.activeNormalBrickCount > 0 &&
       !store.laserAlwaysDamageBlackBrick) {
     return 0;
@@ -160,7 +162,7 @@ void LaserManager::Vertical(engine::Vec3 position) {
     for (int row = 0; row < kGridRows; ++row)
       sum += ShootCell(CellIndex(column, row));
   }
-  DataManager::Instance().AddMoneySum(sum);
+  MutableStore().AddMoneySum(sum);
 }
 
 void LaserManager::Horizontal(engine::Vec3 position) {
@@ -172,7 +174,7 @@ void LaserManager::Horizontal(engine::Vec3 position) {
     for (int column = 0; column < kGridColumns; ++column)
       sum += ShootCell(CellIndex(column, row));
   }
-  DataManager::Instance().AddMoneySum(sum);
+  MutableStore().AddMoneySum(sum);
 }
 
 }  // namespace pellmire

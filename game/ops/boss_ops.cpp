@@ -1,13 +1,19 @@
 #include "game/ops/boss_ops.h"
 
 #include "framework/save_batch.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire::ops {
 
-OpResult BuyFight(DataManager& store, GamePlayManager& field, bool resultShown) {
+OpResult BuyFight(bool resultShown) {
+  DataManager& store = MutableStore();
+  GamePlayManager& field = MutableField();
   if (!field.CanStartBossFight() || resultShown) return OpResult::Refused(reason::kBossFightOn);
+  // A boss of no hit points starts no fight, so nothing is paid for it.
+  if (!(field.NextFightHp() > BigNumber())) return OpResult::Refused();
   const SaveBatch batch(store.Prefs());
   if (!store.UseBlackBrick(store.FightBossUseBB(store.Bosses().Level()))) {
     return OpResult::Refused(reason::kNoBlackBricks);
@@ -16,7 +22,9 @@ OpResult BuyFight(DataManager& store, GamePlayManager& field, bool resultShown) 
   return OpResult::Done();
 }
 
-OpResult DisableBossSkill(DataManager& store, GamePlayManager& field, BossSkillType type) {
+OpResult DisableBossSkill(BossSkillType type) {
+  DataManager& store = MutableStore();
+  GamePlayManager& field = MutableField();
   const SaveBatch batch(store.Prefs());
   switch (field.DisableBossSkill(type)) {
     case DisableBossSkillResult::Disabled:
@@ -35,10 +43,15 @@ OpResult DisableBossSkill(DataManager& store, GamePlayManager& field, BossSkillT
   return OpResult::Refused();
 }
 
-OpResult LeaveFight(GamePlayManager& field) {
+OpResult LeaveFight() {
+  GamePlayManager& field = MutableField();
   if (!field.bossFight.InFight()) return OpResult::Refused();
   field.ExitBossFight();
   return OpResult::Done();
+}
+
+void CloseFightResult() {
+  MutableField().CloseBossResult();
 }
 
 }  // namespace pellmire::ops

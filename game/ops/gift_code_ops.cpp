@@ -2,10 +2,12 @@
 
 #include "framework/save_batch.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire::ops {
 
-OpResult RedeemGiftCode(DataManager& store, int gold, int skillPoints) {
+OpResult RedeemGiftCode(int gold, int skillPoints) {
+  DataManager& store = MutableStore();
   if (gold <= 0 && skillPoints <= 0) return OpResult::Refused();
   const SaveBatch batch(store.Prefs());
   if (gold > 0) store.AddCanUseGold(gold);

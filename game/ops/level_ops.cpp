@@ -3,10 +3,12 @@
 #include <cstdint>
 
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire::ops {
 
-BigNumber PayLevelReward(DataManager& store, int bonusPerLevel) {
+BigNumber PayLevelReward(int bonusPerLevel) {
+  DataManager& store = MutableStore();
   if (bonusPerLevel <= 0) return {};
   const std::int64_t product = static_cast<std::int64_t>(bonusPerLevel) * store.curLevel;
   const BigNumber reward(static_cast<double>(product));

@@ -2,6 +2,7 @@
 
 #include "framework/save_batch.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire::ops {
 
@@ -35,7 +36,8 @@ OfferQuote QuoteOffer(const DataManager& store, const BigNumber& totalPower, AdR
   return quote;
 }
 
-OpResult TakeOffer(DataManager& store, const OfferQuote& quote) {
+OpResult TakeOffer(const OfferQuote& quote) {
+  DataManager& store = MutableStore();
   const SaveBatch batch(store.Prefs());
   switch (quote.type) {
     case AdRewardType::SkillPoint:
@@ -45,7 +47,7 @@ OpResult TakeOffer(DataManager& store, const OfferQuote& quote) {
       store.AddCanUseGold(quote.count);
       return OpResult::Done();
     case AdRewardType::Money:
-      store.AddMoney(quote.money);
+      store.AddMoneyAndSave(quote.money);
       return OpResult::Done();
     case AdRewardType::None:
       break;

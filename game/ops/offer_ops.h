@@ -23,6 +23,6 @@ OfferQuote QuoteOffer(const DataManager& store, const BigNumber& totalPower, AdR
 
 // Grants the quoted reward (gold as spendable gold, not the gold of the run).
 // Refused without a tip for an offer of nothing.
-OpResult TakeOffer(DataManager& store, const OfferQuote& quote);
+OpResult TakeOffer(const OfferQuote& quote);
 
 }  // namespace pellmire::ops

@@ -1,13 +1,16 @@
 #include "game/ops/power_up_ops.h"
 
 #include "framework/save_batch.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire::ops {
 
-OpResult UsePowerUp(DataManager& store, GamePlayManager& field, PowerUpType type,
-                    int demonCoreDamage) {
+OpResult UsePowerUp(PowerUpType type, int demonCoreDamage) {
+  DataManager& store = MutableStore();
+  GamePlayManager& field = MutableField();
   if (!store.CanOfferPowerUp(type)) return OpResult::Refused();
   const SaveBatch batch(store.Prefs());
   field.UsePowerUps(type);
@@ -18,7 +21,8 @@ OpResult UsePowerUp(DataManager& store, GamePlayManager& field, PowerUpType type
   return OpResult::Done();
 }
 
-OpResult TakePowerUpBonus(DataManager& store, PowerUpBonus bonus) {
+OpResult TakePowerUpBonus(PowerUpBonus bonus) {
+  DataManager& store = MutableStore();
   switch (bonus) {
     case PowerUpBonus::AddedDuration:
       if (store.PowerUps().AddedDuration()) return OpResult::Refused();

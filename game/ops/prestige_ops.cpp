@@ -3,9 +3,11 @@
 #include <cstddef>
 
 #include "framework/save_batch.h"
+#include "game/field/field_write_access.h"
 #include "game/field/game_manager.h"
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire::ops {
 
@@ -22,8 +24,9 @@ void KeepBalls(DataManager& store, GamePlayManager& field, BallType kind, int co
 
 }  // namespace
 
-OpResult ClaimPrestige(DataManager& store, GamePlayManager& field, GameManager& game,
-                       PrestigeAdType benefit) {
+OpResult ClaimPrestige(GameManager& game, PrestigeAdType benefit) {
+  DataManager& store = MutableStore();
+  GamePlayManager& field = MutableField();
   if (field.IsBossLevel()) return OpResult::Refused(reason::kClaimInBoss);
   if (store.goldCount <= 0) return OpResult::Refused();
   game.prestigeAdType = benefit;
@@ -42,7 +45,8 @@ OpResult ClaimPrestige(DataManager& store, GamePlayManager& field, GameManager& 
   return OpResult::Done();
 }
 
-OpResult BuyPrestige(DataManager& store, PrestigeType row) {
+OpResult BuyPrestige(PrestigeType row) {
+  DataManager& store = MutableStore();
   const auto index = static_cast<std::size_t>(ToInt(row));
   if (index >= store.prestigeDataList.size()) return OpResult::Refused();
   if (store.prestigeDataList[index].IsMaxLevel()) return OpResult::Refused();

@@ -4,9 +4,7 @@
 #include "game/state/game_types.h"
 
 namespace pellmire {
-class DataManager;
 class GameManager;
-class GamePlayManager;
 }  // namespace pellmire
 
 namespace pellmire::ops {
@@ -17,11 +15,10 @@ namespace pellmire::ops {
 // and without gold to claim. The store's reset, the field's new level and the
 // balls a claim keeps (one of the random kind with KeepABall, two of each
 // kind whose skill keeps them) are saved as one whole.
-OpResult ClaimPrestige(DataManager& store, GamePlayManager& field, GameManager& game,
-                       PrestigeAdType benefit);
+OpResult ClaimPrestige(GameManager& game, PrestigeAdType benefit);
 
 // One level of that prestige upgrade for its price in spendable gold:
 // refused, without a tip, at the top, and when the gold is short.
-OpResult BuyPrestige(DataManager& store, PrestigeType row);
+OpResult BuyPrestige(PrestigeType row);
 
 }  // namespace pellmire::ops

@@ -1,14 +1,13 @@
 #pragma once
 
-namespace pellmire {
-class DataManager;
-class GamePlayManager;
-}  // namespace pellmire
-
 namespace pellmire::ops {
 
 // The balls' trails on or off: saved, and the balls already on the field
 // follow at once.
-void ShowTrail(DataManager& store, GamePlayManager& field, bool show);
+void ShowTrail(bool show);
+
+// After a language switch: the texts the store's records keep (ball,
+// power-up and prestige names and descriptions) read again.
+void RefreshRecordTexts();
 
 }  // namespace pellmire::ops

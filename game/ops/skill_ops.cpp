@@ -2,10 +2,12 @@
 
 #include "framework/save_batch.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 
 namespace pellmire::ops {
 
-OpResult LearnSkill(DataManager& store, int treeId, int id) {
+OpResult LearnSkill(int treeId, int id) {
+  DataManager& store = MutableStore();
   SkillData& skill = store.GetSkillData(treeId, id);
   if (skill.treeId < 0 || skill.isGet) return OpResult::Refused();
   const SkillData& before = store.GetSkillData(treeId, id - 1);

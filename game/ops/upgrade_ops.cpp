@@ -2,7 +2,9 @@
 
 #include "framework/save_batch.h"
 #include "framework/uconst.h"
+#include "game/ops/ball_record.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 #include "game/state/temp_ball_data.h"
 
 namespace pellmire::ops {
@@ -37,7 +39,9 @@ UpgradeQuote QuoteUpgrade(const DataManager& store, const TempBallData* kind, Up
   }
 }
 
-OpResult BuyUpgrade(DataManager& store, TempBallData* kind, UpgradeBtnType row) {
+OpResult BuyUpgrade(const TempBallData* shown, UpgradeBtnType row) {
+  DataManager& store = MutableStore();
+  TempBallData* const kind = shown == nullptr ? nullptr : &WritableBallRecord(store, *shown);
   const UpgradeQuote quote = QuoteUpgrade(store, kind, row);
   if (quote.atMax) return OpResult::Refused(reason::kMaxLevel);
   const SaveBatch batch(store.Prefs());

@@ -24,6 +24,6 @@ UpgradeQuote QuoteUpgrade(const DataManager& store, const TempBallData* kind, Up
 
 // One level of that row for its price in money: refused at the top or when
 // the money is short.
-OpResult BuyUpgrade(DataManager& store, TempBallData* kind, UpgradeBtnType row);
+OpResult BuyUpgrade(const TempBallData* kind, UpgradeBtnType row);
 
 }  // namespace pellmire::ops

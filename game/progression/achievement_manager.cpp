@@ -5,6 +5,7 @@
 #include "framework/call_hook.h"
 #include "framework/save_keys.h"
 #include "game/state/data_manager.h"
+#include "game/state/store_write_access.h"
 #include "game/state/temp_ball_data.h"
 
 namespace pellmire {
@@ -38,7 +39,7 @@ constexpr std::array<Goal, 13> kGoals = {{
 }  // namespace
 
 void AchievementManager::Init() {
-  store_ = &DataManager::Instance();
+  store_ = &MutableStore();
   achievementDatas.clear();
   ballDamageIndex_.fill(-1);
   for (const Goal& goal : kGoals) {

@@ -44,10 +44,15 @@ namespace pellmire {
 // claim (store_prestige.cpp), skills (store_skills.cpp) and the formulas
 // (store_formulas.cpp) and the boss of a boss level (store_boss.cpp).
 //
-// Fields are public: the field and the panels read them directly. Calls into
-// the parts above the store go through `hooks`.
+// Fields are public so that the field and the panels read them directly, but
+// `Instance()` hands out reads only: the one writable reference is
+// `MutableStore()` (game/state/store_write_access.h), which only game/ may
+// include, so a panel or the app changes the store through an operation.
+// Calls into the parts above the store go through `hooks`.
 class DataManager : public Singleton<DataManager> {
  public:
+  static const DataManager& Instance() { return Singleton<DataManager>::Instance(); }
+
   static constexpr float kMoneyEventInterval = 0.9f;
 
   // Filled by the scene assembly before Init.
@@ -125,6 +130,22 @@ class DataManager : public Singleton<DataManager> {
   const PowerUpsState& PowerUps() const { return powerUps_; }
   const CountersState& Counters() const { return counters_; }
 
+  // Named reads of the domains whose values are still the fields below, for
+  // readers outside game/ that must not reach the fields themselves.
+  // Currencies:
+  const BigNumber& Money() const { return moneyCount; }
+  const BigNumber& BlackBricks() const { return blackBricksCount; }
+  int RunGold() const { return goldCount; }  // what the next claim pays
+  int SpendableGold() const { return canUseGoldCount; }
+  int SkillPoints() const { return skillPointsCount; }
+  // The field's level, the balls on it and the room it has for balls:
+  int Level() const { return curLevel; }
+  int BallsOnField() const { return totalBallCount; }
+  int BallRoom() const { return ballMaxCount; }
+  // The skills in tree order, each tree from the top, and the prestige rows:
+  const std::vector<SkillData>& Skills() const { return skillDataList; }
+  const std::vector<PrestigeData>& PrestigeRows() const { return prestigeDataList; }
+
   // --- Store values -------------------------------------------------------
   void UpdateCurLevel(int level);
   void UpdatePrestigeSkillAtt();
@@ -156,6 +177,9 @@ class DataManager : public Singleton<DataManager> {
   // and writes nothing unless the 5 s save is due.
   void AddMoney(int money);
   void AddMoney(const BigNumber& money);
+  // A reward the player earned once (a video's money): written at once, not
+  // with the play money's throttled writes.
+  void AddMoneyAndSave(const BigNumber& money);
   // The damage of several hits summed by the caller (a laser beam, a demon-core
   // pulse), paid at once and doubled while cash-up runs as a hit's money is;
   // a sum past what an int holds is paid as a large number.
@@ -226,6 +250,7 @@ class DataManager : public Singleton<DataManager> {
   void InitSkillData();
   // The record of that tree and position, or an empty record (tree -1).
   SkillData& GetSkillData(int treeId, int id);
+  SkillData GetSkillData(int treeId, int id) const;
 
   // The save-on-leave: money and black bricks are written whatever the
   // throttles say, so the last gains survive a pause or a normal exit.

@@ -69,14 +69,18 @@ void DataManager::AddMoneySum(std::int64_t sum) {
   }
 }
 
+void DataManager::AddMoneyAndSave(const BigNumber& money) {
+  AddMoney(money);
+  if (moneyUnsaved_) WriteMoney();
+}
+
 void DataManager::LevelCompleteAddMoney(const BigNumber& money) {
   AddMoney(money);
 }
 
 void DataManager::CollectOfflineEarnings(const BigNumber& money, std::int64_t paidUntil) {
   const SaveBatch batch(Prefs());
-  AddMoney(money);
-  if (moneyUnsaved_) WriteMoney();
+  AddMoneyAndSave(money);
   SaveKeys::Write<SaveKey::OfflineStartTime>(Prefs(), std::to_string(paidUntil));
 }
 

@@ -64,4 +64,11 @@ SkillData& DataManager::GetSkillData(int treeId, int id) {
   return noSkillData_;
 }
 
+SkillData DataManager::GetSkillData(int treeId, int id) const {
+  for (const SkillData& skill : skillDataList) {
+    if (skill.treeId == treeId && skill.id == id) return skill;
+  }
+  return SkillData();
+}
+
 }  // namespace pellmire

@@ -51,7 +51,9 @@ class TempBallData {
   BigNumber extraBallUpgradeCost;
   BigNumber rangeUpgradeCost;
 
-  BallAchievementRow* achievementItem = nullptr;  // set by the achievement panel
+  // The achievement panel's row that shows this kind's count: a link to a view,
+  // not progress, so the panel sets it on a record it may only read.
+  mutable BallAchievementRow* achievementItem = nullptr;
 
   // A record of the given kind with final power and speed 1 and no store (the
   // snow ball's record; the power-up overwrites its final stats).

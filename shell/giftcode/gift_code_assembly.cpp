@@ -54,10 +54,10 @@ GiftCodeUI& BuildGiftCodeUI(UIManager& ui) {
   return panel;
 }
 
-GiftCodeCallBack GiftCodeRedemption(GiftCodeUI& panel, DataManager& store) {
-  return [&panel, &store](const GCResponseData& reply) {
+GiftCodeCallBack GiftCodeRedemption(GiftCodeUI& panel) {
+  return [&panel](const GCResponseData& reply) {
     const GiftCodeCredit credit = CreditGiftCodeReply(
-        reply, store,
+        reply,
         [](const std::string& text, float seconds) {
           UIManager::Instance().ShowFlyTip(text, seconds);
         },

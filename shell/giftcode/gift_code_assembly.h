@@ -8,7 +8,6 @@ class Node;
 
 namespace pellmire {
 
-class DataManager;
 class GiftCodeUI;
 class UIManager;
 
@@ -19,6 +18,6 @@ GiftCodeUI& BuildGiftCodeUI(UIManager& ui);
 // The settings panel's redemption callback: credits the accepted reply's
 // gold and skill points to the store with their tips, counts them, and
 // hides the panel.
-GiftCodeCallBack GiftCodeRedemption(GiftCodeUI& panel, DataManager& store);
+GiftCodeCallBack GiftCodeRedemption(GiftCodeUI& panel);
 
 }  // namespace pellmire

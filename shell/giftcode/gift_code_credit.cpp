@@ -19,8 +19,7 @@ bool IsCreditable(std::int64_t amount) {
 }  // namespace
 
 GiftCodeCredit CreditGiftCodeReply(
-    const GCResponseData& reply, DataManager& store,
-    const std::function<void(const std::string&, float)>& tip,
+    const GCResponseData& reply, const std::function<void(const std::string&, float)>& tip,
     const std::function<std::string(const char*, std::int64_t)>& format) {
   GiftCodeCredit credit;
   for (const GCResponseContent& item : reply.content_obj) {
@@ -35,7 +34,7 @@ GiftCodeCredit CreditGiftCodeReply(
     if (tip && format)
       tip(format(gold ? "adGetGold" : "adGetSkillPoint", item.number), kTipSeconds);
   }
-  ops::RedeemGiftCode(store, static_cast<int>(credit.gold), static_cast<int>(credit.skillPoints));
+  ops::RedeemGiftCode(static_cast<int>(credit.gold), static_cast<int>(credit.skillPoints));
   return credit;
 }
 

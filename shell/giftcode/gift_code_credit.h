@@ -8,8 +8,6 @@
 
 namespace pellmire {
 
-class DataManager;
-
 // The reward items the game knows, by the name the service gives them.
 inline constexpr const char* kGiftItemGold = "金币";
 inline constexpr const char* kGiftItemSkillPoint = "技能点";
@@ -30,8 +28,7 @@ struct GiftCodeCredit {
 //
 // `tip(text, seconds)` queues a tip; `format(key, amount)` makes its text.
 GiftCodeCredit CreditGiftCodeReply(
-    const GCResponseData& reply, DataManager& store,
-    const std::function<void(const std::string&, float)>& tip,
+    const GCResponseData& reply, const std::function<void(const std::string&, float)>& tip,
     const std::function<std::string(const char*, std::int64_t)>& format);
 
 }  // namespace pellmire

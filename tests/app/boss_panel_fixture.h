@@ -18,6 +18,7 @@
 #include "shell/ads/ad_settings.h"
 #include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 #include "ui/boss_panel.h"
 #include "ui/layout/boss_panel_ids.h"
 #include "ui/layout/built_panel.h"
@@ -65,8 +66,8 @@ class BossPanelTest : public ::testing::Test {
     saveStrings.emplace_back(key, value);
   }
   void Advance(double seconds) { world->Advance(seconds); }
-  DataManager& Store() { return DataManager::Instance(); }
-  GamePlayManager& Field() { return GamePlayManager::Instance(); }
+  DataManager& Store() { return MutableStore(); }
+  GamePlayManager& Field() { return MutableField(); }
 
   void Press(engine::Vec2 at) { testing_support::PressAt(*world, at); }
   const layout::BuiltPanel& Built(const BasePanelUI* panel) {

@@ -7,6 +7,7 @@
 #include "app/scene_assembly.h"
 #include "game/field/game_play_manager.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 #include "ui/boss_brick_ui.h"
 #include "ui/localization_config.h"
 
@@ -21,7 +22,7 @@ std::string HalfDamageText(LanguageId language) {
   world.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   world.ctx.LoadScene(kGameSceneName);
   world.Advance(0.2);
-  EXPECT_TRUE(GamePlayManager::Instance().ShowBossBrick());
+  EXPECT_TRUE(MutableField().ShowBossBrick());
   const auto* overlay = world.ctx.FindObjectOfType<BossBrickUI>();
   if (overlay == nullptr) return "no overlay";
   for (const BossSkillData& skill : overlay->bossBrickData.bossSkillList) {

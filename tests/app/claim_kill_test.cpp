@@ -20,6 +20,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 
 namespace pellmire {
 namespace {
@@ -42,7 +43,7 @@ TEST(ClaimLoop, DISABLED_ClaimsUntilKilled) {
   auto opened = engine::SqlitePrefs::Open(folder);
   ASSERT_NE(opened.prefs, nullptr) << opened.error;
   world.ctx.SetPrefs(std::move(opened.prefs));
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   store.Init();
   for (;;) {
     // A child started on a save killed before its claim claims that run.

@@ -23,6 +23,7 @@
 #include "game/field/view/game_camera.h"
 #include "tests/app/panel_fixture.h"
 #include "tests/support/clear_level.h"
+#include "tests/support/writable_state.h"
 #include "ui/achievement_panel.h"
 #include "ui/boss_panel.h"
 #include "ui/layout/built_panel.h"
@@ -232,12 +233,12 @@ TEST_F(MainPanelTest, LevelsClearedFasterThanABannerIsReadShareOneBannerASecond)
     fresh.Advance(0.2);
     auto* main = fresh.ctx.FindObjectOfType<MainPanel>();
     ASSERT_NE(main, nullptr);
-    DataManager& store = DataManager::Instance();
+    DataManager& store = MutableStore();
     store.moneyCount = BigNumber(0);
     // The bricks pay their hit points as they break; the rest is the bonus.
     double brickMoney = 0;
     const auto clear = [&brickMoney] {
-      GamePlayManager& field = GamePlayManager::Instance();
+      GamePlayManager& field = MutableField();
       if (field.IsGoldLevel()) {
         brickMoney += field.goldBrick->hp;
       } else {
@@ -290,7 +291,7 @@ TEST_F(MainPanelTest, AStreamOfLevelsChangesTheBannerAtMostOnceASecond) {
   std::vector<std::pair<double, std::string>> texts;
   double clock = 0;
   for (int frame = 0; frame < 500; ++frame) {  // 10 s, a level every 0.3 s
-    if (frame % 15 == 0) testing_support::ClearLevel(GamePlayManager::Instance());
+    if (frame % 15 == 0) testing_support::ClearLevel(MutableField());
     fresh.Advance(0.02);
     clock += 0.02;
     const std::string& now = main->levelCompleteRewardText.text;
@@ -321,16 +322,16 @@ TEST_F(MainPanelTest, TheBannerGoesAtAClaimAndAtAFightsStart) {
     auto* prestige = fresh.ctx.FindObjectOfType<PrestigePanel>();
     ASSERT_NE(main, nullptr);
     ASSERT_NE(prestige, nullptr);
-    testing_support::ClearLevel(GamePlayManager::Instance());
+    testing_support::ClearLevel(MutableField());
     ASSERT_TRUE(main->levelCompleteRewardShown);
     fresh.Advance(0.5);
     if (then == Then::Claim) {
       main->prestigeBtn.Click();
       prestige->claimBtn.Click();
       prestige->confirmBtn.Click();
-      ASSERT_EQ(DataManager::Instance().curLevel, 5);
+      ASSERT_EQ(MutableStore().curLevel, 5);
     } else {
-      ASSERT_TRUE(GamePlayManager::Instance().ShowBossBrick());
+      ASSERT_TRUE(MutableField().ShowBossBrick());
       EXPECT_FALSE(main->levelText.shown);
     }
     EXPECT_FALSE(main->levelCompleteRewardShown);
@@ -401,15 +402,15 @@ TEST_F(MainPanelTest, CornersReachTheFieldATenthOfASecondAfterTheStart) {
   world.ctx.RegisterScene(kGameSceneName, AssembleGameScene);
   world.ctx.LoadScene(kGameSceneName);
   world.Advance(0.06);
-  EXPECT_FALSE(GamePlayManager::Instance().fieldReady);
+  EXPECT_FALSE(MutableField().fieldReady);
   MainPanel* main = world.ctx.FindObjectOfType<MainPanel>();
   ASSERT_NE(main, nullptr);
   EXPECT_FALSE(main->IsShow());
   world.Advance(0.1);
-  ASSERT_TRUE(GamePlayManager::Instance().fieldReady);
+  ASSERT_TRUE(MutableField().fieldReady);
   EXPECT_TRUE(main->IsShow());
   // The field's rectangle has the play area's shape: square cells.
-  const FieldGeometry& g = GamePlayManager::Instance().geometry;
+  const FieldGeometry& g = MutableField().geometry;
   EXPECT_NEAR(g.cellWidth, g.cellHeight, 1e-4);
   EXPECT_NEAR(g.width / g.height, main->layout.playArea.width / main->layout.playArea.height, 1e-4);
 }

@@ -11,6 +11,7 @@
 #include "game/field/game_play_manager.h"
 #include "game/state/data_manager.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 #include "ui/localization_config.h"
 #include "ui/main_panel.h"
 #include "ui/main_panel_ball_info.h"
@@ -39,8 +40,8 @@ class PanelTest : public ::testing::Test {
     ASSERT_NE(upgrades, nullptr);
   }
 
-  DataManager& Store() { return DataManager::Instance(); }
-  GamePlayManager& Field() { return GamePlayManager::Instance(); }
+  DataManager& Store() { return MutableStore(); }
+  GamePlayManager& Field() { return MutableField(); }
   engine::MemoryPrefs& Prefs() { return *world.prefs; }
   MainPanelBallItem& Row(BallType kind) { return *panel->ballItemList[RowIndex(kind)]; }
   UpgradePanelItem& UpgradeRow(BallType kind) {

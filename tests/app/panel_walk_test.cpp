@@ -49,6 +49,7 @@
 #include "shell/store/hykb_update_check.h"
 #include "shell/store/kb_update_panel.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 #include "ui/ad_reward_btn.h"
 #include "ui/ad_reward_panel.h"
 #include "ui/boss_panel.h"
@@ -309,7 +310,7 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     ASSERT_NE(prestige, nullptr);
     ASSERT_TRUE(prestige->IsShow());
     CheckShownPanels("prestige");
-    const bool gold = DataManager::Instance().goldCount > 0;
+    const bool gold = MutableStore().goldCount > 0;
     std::set<PrestigeAdType> seen;
     for (int tries = 0; tries < 60 && seen.size() < (gold ? 3U : 1U); ++tries) {
       PressEvery("Prestige", "ClaimButton");
@@ -324,8 +325,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     // fight is started by the field's own rule.
     // A boss far above the level, so that the saves' strongest balls do not
     // win the fight while the walk presses.
-    GamePlayManager& field = GamePlayManager::Instance();
-    DataManager& store = DataManager::Instance();
+    GamePlayManager& field = MutableField();
+    DataManager& store = MutableStore();
     const int bossLevel = store.Bosses().Level();
     store.UpdateCurBossLevel(1000);
     ASSERT_TRUE(field.ShowBossBrick());
@@ -368,7 +369,7 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     CheckShownPanels("boss, fight pressed");
     if (boss->IsShow()) PressEvery("Boss", "Close");
     EXPECT_FALSE(boss->IsShow());
-    GamePlayManager& field = GamePlayManager::Instance();
+    GamePlayManager& field = MutableField();
     if (field.bossFight.InFight()) {
       // The fight the button bought: a badge held shows its tip, each offer
       // pressed (bought or refused), then the main panel's exit.
@@ -396,8 +397,8 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
   // 11 s in (a skill acting, its seconds shown), then a fight lost and one
   // won with their result screens.
   void WalkBossFights() {
-    GamePlayManager& field = GamePlayManager::Instance();
-    DataManager& store = DataManager::Instance();
+    GamePlayManager& field = MutableField();
+    DataManager& store = MutableStore();
     const int bossLevel = store.Bosses().Level();
     constexpr int kFirst = 99985;  // a BlockHero, the first of the sixteen
     for (int k = 0; k < 16; ++k) {
@@ -574,9 +575,9 @@ TEST_P(PanelWalk, EveryPanelInEveryStateFitsTheScreen) {
     world->Advance(0.02);
 
     // A level cleared: the banner, and at level 120 the rate prompt.
-    GamePlayManager::Instance().hooks.mainPanelShowLevelCompleteReward(
-        DataManager::Instance().prestigeLevelCompleteCashBonus);
-    DataManager::Instance().UpdateCurLevel(DataManager::Instance().curLevel + 1);
+    MutableField().hooks.mainPanelShowLevelCompleteReward(
+        MutableStore().prestigeLevelCompleteCashBonus);
+    MutableStore().UpdateCurLevel(MutableStore().curLevel + 1);
     world->Advance(0.4);
     if (save.everyRow) {
       EXPECT_TRUE(panel->levelCompleteRewardShown) << save.name;

@@ -22,6 +22,7 @@
 #include "shell/ads/top_on_stand_in.h"
 #include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/power_up_panel_ids.h"
 #include "ui/localization_config.h"
@@ -70,8 +71,8 @@ class PowerUpPanelTest : public ::testing::Test {
   void Save(const std::string& key, int value) { saveInts.emplace_back(key, value); }
 
   void Advance(double seconds) { world->Advance(seconds); }
-  DataManager& Store() { return DataManager::Instance(); }
-  GamePlayManager& Field() { return GamePlayManager::Instance(); }
+  DataManager& Store() { return MutableStore(); }
+  GamePlayManager& Field() { return MutableField(); }
 
   void Press(engine::Vec2 at) { testing_support::PressAt(*world, at); }
 

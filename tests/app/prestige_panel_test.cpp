@@ -22,6 +22,7 @@
 #include "shell/ads/top_on_stand_in.h"
 #include "tests/support/pointer_press.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 #include "ui/localization_config.h"
 #include "ui/main_panel.h"
 #include "ui/panel_notice.h"
@@ -56,8 +57,8 @@ class PrestigePanelTest : public ::testing::Test {
     prestige->claimBtn.Click();
     ASSERT_TRUE(prestige->dialogShown);
   }
-  DataManager& Store() { return DataManager::Instance(); }
-  GamePlayManager& Field() { return GamePlayManager::Instance(); }
+  DataManager& Store() { return MutableStore(); }
+  GamePlayManager& Field() { return MutableField(); }
 
   std::unique_ptr<testing_support::TestWorld> world =
       std::make_unique<testing_support::TestWorld>();

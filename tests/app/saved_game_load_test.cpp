@@ -12,6 +12,7 @@
 #include "app/report/state_report.h"
 #include "game/state/data_manager.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 
 namespace pellmire {
 namespace {
@@ -80,7 +81,7 @@ TEST(SavedGameLoad, ASaveOfManyKeysLoadsIntoTheSameReport) {
         },
         saved.value);
   }
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   store.Init();
   const nlohmann::json report = BuildStateReport(store);
   const nlohmann::json expected = ExpectedState();

@@ -20,6 +20,7 @@
 #include "game/field/view/game_camera.h"
 #include "game/state/data_manager.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 
 namespace app_test {
 namespace {
@@ -82,8 +83,8 @@ TEST_F(WindowRunnerTest, AResizeFitsTheCameraToTheNewShape) {
 
 TEST_F(WindowRunnerTest, APointerPressInTheWindowTapsTheBrickUnderIt) {
   world.Advance(0.2);  // the field is laid out 0.1 s in
-  ASSERT_TRUE(pellmire::GamePlayManager::Instance().fieldReady);
-  const pellmire::Brick& brick = *pellmire::GamePlayManager::Instance().bricksList[20];
+  ASSERT_TRUE(pellmire::MutableField().fieldReady);
+  const pellmire::Brick& brick = *pellmire::MutableField().bricksList[20];
   const int hp = brick.hp;
   WindowEvent press = Event(Type::Pointer);
   press.pointer.phase = engine::PointerEvent::Phase::Down;
@@ -93,7 +94,7 @@ TEST_F(WindowRunnerTest, APointerPressInTheWindowTapsTheBrickUnderIt) {
   press.pointer.phase = engine::PointerEvent::Phase::Up;
   runner->Forward(press);
   world.ctx.Frame(engine::GameTime::kFixedStep);
-  EXPECT_EQ(brick.hp, hp - pellmire::DataManager::Instance().Counters().TapDamage());
+  EXPECT_EQ(brick.hp, hp - pellmire::MutableStore().Counters().TapDamage());
 }
 
 TEST_F(WindowRunnerTest, ClosingTheWindowSendsQuitOnceAndEndsTheLoop) {
@@ -131,7 +132,7 @@ TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
     return world.prefs->GetString(pellmire::SaveKeys::Name(key));
   };
   const std::string awayAtStart = stored(pellmire::SaveKey::OfflineStartTime);
-  pellmire::DataManager& store = pellmire::DataManager::Instance();
+  pellmire::DataManager& store = pellmire::MutableStore();
   store.AddMoney(5);
   store.AddMoney(7);  // within the money's 5 s: held back
   ASSERT_NE(stored(pellmire::SaveKey::Money), store.moneyCount.ToString());
@@ -212,7 +213,7 @@ TEST_F(WindowRunnerTest, AWindowOutOfSightPlaysOnWithoutDrawingUntilItIsBack) {
     EXPECT_GT(runner->GetRenderer().ShownFrameCount(), shown) << "drawing resumes";
   }
   EXPECT_GT(runner->GetRenderer().ShownFrameCount(), shownBefore);
-  EXPECT_TRUE(pellmire::GamePlayManager::Instance().fieldReady)
+  EXPECT_TRUE(pellmire::MutableField().fieldReady)
       << "the rules ran: the field was laid out while the window was minimised";
 }
 

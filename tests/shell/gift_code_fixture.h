@@ -30,6 +30,7 @@
 #include "tests/support/http_wait.h"
 #include "tests/support/test_context.h"
 #include "tests/support/test_https_server.h"
+#include "tests/support/writable_state.h"
 #include "ui/loading_panel.h"
 #include "ui/localization.h"
 #include "ui/localization_config.h"
@@ -105,7 +106,7 @@ class GiftCodeTest : public ::testing::Test {
   GiftCodeUI& Panel() { return static_cast<GiftCodeUI&>(*UIManager::Instance().giftCodeUI); }
   LoadingPanel& Loading() { return *UIManager::Instance().loadingPanel; }
   GiftCodeManager& Manager() { return GiftCodeManager::Instance(); }
-  DataManager& Store() { return DataManager::Instance(); }
+  DataManager& Store() { return MutableStore(); }
 
   // The settings panel stays open under the gift-code panel, so its gift
   // button is pressed again without the main panel's.

@@ -98,8 +98,12 @@ void HttpClient::PostForm(HttpRequest request, std::function<void(const HttpRepl
   attr.onsuccess = HttpFetchDone::Finish;
   attr.onerror = HttpFetchDone::Finish;
   attr.userData = pending.release();
-  ++inFlight_;
-  fetches_.push_back(emscripten_fetch(&attr, request.url.c_str()));
+  const int underWay = ++inFlight_;
+  emscripten_fetch_t* fetch = emscripten_fetch(&attr, request.url.c_str());
+  // The browser may answer within the call (a request it cannot even start):
+  // then Finish has closed the handle already, and keeping it would close it
+  // twice when the client goes.
+  if (inFlight_ == underWay) fetches_.push_back(fetch);
 }
 
 void HttpClient::Arrived(void* fetch, Done done) {

@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "engine/prefs/sqlite_prefs.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 
 namespace pellmire {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(StateReport, ShowsTheValuesTheStoreDerivesFromTheSave) {
 
 TEST_F(StateReport, NamesEveryProgressFieldAndRecordField) {
   testing_support::TestWorld world;
-  DataManager& store = DataManager::Instance();
+  DataManager& store = MutableStore();
   store.Init();
   const nlohmann::json s = BuildStateReport(store);
   const char* fields[] = {"curLevel",

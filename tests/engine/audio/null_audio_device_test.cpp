@@ -160,3 +160,27 @@ TEST_F(NullAudioDeviceTest, WithoutARecordingNothingIsMixed) {
 }
 
 }  // namespace
+
+// A recording begun on channels already set up (muted, pitched)
+// hears them as they are set: a muted channel stays silent in the mix and a
+// pitched one plays its clip at that rate, as the speakers would.
+TEST_F(NullAudioDeviceTest, ARecordingBegunLaterKeepsTheChannelsSettings) {
+  const engine::ChannelId music = engine::kMusicChannel;
+  device.SetMute(channel, true);
+  device.SetPitch(music, 2);
+  std::vector<std::int16_t> heard;
+  device.RecordMix([&heard](std::span<const std::int16_t> block) {
+    heard.insert(heard.end(), block.begin(), block.end());
+  });
+  device.Play(channel, ClipOf(0.4), 1, false);
+  device.Play(music, ClipOf(0.2), 0.5f, false);
+  world.Advance(0.4);
+  device.FlushMix();
+  ASSERT_EQ(heard.size(), static_cast<std::size_t>(0.4 * engine::kDefaultSampleRate));
+  const auto at = [&heard](double seconds) {
+    return heard[static_cast<std::size_t>(seconds * engine::kDefaultSampleRate)];
+  };
+  EXPECT_NEAR(at(0.05), 500, 2);  // the music alone at half volume: the effect is muted
+  EXPECT_EQ(at(0.15), 0);         // twice as fast, its 0.2 s took 0.1 s
+  EXPECT_EQ(at(0.3), 0);
+}

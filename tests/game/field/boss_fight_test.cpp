@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/memory_prefs.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "framework/save_keys.h"
 #include "game/field/freezes_target.h"
@@ -585,6 +589,63 @@ TEST_F(BossFightTest, AFightIsWonByAHitLeftByTheExitOrClosedFromItsResult) {
   field->CloseBossResult();
   EXPECT_TRUE(field->brickRoot->ActiveSelf());
   EXPECT_TRUE(field->CanStartBossFight());
+}
+
+// The save as a kill would find it: each write noted with the batch it went
+// in (0 for none), batches counted from 1 at their outermost begin.
+class BatchNotingPrefs final : public engine::MemoryPrefs {
+ public:
+  void SetInt(std::string_view key, int value) override {
+    Note(key);
+    MemoryPrefs::SetInt(key, value);
+  }
+  void SetString(std::string_view key, std::string_view value) override {
+    Note(key);
+    MemoryPrefs::SetString(key, value);
+  }
+  void BeginBatch() override {
+    if (depth_++ == 0) ++batches_;
+  }
+  void EndBatch() override { --depth_; }
+  // The batch of the last write of `key`; -1 when it was not written.
+  int BatchOf(std::string_view key) const {
+    const auto found = batchOf_.find(std::string(key));
+    return found == batchOf_.end() ? -1 : found->second;
+  }
+  void Forget() { batchOf_.clear(); }
+
+ private:
+  void Note(std::string_view key) { batchOf_[std::string(key)] = depth_ > 0 ? batches_ : 0; }
+  int depth_ = 0;
+  int batches_ = 0;
+  std::map<std::string, int> batchOf_;
+};
+
+// A won fight moves the boss on and pays its skill point together: a kill
+// between the two must not leave the boss beaten and the point unpaid.
+TEST_F(BossFightTest, AWonFightSavesTheNextBossAndItsRewardInOneBatch) {
+  auto noting = std::make_unique<BatchNotingPrefs>();
+  BatchNotingPrefs& save = *noting;
+  world.prefs = noting.get();
+  world.ctx.SetPrefs(std::move(noting));
+  Prefs().SetInt(SaveKeys::Name(SaveKey::PowerLevel, ToInt(BallType::SNIPER)), 10);
+  Prefs().SetInt(SaveKeys::Name(SaveKey::LaserLevel), 12999);
+  Start(1, {{BallType::SNIPER, 4}});
+  Store().AddBlackBrick(2000);
+  std::vector<BossFightEnd> ends;
+  field->hooks.bossFightEnded = [&](const BossFightEnd& e) { ends.push_back(e); };
+  ASSERT_TRUE(field->BuyBossFight());
+  LaserManager::Instance().Vertical({0, 0, 0});
+  save.Forget();
+  ASSERT_TRUE(FramesUntil([&] { return !ends.empty(); }, 30));
+  ASSERT_EQ(ends[0].result, BossFightResult::Won);
+
+  const int bossLevel = save.BatchOf(SaveKeys::Name(SaveKey::BossLevel));
+  const int skillPoints = save.BatchOf(SaveKeys::Name(SaveKey::SkillPointCount));
+  EXPECT_GT(bossLevel, 0) << "the next boss is saved outside any batch";
+  EXPECT_EQ(skillPoints, bossLevel);
+  EXPECT_EQ(SaveKeys::Read<SaveKey::BossLevel>(Prefs()), 2);
+  EXPECT_EQ(SaveKeys::Read<SaveKey::SkillPointCount>(Prefs()), 1);
 }
 
 }  // namespace

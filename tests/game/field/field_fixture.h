@@ -12,6 +12,7 @@
 #include "game/state/data_manager.h"
 #include "tests/support/clear_level.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 
 namespace pellmire {
 
@@ -20,14 +21,14 @@ namespace pellmire {
 class FieldTest : public ::testing::Test {
  protected:
   void StartField() {
-    DataManager& store = DataManager::Instance();
+    DataManager& store = MutableStore();
     store.Init();
     field = &BuildPlayField(world.ctx.CurrentScene());
     const FieldCorners c = DefaultPortraitCorners();
     field->SetCornerPoint(c.topLeft, c.topRight, c.bottomLeft, c.bottomRight);
   }
 
-  DataManager& Store() { return DataManager::Instance(); }
+  DataManager& Store() { return MutableStore(); }
   engine::MemoryPrefs& Prefs() { return *world.prefs; }
 
   // Breaks every standing brick of the level with taps' worth of damage.

@@ -19,6 +19,7 @@
 #include "game/field/demon_core.h"
 #include "game/state/temp_ball_data.h"
 #include "tests/game/field/field_fixture.h"
+#include "tests/support/writable_state.h"
 
 namespace pellmire {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(PowerUpTest, EachPowerUpPlaysItsOwnSound) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Name(c.type));
     testing_support::TestWorld own;
-    DataManager::Instance().Init();
+    MutableStore().Init();
     GamePlayManager& fresh = BuildPlayField(own.ctx.CurrentScene());
     const FieldCorners corners = DefaultPortraitCorners();
     fresh.SetCornerPoint(corners.topLeft, corners.topRight, corners.bottomLeft,
@@ -393,7 +394,7 @@ TEST_F(PowerUpTest, ARunningPowerUpEndsWithTheSessionWhileGoldX2IsKept) {
         },
         value);
   }
-  DataManager::Instance().Init();
+  MutableStore().Init();
   GamePlayManager& again = BuildPlayField(next.ctx.CurrentScene());
   const FieldCorners c = DefaultPortraitCorners();
   again.SetCornerPoint(c.topLeft, c.topRight, c.bottomLeft, c.bottomRight);
@@ -401,8 +402,8 @@ TEST_F(PowerUpTest, ARunningPowerUpEndsWithTheSessionWhileGoldX2IsKept) {
   EXPECT_FALSE(again.powerCashedUp);
   EXPECT_EQ(again.CashedUpAddition(), 1);
   EXPECT_FALSE(again.powerCDIng);
-  EXPECT_TRUE(DataManager::Instance().DoubleGold());
-  EXPECT_EQ(DataManager::Instance().GetPowerUpState(PowerUpType::CashedUp), 1);
+  EXPECT_TRUE(MutableStore().DoubleGold());
+  EXPECT_EQ(MutableStore().GetPowerUpState(PowerUpType::CashedUp), 1);
 }
 
 }  // namespace

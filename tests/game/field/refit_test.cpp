@@ -8,6 +8,7 @@
 #include "game/field/laser.h"
 #include "game/field/laser_manager.h"
 #include "tests/game/field/field_fixture.h"
+#include "tests/support/writable_state.h"
 
 namespace pellmire {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(RefitTest, LasersTravelTheNewEdgesFromTheFrameOfTheResizeOn) {
 }
 
 TEST_F(RefitTest, BeforeTheFirstLayoutARefitLaysOutTheField) {
-  DataManager::Instance().Init();
+  MutableStore().Init();
   field = &BuildPlayField(world.ctx.CurrentScene());
   ASSERT_FALSE(field->fieldReady);
   field->RefitCorners(kTopLeft, kTopRight, kBottomLeft, kBottomRight);

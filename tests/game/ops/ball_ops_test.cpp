@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "tests/game/ops/ops_fixture.h"
 
 namespace pellmire {
@@ -21,7 +23,7 @@ TEST_F(BuyBallTest, PaysThePriceAddsTheBallAndRaisesTheNextPrice) {
   const int owned = Store().GetBallCount(BallType::BASIC);
   const std::size_t onField = field->ballList.size();
 
-  const ops::OpResult bought = ops::BuyBall(Store(), *field, basic);
+  const ops::OpResult bought = ops::BuyBall(basic);
 
   EXPECT_TRUE(bought.done);
   EXPECT_EQ(Store().moneyCount, BigNumber(1000) - price);
@@ -40,7 +42,7 @@ TEST_F(BuyBallTest, ShortMoneyIsRefusedAndChangesNothing) {
   const BigNumber price = basic.newBallCost;
   const int owned = Store().GetBallCount(BallType::BASIC);
 
-  ExpectRefused(ops::BuyBall(Store(), *field, basic), ops::reason::kNoMoney);
+  ExpectRefused(ops::BuyBall(basic), ops::reason::kNoMoney);
   EXPECT_EQ(Store().GetBallCount(BallType::BASIC), owned);
   EXPECT_EQ(basic.newBallCost, price);
   EXPECT_EQ(Store().moneyCount, BigNumber(0));
@@ -53,9 +55,46 @@ TEST_F(BuyBallTest, AtTheBallLimitIsRefusedWithoutSpending) {
   ASSERT_EQ(Store().totalBallCount, Store().ballMaxCount);
   const BigNumber money = Store().moneyCount;
 
-  ExpectRefused(ops::BuyBall(Store(), *field, Kind(BallType::BASIC)), ops::reason::kMaxBallCount);
+  ExpectRefused(ops::BuyBall(Kind(BallType::BASIC)), ops::reason::kMaxBallCount);
   EXPECT_EQ(Store().moneyCount, money);
   EXPECT_EQ(Store().totalBallCount, UConst::Value_DefaultMaxBallCount);
+}
+
+class RemoveBallTest : public ops_testing::OpsTest {};
+
+TEST_F(RemoveBallTest, TakesOneBallOffTheFieldAndLowersTheNextPrice) {
+  SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), 3);
+  Start();
+  TempBallData& basic = Kind(BallType::BASIC);
+  const BigNumber price = basic.newBallCost;
+  const std::size_t onField = field->ballList.size();
+
+  ops::RemoveBall(basic);
+
+  EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 2);
+  EXPECT_EQ(field->ballList.size(), onField - 1);
+  EXPECT_LT(basic.newBallCost, price);
+  EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::BallCount, ToInt(BallType::BASIC))), 2);
+}
+
+TEST_F(RemoveBallTest, AKindWithNoBallOnTheFieldKeepsItsCountAndPrice) {
+  SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), 1);
+  Start();
+  TempBallData& plasma = Kind(BallType::PLASMA);
+  const BigNumber price = plasma.newBallCost;
+
+  ops::RemoveBall(plasma);
+
+  EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 0);
+  EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 1);
+  EXPECT_EQ(plasma.newBallCost, price);
+}
+
+TEST_F(RemoveBallTest, ARecordTheStoreDoesNotHoldIsRefusedLoudly) {
+  Start();
+  const TempBallData stray(BallType::BASIC);
+  EXPECT_THROW(ops::RemoveBall(stray), std::invalid_argument);
+  EXPECT_THROW(ops::BuyBall(stray), std::invalid_argument);
 }
 
 }  // namespace

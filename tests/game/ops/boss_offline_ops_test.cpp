@@ -21,31 +21,44 @@ TEST_F(BossOpsTest, BuyFightPaysBlackBricksAndStartsTheFight) {
   SaveText(SaveKey::BlackBricks, "1000000");
   Start();
   const BigNumber price = Store().FightBossUseBB(Store().Bosses().Level());
-  ASSERT_TRUE(ops::BuyFight(Store(), *field, false).done);
+  ASSERT_TRUE(ops::BuyFight(false).done);
   EXPECT_TRUE(field->bossFight.InFight());
   EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000) - price);
   // One fight at a time, and none bought while the last result is open.
-  ExpectRefused(ops::BuyFight(Store(), *field, false), ops::reason::kBossFightOn);
+  ExpectRefused(ops::BuyFight(false), ops::reason::kBossFightOn);
   EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000) - price);
 }
 
 TEST_F(BossOpsTest, BuyFightRefusesShortBlackBricksAndAnOpenResult) {
   SaveText(SaveKey::BlackBricks, "0");
   Start();
-  ExpectRefused(ops::BuyFight(Store(), *field, false), ops::reason::kNoBlackBricks);
+  ExpectRefused(ops::BuyFight(false), ops::reason::kNoBlackBricks);
   EXPECT_FALSE(field->bossFight.InFight());
   Store().AddBlackBrick(1000000);
-  ExpectRefused(ops::BuyFight(Store(), *field, true), ops::reason::kBossFightOn);
+  ExpectRefused(ops::BuyFight(true), ops::reason::kBossFightOn);
   EXPECT_FALSE(field->bossFight.InFight());
+}
+
+// A boss of no hit points (a save's boss level far below 1) starts no fight,
+// so its price is not taken either.
+TEST_F(BossOpsTest, BuyFightRefusesABossWithoutHitPointsAndKeepsTheBlackBricks) {
+  SaveText(SaveKey::BlackBricks, "1000000");
+  Start();
+  Store().UpdateCurBossLevel(-1000);
+  ASSERT_FALSE(field->NextFightHp() > BigNumber());
+  EXPECT_FALSE(ops::BuyFight(false).done);
+  EXPECT_FALSE(field->bossFight.InFight());
+  EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000));
+  EXPECT_EQ(SaveKeys::Read<SaveKey::BlackBricks>(Prefs()), "1000000");
 }
 
 TEST_F(BossOpsTest, LeaveFightEndsARunningFightOnly) {
   SaveText(SaveKey::BlackBricks, "1000000");
   Start();
-  ExpectRefused(ops::LeaveFight(*field), "");
-  ASSERT_TRUE(ops::BuyFight(Store(), *field, false).done);
+  ExpectRefused(ops::LeaveFight(), "");
+  ASSERT_TRUE(ops::BuyFight(false).done);
   const int bossLevel = Store().Bosses().Level();
-  EXPECT_TRUE(ops::LeaveFight(*field).done);
+  EXPECT_TRUE(ops::LeaveFight().done);
   EXPECT_FALSE(field->bossFight.InFight());
   EXPECT_EQ(field->bossFight.lastEnd.result, BossFightResult::Left);
   EXPECT_EQ(Store().Bosses().Level(), bossLevel);
@@ -53,14 +66,14 @@ TEST_F(BossOpsTest, LeaveFightEndsARunningFightOnly) {
 
 TEST_F(BossOpsTest, DisableBossSkillOutsideAFightIsRefusedWithoutATip) {
   Start();
-  ExpectRefused(ops::DisableBossSkill(Store(), *field, BossSkillType::Shield), "");
+  ExpectRefused(ops::DisableBossSkill(BossSkillType::Shield), "");
 }
 
 TEST_F(BossOpsTest, DisableBossSkillPaysItsPriceOrNamesTheShortCurrency) {
   SaveText(SaveKey::BlackBricks, "1000000");
   SaveInt(SaveKey::BossLevel, 10);
   Start();
-  ASSERT_TRUE(ops::BuyFight(Store(), *field, false).done);
+  ASSERT_TRUE(ops::BuyFight(false).done);
   const BossSkillData* offered = nullptr;
   for (const BossSkillData& skill : field->bossFight.data.bossSkillList) {
     if (GetBossSkillDisableCost(skill.bossSkillType, 10).canDisable) offered = &skill;
@@ -75,15 +88,15 @@ TEST_F(BossOpsTest, DisableBossSkillPaysItsPriceOrNamesTheShortCurrency) {
   // Spend the currency down to nothing first.
   Store().UseBlackBrick(Store().blackBricksCount);
   Store().UseMoney(Store().moneyCount);
-  ExpectRefused(ops::DisableBossSkill(Store(), *field, type), shortReason);
+  ExpectRefused(ops::DisableBossSkill(type), shortReason);
   EXPECT_FALSE(field->bossFight.IsDisabled(type));
 
   Store().AddCanUseGold(cost.gold);
   Store().AddBlackBrick(1000000);
   Store().AddMoney(cost.other + BigNumber(1));
-  EXPECT_TRUE(ops::DisableBossSkill(Store(), *field, type).done);
+  EXPECT_TRUE(ops::DisableBossSkill(type).done);
   EXPECT_TRUE(field->bossFight.IsDisabled(type));
-  ExpectRefused(ops::DisableBossSkill(Store(), *field, type), "");  // off already
+  ExpectRefused(ops::DisableBossSkill(type), "");  // off already
 }
 
 // --- Offline pay ------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/ops/boss_ops.h"
+#include "game/ops/earnings_ops.h"
 #include "game/ops/gift_code_ops.h"
 #include "game/ops/level_ops.h"
 #include "game/ops/offer_ops.h"
@@ -66,7 +67,7 @@ TEST_P(BuyUpgradeTest, PaysTheQuotedPriceForOneLevel) {
   const BigNumber money = Store().moneyCount;
   const int level = Level();
 
-  EXPECT_TRUE(ops::BuyUpgrade(Store(), &kind, GetParam().row).done);
+  EXPECT_TRUE(ops::BuyUpgrade(&kind, GetParam().row).done);
   EXPECT_EQ(Level(), level + 1);
   EXPECT_EQ(Store().moneyCount, money - quote.cost);
 }
@@ -75,8 +76,7 @@ TEST_P(BuyUpgradeTest, ShortMoneyIsRefusedAndChangesNothing) {
   SaveText(SaveKey::Money, "0");
   Start();
   const int level = Level();
-  ExpectRefused(ops::BuyUpgrade(Store(), &Kind(GetParam().kind), GetParam().row),
-                ops::reason::kNoMoney);
+  ExpectRefused(ops::BuyUpgrade(&Kind(GetParam().kind), GetParam().row), ops::reason::kNoMoney);
   EXPECT_EQ(Level(), level);
 }
 
@@ -101,7 +101,7 @@ TEST_F(RuleOpsTest, AnUpgradeAtItsTopIsRefusedWithoutSpending) {
   const BigNumber money = Store().moneyCount;
   const int level = basic.powerLevel;
 
-  ExpectRefused(ops::BuyUpgrade(Store(), &basic, UpgradeBtnType::PowerUp), ops::reason::kMaxLevel);
+  ExpectRefused(ops::BuyUpgrade(&basic, UpgradeBtnType::PowerUp), ops::reason::kMaxLevel);
   EXPECT_EQ(basic.powerLevel, level);
   EXPECT_EQ(Store().moneyCount, money);
 }
@@ -113,11 +113,11 @@ TEST_F(RuleOpsTest, BuyPrestigeSpendsGoldForOneLevelAndRefusesShortGold) {
   Start();
   const PrestigeData& row = Store().prestigeDataList.front();
   const int level = row.curLevel;
-  ExpectRefused(ops::BuyPrestige(Store(), row.pType), ops::reason::kNoGold);
+  ExpectRefused(ops::BuyPrestige(row.pType), ops::reason::kNoGold);
   EXPECT_EQ(row.curLevel, level);
 
   Store().AddCanUseGold(row.upgradeCost);
-  EXPECT_TRUE(ops::BuyPrestige(Store(), row.pType).done);
+  EXPECT_TRUE(ops::BuyPrestige(row.pType).done);
   EXPECT_EQ(row.curLevel, level + 1);
   EXPECT_EQ(Store().canUseGoldCount, 0);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(row.pType))), level + 1);
@@ -128,10 +128,10 @@ TEST_F(RuleOpsTest, BuyPrestigeAtTheTopIsRefusedWithoutATip) {
   Start();
   const PrestigeData& row = Store().prestigeDataList.front();
   for (int i = 0; i < row.maxLevel; ++i)
-    ASSERT_TRUE(ops::BuyPrestige(Store(), row.pType).done) << "level " << i;
+    ASSERT_TRUE(ops::BuyPrestige(row.pType).done) << "level " << i;
   ASSERT_TRUE(row.IsMaxLevel());
   const int gold = Store().canUseGoldCount;
-  ExpectRefused(ops::BuyPrestige(Store(), row.pType), "");
+  ExpectRefused(ops::BuyPrestige(row.pType), "");
   EXPECT_EQ(Store().canUseGoldCount, gold);
 }
 
@@ -139,7 +139,7 @@ TEST_F(RuleOpsTest, ClaimWithoutGoldIsRefusedAndKeepsTheRun) {
   SaveInt(SaveKey::GameLevel, 30);
   SaveInt(SaveKey::GoldCount, 0);
   Start();
-  ExpectRefused(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::None), "");
+  ExpectRefused(ops::ClaimPrestige(Game(), PrestigeAdType::None), "");
   EXPECT_EQ(Store().curLevel, 30);
   EXPECT_EQ(Store().prestigeCount, 0);
 }
@@ -150,7 +150,7 @@ TEST_F(RuleOpsTest, ClaimMakesTheGoldSpendableAndStartsOver) {
   SaveInt(SaveKey::CanUseGoldCount, 2);
   SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), 5);
   Start();
-  EXPECT_TRUE(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::None).done);
+  EXPECT_TRUE(ops::ClaimPrestige(Game(), PrestigeAdType::None).done);
   EXPECT_EQ(Store().curLevel, 3);  // a tenth of the level claimed at
   EXPECT_EQ(Store().goldCount, 0);
   EXPECT_EQ(Store().canUseGoldCount, 9);
@@ -163,7 +163,7 @@ TEST_F(RuleOpsTest, ClaimWithKeepABallKeepsOneBallOfTheDrawnKind) {
   SaveInt(SaveKey::GoldCount, 7);
   SaveInt(SaveKey::BallCount, ToInt(BallType::PLASMA), 4);
   Start();
-  ASSERT_TRUE(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::KeepABall).done);
+  ASSERT_TRUE(ops::ClaimPrestige(Game(), PrestigeAdType::KeepABall).done);
   ASSERT_NE(field->randomTempBallData, nullptr);
   EXPECT_EQ(field->randomTempBallData->ballType, BallType::PLASMA);
   EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 1);
@@ -184,7 +184,7 @@ TEST_F(RuleOpsTest, ClaimKeepsTwoBallsOfEachKindWhoseSkillIsLearnt) {
   retain->GetSkill();
   const BigNumber sniperPrice = Kind(BallType::SNIPER).newBallCost;
 
-  ASSERT_TRUE(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::KeepABall).done);
+  ASSERT_TRUE(ops::ClaimPrestige(Game(), PrestigeAdType::KeepABall).done);
 
   EXPECT_EQ(Store().GetBallCount(BallType::SNIPER), 1);  // the one drawn to keep
   EXPECT_EQ(Store().GetBallCount(BallType::PLASMA), 2);  // the skill's two
@@ -197,10 +197,9 @@ TEST_F(RuleOpsTest, ClaimDuringABossLevelIsRefused) {
   SaveInt(SaveKey::GoldCount, 7);
   SaveText(SaveKey::BlackBricks, "1000000");
   Start();
-  ASSERT_TRUE(ops::BuyFight(Store(), *field, false).done);
+  ASSERT_TRUE(ops::BuyFight(false).done);
   ASSERT_TRUE(field->IsBossLevel());
-  ExpectRefused(ops::ClaimPrestige(Store(), *field, Game(), PrestigeAdType::None),
-                ops::reason::kClaimInBoss);
+  ExpectRefused(ops::ClaimPrestige(Game(), PrestigeAdType::None), ops::reason::kClaimInBoss);
   EXPECT_EQ(Store().goldCount, 7);
   EXPECT_EQ(Store().curLevel, 30);
 }
@@ -215,23 +214,23 @@ TEST_F(RuleOpsTest, LearnSkillInTreeOrderForItsPoints) {
   ASSERT_EQ(second.treeId, 1);
   Store().AddSkillPoint(first.cost + second.cost);
 
-  ExpectRefused(ops::LearnSkill(Store(), 1, 2), ops::reason::kSkillBeforeNotLearnt);
+  ExpectRefused(ops::LearnSkill(1, 2), ops::reason::kSkillBeforeNotLearnt);
   EXPECT_FALSE(Store().GetSkillData(1, 2).isGet);
-  EXPECT_TRUE(ops::LearnSkill(Store(), 1, 1).done);
-  EXPECT_TRUE(ops::LearnSkill(Store(), 1, 2).done);
+  EXPECT_TRUE(ops::LearnSkill(1, 1).done);
+  EXPECT_TRUE(ops::LearnSkill(1, 2).done);
   EXPECT_TRUE(Store().GetSkillData(1, 2).isGet);
   EXPECT_EQ(Store().skillPointsCount, 0);
   // Learnt already: nothing to buy, nothing to tell.
   Store().AddSkillPoint(100);
-  ExpectRefused(ops::LearnSkill(Store(), 1, 1), "");
+  ExpectRefused(ops::LearnSkill(1, 1), "");
   EXPECT_EQ(Store().skillPointsCount, 100);
 }
 
 TEST_F(RuleOpsTest, LearnSkillShortOfPointsIsRefused) {
   Start();
-  ExpectRefused(ops::LearnSkill(Store(), 1, 1), ops::reason::kNoSkillPoints);
+  ExpectRefused(ops::LearnSkill(1, 1), ops::reason::kNoSkillPoints);
   EXPECT_FALSE(Store().GetSkillData(1, 1).isGet);
-  ExpectRefused(ops::LearnSkill(Store(), 99, 1), "");  // no such skill
+  ExpectRefused(ops::LearnSkill(99, 1), "");  // no such skill
 }
 
 // --- Power-ups ------------------------------------------------------------
@@ -240,33 +239,33 @@ TEST_F(RuleOpsTest, UsePowerUpSpendsACharge) {
   SaveInt(SaveKey::PowerUpsCount, 2);
   Start();
   ASSERT_TRUE(Store().CanOfferPowerUp(PowerUpType::DemonCore));
-  EXPECT_TRUE(ops::UsePowerUp(Store(), *field, PowerUpType::DemonCore, 4).done);
+  EXPECT_TRUE(ops::UsePowerUp(PowerUpType::DemonCore, 4).done);
   EXPECT_EQ(Store().PowerUps().Charges(), 1);
   EXPECT_EQ(field->demonCoreDamage, 4);
   // Once a run each.
-  ExpectRefused(ops::UsePowerUp(Store(), *field, PowerUpType::DemonCore, 4), "");
+  ExpectRefused(ops::UsePowerUp(PowerUpType::DemonCore, 4), "");
   EXPECT_EQ(Store().PowerUps().Charges(), 1);
 }
 
 TEST_F(RuleOpsTest, UsePowerUpWithoutChargesIsRefused) {
   SaveInt(SaveKey::PowerUpsCount, 0);
   Start();
-  ExpectRefused(ops::UsePowerUp(Store(), *field, PowerUpType::CashedUp, 1), "");
+  ExpectRefused(ops::UsePowerUp(PowerUpType::CashedUp, 1), "");
   EXPECT_EQ(Store().GetPowerUpState(PowerUpType::CashedUp), -1);
 }
 
 TEST_F(RuleOpsTest, EachPowerUpBonusIsTakenOnceAndSaved) {
   Start();
-  EXPECT_TRUE(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::AddedDuration).done);
+  EXPECT_TRUE(ops::TakePowerUpBonus(ops::PowerUpBonus::AddedDuration).done);
   EXPECT_TRUE(Store().PowerUps().AddedDuration());
   EXPECT_FALSE(Store().PowerUps().DemonCoreX2());
   EXPECT_EQ(Store().PowerUpDuration(), 90);
-  EXPECT_TRUE(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::DemonCoreX2).done);
+  EXPECT_TRUE(ops::TakePowerUpBonus(ops::PowerUpBonus::DemonCoreX2).done);
   EXPECT_TRUE(Store().PowerUps().DemonCoreX2());
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PowerUpAddDur)), 1);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::DemonCoreDamageX2)), 1);
-  ExpectRefused(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::AddedDuration), "");
-  ExpectRefused(ops::TakePowerUpBonus(Store(), ops::PowerUpBonus::DemonCoreX2), "");
+  ExpectRefused(ops::TakePowerUpBonus(ops::PowerUpBonus::AddedDuration), "");
+  ExpectRefused(ops::TakePowerUpBonus(ops::PowerUpBonus::DemonCoreX2), "");
 }
 
 // --- Levels and settings -----------------------------------------------------
@@ -275,23 +274,41 @@ TEST_F(RuleOpsTest, ALevelsBonusIsTheBonusTimesTheLevelPaidAsEarnedMoney) {
   SaveInt(SaveKey::GameLevel, 12);
   SaveText(SaveKey::Money, "0");
   Start();
-  EXPECT_EQ(ops::PayLevelReward(Store(), 5), BigNumber(60));
+  EXPECT_EQ(ops::PayLevelReward(5), BigNumber(60));
   EXPECT_EQ(Store().moneyCount, BigNumber(60));
   EXPECT_EQ(Store().moneyEarned, BigNumber(60));
-  EXPECT_EQ(ops::PayLevelReward(Store(), 0), BigNumber());
+  EXPECT_EQ(ops::PayLevelReward(0), BigNumber());
   EXPECT_EQ(Store().moneyCount, BigNumber(60));
+}
+
+TEST_F(RuleOpsTest, TheEarningsWindowHandsOutWhatWasEarnedAndStartsAgain) {
+  SaveInt(SaveKey::GameLevel, 12);
+  SaveText(SaveKey::Money, "0");
+  Start();
+  ops::PayLevelReward(5);
+  ASSERT_TRUE(Store().UseMoney(BigNumber(40)));  // spending leaves the earned money alone
+  Store().highestLevel = 30;                     // a level reached before a claim
+
+  const ops::EarningsWindow first = ops::TakeEarningsWindow();
+  EXPECT_EQ(first.moneyEarned, BigNumber(60));
+  EXPECT_EQ(first.highestLevel, 30);
+
+  const ops::EarningsWindow second = ops::TakeEarningsWindow();
+  EXPECT_EQ(second.moneyEarned, BigNumber());
+  EXPECT_EQ(second.highestLevel, 12);
+  EXPECT_EQ(Store().moneyCount, BigNumber(20));
 }
 
 TEST_F(RuleOpsTest, TrailsOffAreSavedAndTheFieldsBallsFollow) {
   SaveInt(SaveKey::BallCount, ToInt(BallType::BASIC), 2);
   Start();
   ASSERT_FALSE(field->ballList.empty());
-  ops::ShowTrail(Store(), *field, false);
+  ops::ShowTrail(false);
   EXPECT_FALSE(Store().showTrail);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), -1);
   for (const BaseBall* ball : field->ballList)
     EXPECT_FALSE(ball->trailVisible);
-  ops::ShowTrail(Store(), *field, true);
+  ops::ShowTrail(true);
   EXPECT_TRUE(Store().showTrail);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::ShowTrail)), 1);
   for (const BaseBall* ball : field->ballList)
@@ -311,24 +328,39 @@ TEST_F(RuleOpsTest, EachOfferGrantsWhatItQuoted) {
   EXPECT_EQ(gold.count, 5 * Store().GetGoldCount(120));
   EXPECT_EQ(money.money, BigNumber(8.0 * 120 * 60));
 
-  EXPECT_TRUE(ops::TakeOffer(Store(), points).done);
-  EXPECT_TRUE(ops::TakeOffer(Store(), gold).done);
-  EXPECT_TRUE(ops::TakeOffer(Store(), money).done);
+  EXPECT_TRUE(ops::TakeOffer(points).done);
+  EXPECT_TRUE(ops::TakeOffer(gold).done);
+  EXPECT_TRUE(ops::TakeOffer(money).done);
   EXPECT_EQ(Store().skillPointsCount, 1);
   EXPECT_EQ(Store().canUseGoldCount, gold.count);
   EXPECT_EQ(Store().goldCount, 0);  // spendable gold, not the run's
   EXPECT_EQ(Store().moneyCount, money.money);
-  ExpectRefused(ops::TakeOffer(Store(), ops::OfferQuote{}), "");
+  ExpectRefused(ops::TakeOffer(ops::OfferQuote{}), "");
+}
+
+// A reward the player watched a video for is in the save at once, even right
+// after another gain: play money is written at most every few seconds, and a
+// kill in between must not take the video's money with it.
+TEST_F(RuleOpsTest, AnOffersMoneyIsSavedAtOnceAfterAnotherGain) {
+  SaveInt(SaveKey::GameLevel, 120);
+  SaveText(SaveKey::Money, "0");
+  Start();
+  Store().AddMoney(BigNumber(10));  // a brick's pay: the throttled write
+  const ops::OfferQuote money = ops::QuoteOffer(Store(), BigNumber(8), AdRewardType::Money);
+  ASSERT_TRUE(ops::TakeOffer(money).done);
+  std::string held;
+  Store().moneyCount.AppendTo(held);
+  EXPECT_EQ(TextKey(SaveKeys::Name(SaveKey::Money)), held);
 }
 
 TEST_F(RuleOpsTest, GiftCodeCreditsGoldAndPointsTogether) {
   Start();
-  EXPECT_TRUE(ops::RedeemGiftCode(Store(), 30, 2).done);
+  EXPECT_TRUE(ops::RedeemGiftCode(30, 2).done);
   EXPECT_EQ(Store().canUseGoldCount, 30);
   EXPECT_EQ(Store().skillPointsCount, 2);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), 30);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::SkillPointCount)), 2);
-  ExpectRefused(ops::RedeemGiftCode(Store(), 0, 0), "");
+  ExpectRefused(ops::RedeemGiftCode(0, 0), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "framework/uconst.h"
 #include "game/state/data_manager.h"
 #include "tests/support/test_context.h"
+#include "tests/support/writable_state.h"
 
 namespace pellmire::store_testing {
 
@@ -49,7 +50,7 @@ class StoreTest : public ::testing::Test {
   testing_support::TestWorld& World() { return *world_; }
 
   // The store, made on first use and not yet started.
-  DataManager& Store() { return DataManager::Instance(); }
+  DataManager& Store() { return MutableStore(); }
 
   // The store after Init, with the hooks a test filled before.
   DataManager& Started() {
