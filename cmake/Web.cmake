@@ -3,7 +3,7 @@
 # find_package gives, so that the layers link the same names on both.
 set(PELLMIRE_WEB_DEPS "${PROJECT_SOURCE_DIR}/build/web-deps/prefix" CACHE PATH
     "The libraries built for the web by scripts/setup-web-deps")
-if(NOT EXISTS "${PELLMIRE_WEB_DEPS}/lib/libSDL2.a")
+if(NOT EXISTS "${PELLMIRE_WEB_DEPS}/lib/libSDL2.a" OR NOT EXISTS "${PELLMIRE_WEB_DEPS}/lib/libspdlog.a")
   message(FATAL_ERROR "No web libraries in ${PELLMIRE_WEB_DEPS}: run scripts/setup-web-deps (make web does)")
 endif()
 
@@ -15,7 +15,7 @@ add_link_options(-fexceptions)
 # The header-only libraries come from the system's own include folders, each
 # folder alone: the system's C library headers must never shadow Emscripten's.
 set(web_headers "${CMAKE_BINARY_DIR}/system-headers")
-foreach(dir spdlog fmt nlohmann CLI)
+foreach(dir nlohmann CLI)
   if(NOT EXISTS "/usr/include/${dir}")
     message(FATAL_ERROR "/usr/include/${dir} is missing: run scripts/setup-deps")
   endif()
@@ -44,9 +44,10 @@ pellmire_web_target(SQLite::SQLite3 LIBS libsqlite3.a)
 pellmire_web_target(OpenSSL::Crypto LIBS libmd.a)
 # The browser's fetch does HTTP and TLS (engine/net/web/http_client_fetch.cpp).
 pellmire_web_target(CURL::libcurl)
-# fmt and spdlog as headers: Debian's compiled copies are for the desktop.
-pellmire_web_target(fmt::fmt DEFINES FMT_HEADER_ONLY INCLUDES "${web_headers}")
-pellmire_web_target(spdlog::spdlog DEFINES SPDLOG_HEADER_ONLY SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY
+# fmt and spdlog compiled once, with their headers, by setup-web-deps.
+pellmire_web_target(fmt::fmt LIBS libfmt.a)
+# (The system's header folders too: some layers use nlohmann-json through it.)
+pellmire_web_target(spdlog::spdlog LIBS libspdlog.a libfmt.a DEFINES SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL
                     INCLUDES "${web_headers}")
 pellmire_web_target(CLI11::CLI11 INCLUDES "${web_headers}")
 pellmire_web_target(nlohmann_json::nlohmann_json INCLUDES "${web_headers}")
