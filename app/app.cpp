@@ -309,7 +309,7 @@ double Play(engine::Context& ctx, const AppOptions& options, WindowRunner* windo
           const DataManager& store = DataManager::Instance();
           char line[128];
           std::snprintf(line, sizeof line, "clock %.0f s  level %d  money %s  balls %d   ",
-                        ctx.Time().Now(), store.curLevel, store.moneyCount.ToString().c_str(),
+                        ctx.Time().Now(), store.curLevel, store.Money().ToString().c_str(),
                         store.totalBallCount);
           return std::string(line);
         },

@@ -84,11 +84,11 @@ void BalanceCurve::TakeRow() {
   CurveRow row;
   row.gameSeconds = Ctx().Time().Now();
   row.level = store.curLevel;
-  row.money = store.moneyCount;
-  row.blackBricks = store.blackBricksCount;
-  row.gold = store.goldCount;
-  row.spendableGold = store.canUseGoldCount;
-  row.skillPoints = store.skillPointsCount;
+  row.money = store.Money();
+  row.blackBricks = store.BlackBricks();
+  row.gold = store.RunGold();
+  row.spendableGold = store.SpendableGold();
+  row.skillPoints = store.SkillPoints();
   for (std::size_t i = 0; i < row.balls.size(); ++i)
     row.balls[i] = store.GetBallCount(kCurveBallTypes[i]);
   row.prestigeCount = store.prestigeCount;

@@ -52,7 +52,7 @@ void BossPanel::Show() {
 
 void BossPanel::UpdatrSkillPoint() {
   skillPointText.text = Localization::Instance().GetFormatString(
-      "skillPoint", std::to_string(DataManager::Instance().skillPointsCount));
+      "skillPoint", std::to_string(DataManager::Instance().SkillPoints()));
 }
 
 void BossPanel::UpdateBossLevel() {
@@ -67,7 +67,7 @@ void BossPanel::UpdateCostText() {
 }
 
 void BossPanel::UpdateCostBar() {
-  const BigNumber& owned = DataManager::Instance().blackBricksCount;
+  const BigNumber& owned = DataManager::Instance().BlackBricks();
   if (fightBossUse > owned) {
     fightBossBar.color = ColorOf(ColorToken::NotYet);
     const double share = (owned / fightBossUse).ToDouble();
@@ -108,7 +108,7 @@ void BossPanel::UpdateBuyBtn() {
     return;
   }
   buyBtn.shown = true;
-  const bool affordable = DataManager::Instance().skillPointsCount >= curSelectData->cost;
+  const bool affordable = DataManager::Instance().SkillPoints() >= curSelectData->cost;
   buyBtn.color = ColorOf(affordable ? ColorToken::Affordable : ColorToken::NotYet);
 }
 

@@ -316,9 +316,9 @@ void MainPanel::PrestigeClaim() {
   // The balls the claim kept may complete the one-of-each achievement.
   UpdateEachBallAchievement();
   UpdateBallCount();
-  UpdateMoneyText(store.moneyCount);
+  UpdateMoneyText(store.Money());
   InitBallItem();
-  UpdateBlackBrickCount(store.blackBricksCount);
+  UpdateBlackBrickCount(store.BlackBricks());
 }
 
 void MainPanel::OnLanguageChange() {

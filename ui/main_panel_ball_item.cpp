@@ -70,7 +70,7 @@ void MainPanelBallItem::UpdateItem() {
 
 void MainPanelBallItem::UpdateBuyBtn() {
   if (tbd == nullptr) return;
-  const bool affordable = DataManager::Instance().moneyCount >= tbd->newBallCost;
+  const bool affordable = DataManager::Instance().Money() >= tbd->newBallCost;
   priceBg.color = affordable ? ColorOf(ColorToken::Affordable) : ColorOf(ColorToken::NotYet);
 }
 

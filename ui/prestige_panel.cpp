@@ -72,11 +72,11 @@ void PrestigePanel::UpdateNextGoldAtLevel() {
 }
 
 void PrestigePanel::UpdateCanClaimGold() {
-  claimGoldText.text = Format("claimGetGold", DataManager::Instance().goldCount);
+  claimGoldText.text = Format("claimGetGold", DataManager::Instance().RunGold());
 }
 
 void PrestigePanel::UpdateCanUseGoldCount() {
-  canUseGoldText.text = Format("canUseGold", DataManager::Instance().canUseGoldCount);
+  canUseGoldText.text = Format("canUseGold", DataManager::Instance().SpendableGold());
 }
 
 void PrestigePanel::UpdateItemList() {
@@ -99,7 +99,7 @@ void PrestigePanel::PressClaim() {
 void PrestigePanel::ShowDialog() {
   ++dialogId_;
   prestigeAdType = static_cast<PrestigeAdType>(Ctx().Rand().Range(1, 4));
-  const int gold = DataManager::Instance().goldCount;
+  const int gold = DataManager::Instance().RunGold();
   const bool canClaim = gold > 0;
   cancelBtn.shown = true;
   confirmBtn.shown = canClaim;

@@ -23,7 +23,7 @@ void PrestigePanelItem::Init(const PrestigeData* pd) {
   pd_ = pd;
   if (pd == nullptr) return;
   descText.text = pd->desc;
-  const int gold = DataManager::Instance().canUseGoldCount;
+  const int gold = DataManager::Instance().SpendableGold();
   if (pd->IsMaxLevel()) {
     priceText.text = kSoldOutText;
     priceBar.fillAmount = 1;

@@ -134,7 +134,7 @@ bool UpgradePanelAttItem::IsMax() const {
 }
 
 void UpgradePanelAttItem::UpdateBtnBg() {
-  const BigNumber& money = DataManager::Instance().moneyCount;
+  const BigNumber& money = DataManager::Instance().Money();
   if (money >= upgradeCost_) {
     priceBar.fillAmount = 1;
     priceBar.color = ColorOf(ColorToken::Affordable);

@@ -9,8 +9,8 @@ namespace pellmire::ops {
 
 EarningsWindow TakeEarningsWindow() {
   DataManager& store = MutableStore();
-  const EarningsWindow window{store.moneyEarned, std::max(store.highestLevel, store.curLevel)};
-  store.moneyEarned = BigNumber();
+  const int highest = std::max(store.highestLevel, store.curLevel);
+  const EarningsWindow window{store.TakeMoneyEarned(), highest};
   store.highestLevel = store.curLevel;
   return window;
 }

@@ -28,7 +28,7 @@ OpResult ClaimPrestige(GameManager& game, PrestigeAdType benefit) {
   DataManager& store = MutableStore();
   GamePlayManager& field = MutableField();
   if (field.IsBossLevel()) return OpResult::Refused(reason::kClaimInBoss);
-  if (store.goldCount <= 0) return OpResult::Refused();
+  if (store.RunGold() <= 0) return OpResult::Refused();
   game.prestigeAdType = benefit;
   const SaveBatch batch(store.Prefs());
   store.PrestigeClaim();

@@ -130,8 +130,8 @@ void DataManager::SaveThrottledValues() {
   // Before Init the fields hold defaults, not the player's values: writing
   // them would overwrite the save.
   if (!initialized_) return;
-  if (moneyUnsaved_) WriteMoney();
-  if (blackBricksUnsaved_) WriteBlackBricks();
+  if (currencies_.MoneyUnsaved()) currencies_.WriteMoney(Prefs());
+  if (currencies_.BlackBricksUnsaved()) currencies_.WriteBlackBricks(Prefs());
 }
 
 void DataManager::OnApplicationPause(bool paused) {

@@ -17,6 +17,7 @@
 #include "game/state/boss_data.h"
 #include "game/state/boss_state.h"
 #include "game/state/counters_state.h"
+#include "game/state/currencies_state.h"
 #include "game/state/data_manager_hooks.h"
 #include "game/state/game_types.h"
 #include "game/state/power_up_data.h"
@@ -44,7 +45,9 @@ namespace pellmire {
 // claim (store_prestige.cpp), skills (store_skills.cpp) and the formulas
 // (store_formulas.cpp) and the boss of a boss level (store_boss.cpp).
 //
-// Fields are public so that the field and the panels read them directly, but
+// The boss level, power-ups, counters and currencies are states of their own
+// (Bosses(), PowerUps(), Counters(), Currencies()). The other fields are still
+// public so that the field and the panels read them directly, but
 // `Instance()` hands out reads only: the one writable reference is
 // `MutableStore()` (game/state/store_write_access.h), which only game/ may
 // include, so a panel or the app changes the store through an operation.
@@ -91,26 +94,15 @@ class DataManager : public Singleton<DataManager> {
 
   // Progress, as a fresh install starts it.
   int curLevel = SaveKeys::Default<SaveKey::GameLevel>();
-  BigNumber moneyCount = BigNumber::Parse(SaveKeys::Default<SaveKey::Money>());
-  BigNumber blackBricksCount = BigNumber::Parse(SaveKeys::Default<SaveKey::BlackBricks>());
-  int goldCount = SaveKeys::Default<SaveKey::GoldCount>();
-  int canUseGoldCount = SaveKeys::Default<SaveKey::CanUseGoldCount>();
-  int skillPointsCount = SaveKeys::Default<SaveKey::SkillPointCount>();
   int prestigeCount = SaveKeys::Default<SaveKey::PrestigeCount>();
   int totalBallCount = 0;
   int showBallIndex = SaveKeys::Default<SaveKey::ShowBallIndex>();
   bool reach101Level = SaveKeys::Default<SaveKey::Reach101>();
   bool showRateTip = SaveKeys::Default<SaveKey::RateTip>();
   bool showTrail = SaveKeys::Default<SaveKey::ShowTrail>();
-  bool doubleGold = SaveKeys::Default<SaveKey::DoubleGold>();
 
   // When the money event was last pushed, on the game clock.
   float updateMoneyEventTime = 0;
-  // Money earned (hits, summed hits, level rewards, offers, offline pay)
-  // since whoever reads it last cleared it; spending and a claim's reset
-  // leave it alone, so it shows what the play earned even while it is spent.
-  // Not saved. The balance curve clears it every minute.
-  BigNumber moneyEarned;
   // The highest level reached since whoever reads it last set it back to the
   // current level: a claim sets the level back to 1, and a reader that looks
   // once a minute would miss the level it was claimed at. Not saved.
@@ -129,15 +121,15 @@ class DataManager : public Singleton<DataManager> {
   const BossState& Bosses() const { return bosses_; }
   const PowerUpsState& PowerUps() const { return powerUps_; }
   const CountersState& Counters() const { return counters_; }
+  const CurrenciesState& Currencies() const { return currencies_; }
 
-  // Named reads of the domains whose values are still the fields below, for
-  // readers outside game/ that must not reach the fields themselves.
-  // Currencies:
-  const BigNumber& Money() const { return moneyCount; }
-  const BigNumber& BlackBricks() const { return blackBricksCount; }
-  int RunGold() const { return goldCount; }  // what the next claim pays
-  int SpendableGold() const { return canUseGoldCount; }
-  int SkillPoints() const { return skillPointsCount; }
+  // Named reads for readers outside game/ (the autoplayer reads only these):
+  // the currencies, kept as they were before they moved into their state,
+  const BigNumber& Money() const { return currencies_.Money(); }
+  const BigNumber& BlackBricks() const { return currencies_.BlackBricks(); }
+  int RunGold() const { return currencies_.RunGold(); }  // what the next claim pays
+  int SpendableGold() const { return currencies_.SpendableGold(); }
+  int SkillPoints() const { return currencies_.SkillPoints(); }
   // The field's level, the balls on it and the room it has for balls:
   int Level() const { return curLevel; }
   int BallsOnField() const { return totalBallCount; }
@@ -193,6 +185,10 @@ class DataManager : public Singleton<DataManager> {
   void CollectOfflineEarnings(const BigNumber& money, std::int64_t paidUntil);
   bool UseMoney(const BigNumber& money);
   void SaveMoney();
+  // Money earned since the last call, cleared for the next reader: hits,
+  // summed hits, level rewards, offers and offline pay; spending and a
+  // claim's reset leave it alone. Not saved.
+  BigNumber TakeMoneyEarned();
   void UpdateMoneyEvent();
   void AddBlackBrick(int count);
   bool UseBlackBrick(const BigNumber& bbC);
@@ -214,7 +210,7 @@ class DataManager : public Singleton<DataManager> {
   void ResetBallCount();
   void ClickDamageUpgrade(int damage);  // +1 whatever the argument
   void LaserLevelUpgrade();
-  bool DoubleGold() const { return doubleGold; }
+  bool DoubleGold() const { return currencies_.DoubleGold(); }
   void DoubleGold(bool value);
 
   // The texts the records keep from the string tables (ball, power-up and
@@ -267,22 +263,13 @@ class DataManager : public Singleton<DataManager> {
   void InitPlayerValues();
   void LoadCurrencies();
 
-  void WriteMoney();
-  void WriteBlackBricks();
   float Now() const;
 
   bool initialized_ = false;
   BossState bosses_;
   PowerUpsState powerUps_;
   CountersState counters_;
-  std::string saveText_;  // reused by the money and black-brick writes
-  SaveSchedule moneySave_{SaveKeys::Row(SaveKey::Money).write};
-  SaveSchedule blackBricksSave_{SaveKeys::Row(SaveKey::BlackBricks).write};
-  // Changes the throttles have not written yet. Leaving the app writes only
-  // these: the save form loses precision once per write, so writing an
-  // unchanged value at every exit would shrink it launch after launch.
-  bool moneyUnsaved_ = false;
-  bool blackBricksUnsaved_ = false;
+  CurrenciesState currencies_;
   const std::vector<std::any> noArgs_{};  // the events carry no payload
   SkillData noSkillData_;
 };

@@ -13,34 +13,11 @@
 
 namespace pellmire {
 
-namespace {
-
-// A balance from the save. A stored text that does not read as a number, or a
-// hand-edited negative one (nothing could be bought ever again), loads as zero
-// and is marked unsaved, so that leaving the app repairs it.
-template <SaveKey K>
-void LoadBalance(const engine::PrefsStore& prefs, BigNumber& count, bool& unsaved) {
-  unsaved = !BigNumber::TryParse(SaveKeys::Read<K>(prefs), count);
-  if (count < BigNumber()) {
-    spdlog::warn("the save held {} = {}, below zero; using 0", SaveKeys::Name(K), count.ToString());
-    count = BigNumber();
-    unsaved = true;
-  }
-}
-
-}  // namespace
-
 void DataManager::LoadCurrencies() {
-  const engine::PrefsStore& prefs = Prefs();
-  LoadBalance<SaveKey::Money>(prefs, moneyCount, moneyUnsaved_);
-  LoadBalance<SaveKey::BlackBricks>(prefs, blackBricksCount, blackBricksUnsaved_);
-  CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
-  CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
-
-  goldCount = SaveKeys::Read<SaveKey::GoldCount>(prefs);
-  canUseGoldCount = SaveKeys::Read<SaveKey::CanUseGoldCount>(prefs);
-  skillPointsCount = SaveKeys::Read<SaveKey::SkillPointCount>(prefs);
-  DoubleGold(SaveKeys::Read<SaveKey::DoubleGold>(prefs));
+  currencies_.Load(Prefs());
+  CallHook(hooks.mainPanelUpdateMoneyText, currencies_.Money());
+  CallHook(hooks.mainPanelUpdateBlackBrickCount, currencies_.BlackBricks());
+  DoubleGold(currencies_.DoubleGold());
 }
 
 // ---------------------------------------------------------------------------
@@ -52,10 +29,8 @@ void DataManager::AddMoney(int money) {
 }
 
 void DataManager::AddMoney(const BigNumber& money) {
-  moneyCount += money;
-  moneyEarned += money;
-  moneyUnsaved_ = true;
-  CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
+  currencies_.AddMoney(money);
+  CallHook(hooks.mainPanelUpdateMoneyText, currencies_.Money());
   SaveMoney();
   UpdateMoneyEvent();
 }
@@ -71,7 +46,7 @@ void DataManager::AddMoneySum(std::int64_t sum) {
 
 void DataManager::AddMoneyAndSave(const BigNumber& money) {
   AddMoney(money);
-  if (moneyUnsaved_) WriteMoney();
+  if (currencies_.MoneyUnsaved()) currencies_.WriteMoney(Prefs());
 }
 
 void DataManager::LevelCompleteAddMoney(const BigNumber& money) {
@@ -85,16 +60,20 @@ void DataManager::CollectOfflineEarnings(const BigNumber& money, std::int64_t pa
 }
 
 bool DataManager::UseMoney(const BigNumber& money) {
-  if (!(moneyCount >= money)) return false;
-  moneyCount -= money;
-  CallHook(hooks.mainPanelUpdateMoneyText, moneyCount);
-  WriteMoney();
+  if (!currencies_.UseMoney(Prefs(), money)) return false;
+  CallHook(hooks.mainPanelUpdateMoneyText, currencies_.Money());
   EventManager::Instance().PushEvent(UConst::Event_MoneyChange, nullptr, &noArgs_);
   return true;
 }
 
 void DataManager::SaveMoney() {
-  if (moneySave_.Due(Now())) WriteMoney();
+  currencies_.SaveMoneyIfDue(Prefs(), Now());
+}
+
+BigNumber DataManager::TakeMoneyEarned() {
+  const BigNumber earned = currencies_.MoneyEarned();
+  currencies_.ClearMoneyEarned();
+  return earned;
 }
 
 void DataManager::UpdateMoneyEvent() {
@@ -105,99 +84,59 @@ void DataManager::UpdateMoneyEvent() {
   }
 }
 
-void DataManager::WriteMoney() {
-  saveText_.clear();
-  moneyCount.AppendTo(saveText_);
-  SaveKeys::Write<SaveKey::Money>(Prefs(), saveText_);
-  moneyUnsaved_ = false;
-}
-
 // ---------------------------------------------------------------------------
 // Black bricks
 
 void DataManager::AddBlackBrick(int count) {
-  blackBricksCount += BigNumber(static_cast<double>(count));
-  blackBricksUnsaved_ = true;
+  currencies_.AddBlackBricks(count);
   counters_.AddBlackBricksBroken(count);
   CallHook(hooks.achievementUpdateBlackBrickCount, counters_.BlackBricksBroken());
-  CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
-  if (blackBricksSave_.Due(Now())) WriteBlackBricks();
+  CallHook(hooks.mainPanelUpdateBlackBrickCount, currencies_.BlackBricks());
+  currencies_.SaveBlackBricksIfDue(Prefs(), Now());
   CallHook(hooks.bossPanelUpdateCostBar);
 }
 
 bool DataManager::UseBlackBrick(const BigNumber& bbC) {
-  if (!(blackBricksCount >= bbC)) return false;
-  blackBricksCount -= bbC;
-  CallHook(hooks.mainPanelUpdateBlackBrickCount, blackBricksCount);
-  WriteBlackBricks();
+  if (!currencies_.UseBlackBricks(Prefs(), bbC)) return false;
+  CallHook(hooks.mainPanelUpdateBlackBrickCount, currencies_.BlackBricks());
   return true;
 }
 
 void DataManager::ResetBBCount() {
   if (retainBlackBricksAfterPrestige) return;
-  blackBricksCount = BigNumber();
-  WriteBlackBricks();
-}
-
-void DataManager::WriteBlackBricks() {
-  saveText_.clear();
-  blackBricksCount.AppendTo(saveText_);
-  SaveKeys::Write<SaveKey::BlackBricks>(Prefs(), saveText_);
-  blackBricksUnsaved_ = false;
+  currencies_.ResetBlackBricks(Prefs());
 }
 
 // ---------------------------------------------------------------------------
 // Gold and skill points
 
-namespace {
-
-// A gain of gold or points: capped, and written at once.
-template <SaveKey K>
-void AddCapped(engine::PrefsStore& prefs, int& held, int add) {
-  held = CappedAdd(held, add);
-  SaveKeys::Write<K>(prefs, held);
-}
-
-// A spend: refused when short, else written at once.
-template <SaveKey K>
-bool Spend(engine::PrefsStore& prefs, int& held, int count) {
-  if (held < count) return false;
-  held -= count;
-  SaveKeys::Write<K>(prefs, held);
-  return true;
-}
-
-}  // namespace
-
 void DataManager::AddGold(int gold) {
-  AddCapped<SaveKey::GoldCount>(Prefs(), goldCount, gold);
+  currencies_.AddRunGold(Prefs(), gold);
   CallHook(hooks.prestigePanelUpdateCanClaimGold);
 }
 
 void DataManager::ResetGold() {
-  goldCount = SaveKeys::Default<SaveKey::GoldCount>();
-  SaveKeys::Write<SaveKey::GoldCount>(Prefs(), goldCount);
+  currencies_.ResetRunGold(Prefs());
 }
 
 void DataManager::AddCanUseGold(int gc) {
-  AddCapped<SaveKey::CanUseGoldCount>(Prefs(), canUseGoldCount, gc);
+  currencies_.AddSpendableGold(Prefs(), gc);
 }
 
 bool DataManager::UseCanUseGold(int gc) {
-  return Spend<SaveKey::CanUseGoldCount>(Prefs(), canUseGoldCount, gc);
+  return currencies_.UseSpendableGold(Prefs(), gc);
 }
 
 void DataManager::AddSkillPoint(int sp) {
-  AddCapped<SaveKey::SkillPointCount>(Prefs(), skillPointsCount, sp);
+  currencies_.AddSkillPoints(Prefs(), sp);
 }
 
 bool DataManager::UseSkillPoint(int count) {
-  return Spend<SaveKey::SkillPointCount>(Prefs(), skillPointsCount, count);
+  return currencies_.UseSkillPoints(Prefs(), count);
 }
 
 void DataManager::DoubleGold(bool value) {
-  SaveKeys::Write<SaveKey::DoubleGold>(Prefs(), value);
-  doubleGold = value;
+  currencies_.SetDoubleGold(Prefs(), value);
   // A gold brick that uses it up turns it off too, not only the power-up.
   CallHook(hooks.mainPanelUpdatePowerUpsItem);
 }

@@ -50,9 +50,9 @@ void DataManager::PrestigeClaim() {
   PowerUpAddDur(false);
   DemonCoreDamagex2(false);
 
-  std::int64_t paid = goldCount;
+  std::int64_t paid = currencies_.RunGold();
   if (adType == PrestigeAdType::MoreGold) {
-    const float bonus = static_cast<float>(goldCount) * 0.2f;
+    const float bonus = static_cast<float>(currencies_.RunGold()) * 0.2f;
     paid += static_cast<std::int64_t>(std::ceil(bonus));
   }
   AddCanUseGold(ball_formulas::SaturateToInt(paid));
@@ -98,9 +98,8 @@ void DataManager::AddPrestigeCount() {
 
 void DataManager::ResetMoneyOnClaim() {
   const bool tenfold = hooks.CurrentPrestigeAdType() == PrestigeAdType::Money10X;
-  moneyCount =
-      BigNumber(static_cast<double>(UConst::Value_PrestigeDefaultMoney * (tenfold ? 10 : 1)));
-  WriteMoney();
+  currencies_.ResetMoney(Prefs(), BigNumber(static_cast<double>(UConst::Value_PrestigeDefaultMoney *
+                                                                (tenfold ? 10 : 1))));
 }
 
 }  // namespace pellmire

@@ -163,7 +163,7 @@ TEST_F(AchievementsTest, TenBallsOfEveryKindAtOnceFinishTheSet) {
     Save("ballCount" + std::to_string(kind), kind == 1 ? 9 : 10);
   Launch();
   EXPECT_EQ(Of(AchievementType::EachBallHaveCount).curCount, 0);
-  Store().moneyCount = BigNumber(1e12);
+  Store().AddMoneyAndSave(BigNumber(1e12));
   main->ballItemList[0]->buyBtn.Click();
   ASSERT_EQ(Store().GetBallCount(BallType::BASIC), 10);
   EXPECT_EQ(Of(AchievementType::EachBallHaveCount).curCount, 10);

@@ -41,7 +41,7 @@ TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {
   world.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
   world.Advance(120);
   const int level = Store().curLevel;
-  const std::string money = Store().moneyCount.ToString();
+  const std::string money = Store().Money().ToString();
 
   testing_support::TestWorld other;
   LocalizationConfig::Of(other.ctx).commandLineLanguage = LanguageId::English;
@@ -51,7 +51,7 @@ TEST_F(AutoPlayerTest, TheSameSeedPlaysTheSameGame) {
   other.ctx.CurrentScene().CreateNode("AutoPlayer").AddComponent<AutoPlayer>();
   other.Advance(120);
   EXPECT_EQ(DataManager::Instance().curLevel, level);
-  EXPECT_EQ(DataManager::Instance().moneyCount.ToString(), money);
+  EXPECT_EQ(DataManager::Instance().Money().ToString(), money);
 }
 
 }  // namespace
@@ -179,10 +179,10 @@ TEST_F(AutoPlayerTest, ItClaimsAtLevel100WithTheVideoOrPlainAndSpendsTheGold) {
     EXPECT_EQ(PrestigeLevels(store), player.prestige.prestigeUpgradesBought);
     // The gold offers above level 100 pay spendable gold besides the claim.
     const int offerGold = other.ctx.FindObjectOfType<AdRewardPanel>()->counts.goldGiven;
-    EXPECT_EQ(store.canUseGoldCount + 5 * player.prestige.prestigeUpgradesBought,
+    EXPECT_EQ(store.SpendableGold() + 5 * player.prestige.prestigeUpgradesBought,
               player.prestige.prestigeGoldClaimed + offerGold)
         << "the first level of every row costs 5";
-    EXPECT_LT(store.canUseGoldCount, 5) << "gold left for a row it could pay for";
+    EXPECT_LT(store.SpendableGold(), 5) << "gold left for a row it could pay for";
     EXPECT_FALSE(other.ctx.FindObjectOfType<PrestigePanel>()->IsShow());
     EXPECT_EQ(PanelNotice::Instance().refusalCount, refusals);
     EXPECT_EQ(player.Report()["prestigeClaims"], 1);

@@ -20,7 +20,7 @@ TEST_F(AutoplayBossTest, ItLearnsTheSkillsDownTheChainsInOrderAndSavesForTheNext
   world.Advance(2);
   // 1 and 2 for the basic tree's first two; the third costs 4 of the 3 left.
   EXPECT_EQ(player.bosses.skillsLearned, 2);
-  EXPECT_EQ(Store().skillPointsCount, 3);
+  EXPECT_EQ(Store().SkillPoints(), 3);
   for (const SkillData& skill : Store().skillDataList) {
     EXPECT_EQ(skill.isGet, skill.treeId == 1 && skill.id <= 2)
         << "tree " << skill.treeId << " skill " << skill.id;
@@ -32,7 +32,7 @@ TEST_F(AutoplayBossTest, ItLearnsTheSkillsDownTheChainsInOrderAndSavesForTheNext
   world.Advance(1);
   EXPECT_EQ(player.bosses.skillsLearned, 3);
   EXPECT_TRUE(Store().GetSkillData(1, 3).isGet);
-  EXPECT_EQ(Store().skillPointsCount, 0);
+  EXPECT_EQ(Store().SkillPoints(), 0);
 }
 
 }  // namespace

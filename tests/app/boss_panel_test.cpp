@@ -77,7 +77,7 @@ TEST_F(BossPanelTest, SkillsAreLearnedInTheirTreesOrderForTheirPointsAndSurviveA
     PressBoss(W::BuyButton);
     const bool learned = std::string(step.notice).empty();
     EXPECT_EQ(Store().GetSkillData(step.treeId, step.id).isGet, learned);
-    EXPECT_EQ(Store().skillPointsCount, step.pointsAfter);
+    EXPECT_EQ(Store().SkillPoints(), step.pointsAfter);
     EXPECT_EQ(PanelNotice::Instance().refusalCount, refusals + (learned ? 0 : 1));
     if (!learned) {
       EXPECT_EQ(LastNotice(), step.notice);

@@ -59,7 +59,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   GamePlayManager& field = Field();
   ASSERT_TRUE(field.bossFight.InFight());
   EXPECT_FALSE(boss->IsShow());
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "1.5K");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "1.5K");
   EXPECT_FALSE(TopOnStandIn::Instance().LastInterLoadOptions().empty());
   EXPECT_FALSE(TopOnStandIn::Instance().HasInterReady(""));
   ASSERT_TRUE(overlay->IsShow());
@@ -96,7 +96,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   OpenPanel();
   PressBoss(W::FightButton);
   EXPECT_EQ(LastNotice(), "The boss fight is still on: finish it first!");
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "1.5K");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "1.5K");
   EXPECT_TRUE(field.bossFight.InFight());
   EXPECT_EQ(field.bossFight.data.bossLevel, 1);
   PressBoss(W::Close);
@@ -104,7 +104,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   // The half damage for 1000 black bricks: its kinds deal full damage, the
   // badge greys.
   PressOffer(0);
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "500.00");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "500.00");
   EXPECT_TRUE(field.bossHalfDamageBallList.empty());
   EXPECT_TRUE(overlay->halfSkillItem.disableImage);
   EXPECT_FALSE(overlay->disableItemList[0].shown);
@@ -115,7 +115,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   EXPECT_FALSE(overlay->skillItemList[0].disableMask);
   // The time limit for its 3 gold: no countdown for the rest of the fight.
   PressOffer(3);
-  EXPECT_EQ(Store().canUseGoldCount, 0);
+  EXPECT_EQ(Store().SpendableGold(), 0);
   EXPECT_FALSE(overlay->disableItemList[3].shown);
   EXPECT_FALSE(overlay->timeLimitRoot);
   EXPECT_TRUE(overlay->skillItemList[2].disableMask);
@@ -133,7 +133,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   EXPECT_FALSE(overlay->IsShow());
   EXPECT_FALSE(main->exitBossBtn.shown);
   EXPECT_EQ(Store().Bosses().Level(), 2);
-  EXPECT_EQ(Store().skillPointsCount, 1);
+  EXPECT_EQ(Store().SkillPoints(), 1);
   ASSERT_TRUE(result->IsShow());
   EXPECT_EQ(result->titleText.text, "YOU WIN!");
   EXPECT_EQ(result->contentText.text, "1 skill points");
@@ -148,7 +148,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   Advance(0.1);
   EXPECT_TRUE(field.brickRoot->ActiveSelf());
   EXPECT_TRUE(main->levelText.shown);
-  EXPECT_EQ(Store().skillPointsCount, 1) << "the result only shows the reward";
+  EXPECT_EQ(Store().SkillPoints(), 1) << "the result only shows the reward";
 
   // The point buys the first skill.
   OpenPanel();
@@ -156,7 +156,7 @@ TEST_F(BossScreensTest, AFightIsBoughtDrawnDisabledWonClosedAndItsPointSpent) {
   PressBoss(SkillButton(1, 1));
   PressBoss(W::BuyButton);
   EXPECT_TRUE(Store().GetSkillData(1, 1).isGet);
-  EXPECT_EQ(Store().skillPointsCount, 0);
+  EXPECT_EQ(Store().SkillPoints(), 0);
 }
 
 // Cock's fight runs out after 300 s: the result says so, nothing is won and
@@ -175,7 +175,7 @@ TEST_F(BossScreensTest, AFightRunOutShowsItsLossAndALeftFightEndsWithoutAResult)
   PressBoss(W::FightButton);
   ASSERT_TRUE(field.bossFight.InFight());
   EXPECT_EQ(field.bossFight.data.bossType, BossType::Cock);
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "7K");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "7K");
 
   Advance(299.5);
   EXPECT_TRUE(field.bossFight.InFight()) << "the limit is 300 s";
@@ -187,19 +187,19 @@ TEST_F(BossScreensTest, AFightRunOutShowsItsLossAndALeftFightEndsWithoutAResult)
   EXPECT_EQ(result->contentText.text, "YOU DON'T BEAT THE BOSS IN TIME!");
   EXPECT_EQ(Store().Bosses().Level(), 5);
   EXPECT_EQ(world->prefs->GetInt("bossLevel", 0), 5);
-  EXPECT_EQ(Store().skillPointsCount, 0);
+  EXPECT_EQ(Store().SkillPoints(), 0);
   EXPECT_FALSE(field.brickRoot->ActiveSelf()) << "the level waits under the result";
   PressWidget(result, BossResultWidget::Ok);
   Advance(0.1);
   EXPECT_FALSE(result->IsShow());
   EXPECT_TRUE(field.brickRoot->ActiveSelf());
   EXPECT_TRUE(main->levelText.shown);
-  EXPECT_EQ(Store().skillPointsCount, 0);
+  EXPECT_EQ(Store().SkillPoints(), 0);
 
   OpenPanel();
   PressBoss(W::FightButton);
   ASSERT_TRUE(field.bossFight.InFight());
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "2K");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "2K");
   Advance(1);
   PressWidget(main, MainPanelWidget::ExitBoss);
   Advance(0.1);
@@ -210,7 +210,7 @@ TEST_F(BossScreensTest, AFightRunOutShowsItsLossAndALeftFightEndsWithoutAResult)
   EXPECT_TRUE(main->levelText.shown);
   EXPECT_EQ(Store().Bosses().Level(), 5);
   EXPECT_EQ(world->prefs->GetInt("bossLevel", 0), 5);
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "2K");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "2K");
   EXPECT_EQ(world->prefs->GetString("money2", ""), "2K");
 }
 
@@ -236,7 +236,7 @@ TEST_F(BossScreensTest, AScreenLeftOpenOverAWonFightShowsAndChargesTheNextBoss) 
   GamePlayManager& field = Field();
   ASSERT_TRUE(field.bossFight.InFight());
   ASSERT_EQ(field.bossFight.data.bossLevel, 17);
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "23K");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "23K");
 
   OpenPanel();  // and left open while the balls fight
   EXPECT_EQ(boss->bossLevelText.text, "Level:17");
@@ -255,11 +255,11 @@ TEST_F(BossScreensTest, AScreenLeftOpenOverAWonFightShowsAndChargesTheNextBoss) 
   PressWidget(result, BossResultWidget::Ok);
   Advance(0.1);
   ASSERT_TRUE(boss->IsShow());
-  const BigNumber before = Store().blackBricksCount;
+  const BigNumber before = Store().BlackBricks();
   PressBoss(W::FightButton);
   ASSERT_TRUE(field.bossFight.InFight());
   EXPECT_EQ(field.bossFight.data.bossLevel, 18);
-  EXPECT_EQ((before - Store().blackBricksCount).ToString(), "18K");
+  EXPECT_EQ((before - Store().BlackBricks()).ToString(), "18K");
 }
 
 TEST_F(BossScreensTest, WithoutTheBlackBricksTheBarShowsTheShareAndTheFightIsRefused) {
@@ -275,7 +275,7 @@ TEST_F(BossScreensTest, WithoutTheBlackBricksTheBarShowsTheShareAndTheFightIsRef
   PressBoss(W::FightButton);
   EXPECT_EQ(LastNotice(), "Not enough black bricks!");
   EXPECT_FALSE(Field().bossFight.InFight());
-  EXPECT_EQ(Store().blackBricksCount.ToString(), "1K");
+  EXPECT_EQ(Store().BlackBricks().ToString(), "1K");
   EXPECT_TRUE(boss->IsShow());
 }
 

@@ -96,7 +96,7 @@ TEST_P(CashedUpMoneyTest, DamagePaysDoubleWhileItRunsTheLevelRewardDoesNot) {
       break;
   }
   ASSERT_GT(damage, 0);
-  EXPECT_DOUBLE_EQ(Store().moneyCount.ToDouble(),
+  EXPECT_DOUBLE_EQ(Store().Money().ToDouble(),
                    static_cast<double>(damage) * (c.cashedUp ? 2 : 1) + reward);
 }
 

@@ -47,7 +47,7 @@ TEST(ClaimLoop, DISABLED_ClaimsUntilKilled) {
   store.Init();
   for (;;) {
     // A child started on a save killed before its claim claims that run.
-    if (store.goldCount == 0) {
+    if (store.RunGold() == 0) {
       const SaveBatch run(world.ctx.Prefs());
       store.UpdateCurLevel(57);
       store.AddGold(kGoldPerRun);

@@ -94,9 +94,9 @@ TEST_P(ExtremeSave, EveryKeyAtAnExtremeLoadsInRangeAndPlaysAMinute) {
       EXPECT_GE(count, 0) << Name(kind);
     EXPECT_GE(store.totalBallCount, 0);
     EXPECT_LE(store.totalBallCount, store.ballMaxCount);
-    EXPECT_FALSE(store.moneyCount < BigNumber()) << store.moneyCount.ToString();
-    EXPECT_FALSE(store.blackBricksCount < BigNumber());
-    EXPECT_GE(store.goldCount, 0);
+    EXPECT_FALSE(store.Money() < BigNumber()) << store.Money().ToString();
+    EXPECT_FALSE(store.BlackBricks() < BigNumber());
+    EXPECT_GE(store.RunGold(), 0);
     EXPECT_GE(store.prestigeCount, 0);
     for (const PrestigeData& pd : store.prestigeDataList) {
       EXPECT_GE(pd.curLevel, 0) << Name(pd.pType);

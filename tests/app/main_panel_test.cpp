@@ -47,7 +47,7 @@ TEST_F(MainPanelTest, BuyingABallSpendsItsPriceAddsItAndRaisesThePrice) {
 
   row.buyBtn.Click();
 
-  EXPECT_EQ(Store().moneyCount, BigNumber(1000) - price);
+  EXPECT_EQ(Store().Money(), BigNumber(1000) - price);
   EXPECT_EQ(Field().ballList.size(), before + 1);
   EXPECT_EQ(Store().GetBallCount(BallType::BASIC), 1);
   EXPECT_EQ(Store().totalBallCount, 1);
@@ -55,7 +55,7 @@ TEST_F(MainPanelTest, BuyingABallSpendsItsPriceAddsItAndRaisesThePrice) {
   EXPECT_EQ(row.priceText.text, row.tbd->newBallCost.ToString());
   EXPECT_EQ(row.countText.text, "1");
   EXPECT_EQ(panel->totalBallCount.text, "BALLS\n1/30");
-  EXPECT_EQ(panel->MoneyText().text, "$:" + Store().moneyCount.ToString());
+  EXPECT_EQ(panel->MoneyText().text, "$:" + Store().Money().ToString());
   // The next kind of the shop comes up with the first ball of this one.
   EXPECT_TRUE(Row(BallType::PLASMA).Shown());
   EXPECT_FALSE(Row(BallType::SNIPER).Shown());
@@ -73,7 +73,7 @@ TEST_F(MainPanelTest, AFullFieldRefusesABuyWithoutSpending) {
   Row(BallType::PLASMA).buyBtn.Click();
 
   EXPECT_EQ(LastNotice(), "You have the most balls you can own!");
-  EXPECT_EQ(Store().moneyCount, BigNumber(1e9));
+  EXPECT_EQ(Store().Money(), BigNumber(1e9));
   EXPECT_EQ(Store().totalBallCount, 30);
   EXPECT_EQ(Field().ballList.size(), 30U);
 }
@@ -89,7 +89,7 @@ TEST_F(MainPanelTest, TooLittleMoneyRefusesABuyAndLeavesTheFieldAlone) {
   EXPECT_EQ(LastNotice(), "Not enough money!");
   EXPECT_EQ(Refusals(), 1);
   EXPECT_TRUE(Field().ballList.empty());
-  EXPECT_EQ(Store().moneyCount, BigNumber(1));
+  EXPECT_EQ(Store().Money(), BigNumber(1));
   EXPECT_EQ(row.countText.text, "");
 }
 
@@ -168,7 +168,7 @@ TEST_F(MainPanelTest, BannerPaysTheBonusTimesTheLevelAndHidesAfterTwoSeconds) {
   panel->ShowLevelCompleteReward(5);
   EXPECT_TRUE(panel->levelCompleteRewardShown);
   EXPECT_EQ(panel->levelCompleteRewardText.text, "Level 3 cleared! $5 x 3 = $15.00");
-  EXPECT_EQ(Store().moneyCount, BigNumber(15));
+  EXPECT_EQ(Store().Money(), BigNumber(15));
   world.Advance(1.9);
   EXPECT_TRUE(panel->levelCompleteRewardShown);
   world.Advance(0.2);
@@ -191,7 +191,7 @@ TEST_F(MainPanelTest, ABonusOfZeroShowsNoBannerAndPaysNothing) {
   SetMoney(7);
   panel->ShowLevelCompleteReward(0);
   EXPECT_FALSE(panel->levelCompleteRewardShown);
-  EXPECT_EQ(Store().moneyCount, BigNumber(7));
+  EXPECT_EQ(Store().Money(), BigNumber(7));
 }
 
 TEST_F(MainPanelTest, ClearingALevelWithTheBonusShowsTheBannerAndAdvances) {
@@ -234,7 +234,7 @@ TEST_F(MainPanelTest, LevelsClearedFasterThanABannerIsReadShareOneBannerASecond)
     auto* main = fresh.ctx.FindObjectOfType<MainPanel>();
     ASSERT_NE(main, nullptr);
     DataManager& store = MutableStore();
-    store.moneyCount = BigNumber(0);
+    store.UseMoney(store.Money());
     // The bricks pay their hit points as they break; the rest is the bonus.
     double brickMoney = 0;
     const auto clear = [&brickMoney] {
@@ -267,7 +267,7 @@ TEST_F(MainPanelTest, LevelsClearedFasterThanABannerIsReadShareOneBannerASecond)
     int paid = 0;
     for (int level = 57; level <= 57 + c.levels; ++level)
       paid += 50 * level;
-    EXPECT_NEAR(store.moneyCount.ToDouble() - brickMoney, paid, paid * 0.001);
+    EXPECT_NEAR(store.Money().ToDouble() - brickMoney, paid, paid * 0.001);
     // Told, the banner goes two seconds later.
     fresh.Advance(1.9);
     EXPECT_TRUE(main->levelCompleteRewardShown);

@@ -182,10 +182,10 @@ TEST_F(OfflineEarningsTest, TheSkillAndTheVideoEachPayTenTimes) {
     EXPECT_NE(panel->tipText.text.find(c.skill ? "x 10)" : "x 1)"), std::string::npos);
     EXPECT_EQ(panel->adBtn.label, c.videoButton);
     world->Advance(TopOnStandIn::kLoadSeconds + 0.5);  // the video is loaded
-    const BigNumber before = DataManager::Instance().moneyCount;
+    const BigNumber before = DataManager::Instance().Money();
     (c.video ? panel->adBtn : panel->getBtn).Click();
     if (!c.video) {
-      EXPECT_EQ((DataManager::Instance().moneyCount - before).ToString(), c.paid);
+      EXPECT_EQ((DataManager::Instance().Money() - before).ToString(), c.paid);
     }
     world->Advance(2);
     EXPECT_FALSE(panel->IsShow());

@@ -83,7 +83,7 @@ TEST(OfflineTakeThenKill, DISABLED_TakesTheOfflineRewardAndWaits) {
   testing_support::PressAt(world, built->RectAt(OfflinePanelWidget::Get).ScreenRect().Center());
   ASSERT_FALSE(panel->IsShow()) << "the press took the reward";
   world.Advance(0.1);
-  { std::ofstream(TakenMarker(folder)) << DataManager::Instance().moneyCount.ToString(); }
+  { std::ofstream(TakenMarker(folder)) << DataManager::Instance().Money().ToString(); }
   for (;;)
     std::this_thread::sleep_for(std::chrono::seconds(1));
 }

@@ -50,7 +50,8 @@ class PanelTest : public ::testing::Test {
   static std::size_t RowIndex(BallType kind) { return static_cast<std::size_t>(kind) - 1; }
 
   void SetMoney(double amount) {
-    Store().moneyCount = BigNumber(amount);
+    Store().UseMoney(Store().Money());
+    Store().AddMoneyAndSave(BigNumber(amount));
     EventManager::Instance().PushEvent(UConst::Event_MoneyChange);
   }
   // The last rising notice, or "" when none was shown.

@@ -310,7 +310,7 @@ class PanelWalk : public ::testing::TestWithParam<std::tuple<LanguageCase, Scree
     ASSERT_NE(prestige, nullptr);
     ASSERT_TRUE(prestige->IsShow());
     CheckShownPanels("prestige");
-    const bool gold = MutableStore().goldCount > 0;
+    const bool gold = MutableStore().RunGold() > 0;
     std::set<PrestigeAdType> seen;
     for (int tries = 0; tries < 60 && seen.size() < (gold ? 3U : 1U); ++tries) {
       PressEvery("Prestige", "ClaimButton");

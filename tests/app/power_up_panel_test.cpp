@@ -325,9 +325,9 @@ TEST_F(PowerUpPanelTest, TheDoubleGoldBadgeGoesWithTheGoldBrickThatUsesIt) {
   PressWidget(W::RowUse, ToInt(PowerUpType::GoldX2));
   ASSERT_TRUE(Store().DoubleGold());
   EXPECT_TRUE(badge.shown);
-  const int gold = Store().goldCount;
+  const int gold = Store().RunGold();
   TapABrick();  // the gold brick breaks
-  ASSERT_GT(Store().goldCount, gold);
+  ASSERT_GT(Store().RunGold(), gold);
   EXPECT_FALSE(Store().DoubleGold());
   EXPECT_FALSE(badge.shown);
 }

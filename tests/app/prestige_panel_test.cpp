@@ -70,9 +70,9 @@ class PrestigePanelTest : public ::testing::Test {
 void ExpectClaimedWith(const DataManager& s, PrestigeAdType benefit) {
   EXPECT_EQ(s.prestigeCount, 1);
   EXPECT_EQ(s.curLevel, 5);
-  EXPECT_EQ(s.goldCount, 0);
-  EXPECT_EQ(s.canUseGoldCount, benefit == PrestigeAdType::MoreGold ? 9 : 7);
-  EXPECT_EQ(s.moneyCount.ToString(), benefit == PrestigeAdType::Money10X ? "500.00" : "50.00");
+  EXPECT_EQ(s.RunGold(), 0);
+  EXPECT_EQ(s.SpendableGold(), benefit == PrestigeAdType::MoreGold ? 9 : 7);
+  EXPECT_EQ(s.Money().ToString(), benefit == PrestigeAdType::Money10X ? "500.00" : "50.00");
   EXPECT_EQ(s.totalBallCount, benefit == PrestigeAdType::KeepABall ? 1 : 0);
 }
 
@@ -109,7 +109,7 @@ TEST_F(PrestigePanelTest, EveryAnswerOfTheAdNetworkClaimsOnceOrLeavesTheDialogOp
       EXPECT_EQ(prestige->Claims(), 1);
     } else {
       EXPECT_EQ(Store().prestigeCount, 0);
-      EXPECT_EQ(Store().goldCount, 7);
+      EXPECT_EQ(Store().RunGold(), 7);
       EXPECT_TRUE(prestige->dialogShown) << "the dialog stays open";
     }
   }
@@ -151,7 +151,7 @@ TEST_F(PrestigePanelTest, BuyingWithoutGoldIsRefusedAndBuyingWithItRaisesTheRow)
   for (int i = 0; i < 3; ++i)
     speed.buyBtn.Click();
   EXPECT_EQ(Store().prestigeDataList[1].curLevel, 3);
-  EXPECT_EQ(Store().canUseGoldCount, 5);
+  EXPECT_EQ(Store().SpendableGold(), 5);
   EXPECT_EQ(speed.priceText.text, "SOLD OUT");
 }
 
@@ -280,7 +280,7 @@ TEST_F(PrestigePanelTest, AConfirmAfterAFightBeganUnderTheDialogIsRefused) {
   ASSERT_TRUE(Field().ShowBossBrick());
   prestige->confirmBtn.Click();
   EXPECT_EQ(Store().prestigeCount, 0);
-  EXPECT_EQ(Store().goldCount, 7);
+  EXPECT_EQ(Store().RunGold(), 7);
   EXPECT_EQ(Store().curLevel, 57);
   EXPECT_EQ(PanelNotice::Instance().recentTexts.back(),
             "Finish or leave the boss fight before you claim!");

@@ -175,12 +175,12 @@ TEST_F(OfferTest, AMoneyOfferAtLevel40WithBallsOfPower12Gives28800) {
   EXPECT_EQ(Offers().contentText.text, "Watch a short video to get $28.8K?");
   EXPECT_EQ(Offers().okBtn.label, "Watch");
   EXPECT_EQ(Offers().cancelBtn.label, "No thanks");
-  const BigNumber before = Store().moneyCount;
+  const BigNumber before = Store().Money();
   ASSERT_TRUE(Press(kOfferOkPath));
   world.Advance(TopOnStandIn::kPlaySeconds + 0.1);
   EXPECT_FALSE(Offers().IsShow());
   // The balls earn on their own too; the reward comes on top.
-  EXPECT_GE(Store().moneyCount, before + BigNumber(28800));
+  EXPECT_GE(Store().Money(), before + BigNumber(28800));
   EXPECT_EQ(Offers().counts.moneyGiven, BigNumber(28800));
   EXPECT_EQ(LastNotice(), "You got $28.8K!");
 }
@@ -212,15 +212,15 @@ TEST_P(OfferWorth, TheGrantAddsWhatTheDialogSaid) {
   world.Advance(0.02);  // drawn at the end of the frame
   ASSERT_TRUE(Press(OfferPath(c.type)));
   EXPECT_EQ(Offers().contentText.text, c.content);
-  const int gold = Store().canUseGoldCount;
-  const int runGold = Store().goldCount;
-  const int points = Store().skillPointsCount;
+  const int gold = Store().SpendableGold();
+  const int runGold = Store().RunGold();
+  const int points = Store().SkillPoints();
   ASSERT_TRUE(Press(kOfferOkPath));
   world.Advance(TopOnStandIn::kPlaySeconds + 0.1);
   EXPECT_FALSE(Offers().IsShow());
-  EXPECT_EQ(Store().canUseGoldCount - gold, c.spendableGold);
-  EXPECT_EQ(Store().goldCount, runGold) << "the run's gold is not the reward";
-  EXPECT_EQ(Store().skillPointsCount - points, c.skillPoints);
+  EXPECT_EQ(Store().SpendableGold() - gold, c.spendableGold);
+  EXPECT_EQ(Store().RunGold(), runGold) << "the run's gold is not the reward";
+  EXPECT_EQ(Store().SkillPoints() - points, c.skillPoints);
   EXPECT_EQ(LastNotice(), c.notice);
 }
 

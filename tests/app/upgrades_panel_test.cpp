@@ -76,7 +76,7 @@ TEST_F(UpgradesPanelTest, AnUpgradeSpendsItsPriceAndRaisesTheLevel) {
 
   power.upgradeBtn.Click();
 
-  EXPECT_EQ(Store().moneyCount, BigNumber(1e6) - price);
+  EXPECT_EQ(Store().Money(), BigNumber(1e6) - price);
   EXPECT_EQ(power.Record()->powerLevel, level + 1);
   EXPECT_EQ(Prefs().GetInt("powerLevel1", 0), level + 1);
   EXPECT_GT(power.UpgradeCost(), price);
@@ -112,7 +112,7 @@ TEST_F(UpgradesPanelTest, AtTheTopRangeLevelTheButtonShowsMaxLevelAndRefuses) {
   range.upgradeBtn.Click();
 
   EXPECT_EQ(LastNotice(), "Already at the highest level!");
-  EXPECT_EQ(Store().moneyCount, BigNumber(1e12));
+  EXPECT_EQ(Store().Money(), BigNumber(1e12));
   EXPECT_EQ(range.Record()->rangeLevel, 8);
 }
 

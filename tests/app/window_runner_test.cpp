@@ -135,12 +135,12 @@ TEST_F(WindowRunnerTest, FocusAndPauseReachTheScene) {
   pellmire::DataManager& store = pellmire::MutableStore();
   store.AddMoney(5);
   store.AddMoney(7);  // within the money's 5 s: held back
-  ASSERT_NE(stored(pellmire::SaveKey::Money), store.moneyCount.ToString());
+  ASSERT_NE(stored(pellmire::SaveKey::Money), store.Money().ToString());
   runner->Forward(Event(Type::FocusLost));
   EXPECT_EQ(stored(pellmire::SaveKey::OfflineStartTime), awayAtStart)
       << "a desktop window that only loses focus is still played, not left";
   runner->Forward(Event(Type::Paused));
-  EXPECT_EQ(stored(pellmire::SaveKey::Money), store.moneyCount.ToString())
+  EXPECT_EQ(stored(pellmire::SaveKey::Money), store.Money().ToString())
       << "the pause reached the store";
   EXPECT_EQ(stored(pellmire::SaveKey::OfflineStartTime), awayAtStart)
       << "a minimised window plays on: no absence is stored";

@@ -77,7 +77,7 @@ TEST_F(WipeAllDataTest, CancelKeepsTheGameAndOkBacksTheSaveUpThenStartsANewGame)
   // just now, still held back by the money's 5 s schedule, is in it too.
   Store().AddMoney(1000);
   Store().AddMoney(500);
-  const std::string moneyNow = Store().moneyCount.ToString();
+  const std::string moneyNow = Store().Money().ToString();
   ASSERT_NE(save->GetString("money"), moneyNow) << "the last money is held back";
   ASSERT_TRUE(PressWipe());
   ASSERT_TRUE(UIManager::Instance().messageBoxUI->IsShow());
@@ -96,8 +96,8 @@ TEST_F(WipeAllDataTest, CancelKeepsTheGameAndOkBacksTheSaveUpThenStartsANewGame)
   // The scene now playing is a new game's, on the same save file.
   EXPECT_EQ(Store().curLevel, 1);
   EXPECT_EQ(Store().totalBallCount, 0);
-  EXPECT_EQ(Store().goldCount, 0);
-  EXPECT_EQ(Store().moneyCount.ToString(), "20.00") << "a first start's money";
+  EXPECT_EQ(Store().RunGold(), 0);
+  EXPECT_EQ(Store().Money().ToString(), "20.00") << "a first start's money";
   EXPECT_EQ(save->GetInt("gameLevel", 1), 1);
   EXPECT_FALSE(save->HasKey("ballCount1"));
   EXPECT_TRUE(Field().ballList.empty());

@@ -179,8 +179,8 @@ TEST_P(GiftCodeReply, CreditsOnlyAnAcceptedRewardAndAlwaysClosesTheBusyPanel) {
   server.Script(kTapGiftRoute, {c.reply});
   Redeem("GIFT2026ABCDE");
   EXPECT_FALSE(Loading().IsShow());
-  EXPECT_EQ(Store().canUseGoldCount, c.gold);
-  EXPECT_EQ(Store().skillPointsCount, c.skillPoints);
+  EXPECT_EQ(Store().SpendableGold(), c.gold);
+  EXPECT_EQ(Store().SkillPoints(), c.skillPoints);
   EXPECT_EQ(ShownTips(), c.tips);
   EXPECT_EQ(Panel().IsShow(), c.panelStaysOpen);
   // A refused code stays in the field to be corrected.
@@ -190,7 +190,7 @@ TEST_P(GiftCodeReply, CreditsOnlyAnAcceptedRewardAndAlwaysClosesTheBusyPanel) {
   // Sent once: a stalled or dropped request is never sent again on its own.
   world->Advance(3);
   EXPECT_EQ(server.Requests(kTapGiftRoute).size(), 1U);
-  EXPECT_EQ(Store().canUseGoldCount, c.gold);
+  EXPECT_EQ(Store().SpendableGold(), c.gold);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, GiftCodeReply, ::testing::ValuesIn(kReplies),
@@ -205,8 +205,8 @@ TEST_F(GiftCodeTest, CreditsAddToTheSavedBalancesUpToTheCap) {
                 {ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":5000},)"
                                             R"({"name":"技能点","number":3}]})")});
   Redeem("GIFT2026ABCDE");
-  EXPECT_EQ(Store().canUseGoldCount, 999999999);
-  EXPECT_EQ(Store().skillPointsCount, 10);
+  EXPECT_EQ(Store().SpendableGold(), 999999999);
+  EXPECT_EQ(Store().SkillPoints(), 10);
   EXPECT_EQ(world->ctx.Prefs().GetInt("cuGoldCount", 0), 999999999);
   EXPECT_EQ(world->ctx.Prefs().GetInt("skillPointCount", 0), 10);
 }
@@ -243,7 +243,7 @@ TEST_F(GiftCodeTest, TwoPressesOfOkInOneFrameSendOneRequestAndCreditOnce) {
   WaitForReply();
   world->Advance(2);
   EXPECT_EQ(server.Requests(kTapGiftRoute).size(), 1U);
-  EXPECT_EQ(Store().canUseGoldCount, 7);
+  EXPECT_EQ(Store().SpendableGold(), 7);
   EXPECT_EQ(Manager().counts.requests, 1);
   EXPECT_EQ(Manager().counts.accepted, 1);
 }
@@ -254,7 +254,7 @@ TEST_F(GiftCodeTest, AnAcceptedReplyPastTheReplyCapIsRefusedAndNothingIsCredited
                 {ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":50}]})" +
                                                 std::string(300 * 1024, ' '))});
   Redeem("GIFT2026ABCDE");
-  EXPECT_EQ(Store().canUseGoldCount, 0);
+  EXPECT_EQ(Store().SpendableGold(), 0);
   EXPECT_EQ(Manager().counts.accepted, 0);
   EXPECT_EQ(Manager().counts.failed, 1);
   EXPECT_FALSE(Loading().IsShow());
@@ -268,12 +268,12 @@ TEST_F(GiftCodeTest, AnAcceptedReplyIsCreditedOnce) {
       kTapGiftRoute, ScriptedReply::Answer(200, R"({"content_obj":[{"name":"金币","number":7}]})"));
   Redeem("GIFT2026ABCDE");
   world->Advance(2);
-  EXPECT_EQ(Store().canUseGoldCount, 7);
+  EXPECT_EQ(Store().SpendableGold(), 7);
   EXPECT_EQ(Manager().counts.accepted, 1);
   // The same code again is a new redemption, which the service answers again.
   Redeem("GIFT2026ABCDE");
   world->Advance(2);
-  EXPECT_EQ(Store().canUseGoldCount, 14);
+  EXPECT_EQ(Store().SpendableGold(), 14);
   EXPECT_EQ(Manager().counts.goldCredited, 14);
 }
 

@@ -117,14 +117,14 @@ TEST_F(BossFightTest, ABossWithoutHitPointsStartsNoFight) {
   Start(1);
   Store().UpdateCurBossLevel(-1000);
   Store().AddBlackBrick(5000);
-  const BigNumber bb = Store().blackBricksCount;
+  const BigNumber bb = Store().BlackBricks();
   EXPECT_FALSE(field->BuyBossFight());
   EXPECT_FALSE(field->ShowBossBrick());
   Frames(0.1);
   EXPECT_FALSE(field->IsBossLevel());
   EXPECT_EQ(Store().Bosses().Level(), -1000);
-  EXPECT_EQ(Store().skillPointsCount, 0);
-  EXPECT_EQ(Store().blackBricksCount, bb);
+  EXPECT_EQ(Store().SkillPoints(), 0);
+  EXPECT_EQ(Store().BlackBricks(), bb);
   EXPECT_TRUE(field->brickRoot->ActiveSelf());
 }
 
@@ -335,7 +335,7 @@ TEST_F(BossFightTest, TheTimeLimitLosesTheFightAndNothingRunsAfterIt) {
   Frames(1);
   EXPECT_EQ(afterEnd, 0);
   EXPECT_EQ(Store().Bosses().Level(), 3);
-  EXPECT_EQ(Store().skillPointsCount, 0);
+  EXPECT_EQ(Store().SkillPoints(), 0);
   EXPECT_FALSE(field->IsBossLevel());
   EXPECT_TRUE(field->brickRoot->ActiveSelf());
 }
@@ -355,17 +355,17 @@ TEST_F(BossFightTest, DisablingASkillPaysItsPriceAndStopsItForTheRestOfTheFight)
             DisableBossSkillResult::NotEnoughBB);
   EXPECT_EQ(field->DisableBossSkill(BossSkillType::TimeLimit),
             DisableBossSkillResult::NotEnoughGold);
-  EXPECT_EQ(Store().canUseGoldCount, 8);
+  EXPECT_EQ(Store().SpendableGold(), 8);
   Store().AddCanUseGold(2);
   Frames(10);
   EXPECT_EQ(field->DisableBossSkill(BossSkillType::TimeLimit), DisableBossSkillResult::Disabled);
-  EXPECT_EQ(Store().canUseGoldCount, 1);
+  EXPECT_EQ(Store().SpendableGold(), 1);
   EXPECT_EQ(field->bossFight.TimeLeftSeconds(), -1);
   EXPECT_EQ(Timer(BossSkillType::TimeLimit).State(), BossSkillState::Disabled);
   Store().AddBlackBrick(3000);
   EXPECT_EQ(field->DisableBossSkill(BossSkillType::HalfDamage), DisableBossSkillResult::Disabled);
   EXPECT_TRUE(field->bossHalfDamageBallList.empty());
-  EXPECT_TRUE(Store().blackBricksCount.IsZero());
+  EXPECT_TRUE(Store().BlackBricks().IsZero());
   Frames(300);
   EXPECT_TRUE(field->IsBossLevel());
 }
@@ -555,14 +555,14 @@ TEST_F(BossFightTest, AFightIsWonByAHitLeftByTheExitOrClosedFromItsResult) {
   field->hooks.bossShowResult = [&](const BossFightEnd&) { return resultShown = true; };
 
   ASSERT_TRUE(field->BuyBossFight());
-  EXPECT_EQ(Store().blackBricksCount.ToDouble(), 1000);
+  EXPECT_EQ(Store().BlackBricks().ToDouble(), 1000);
   EXPECT_FALSE(field->BuyBossFight());  // one fight at a time
   field->ExitBossFight();
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_EQ(ends[0].result, BossFightResult::Left);
   EXPECT_FALSE(resultShown);
   EXPECT_EQ(Store().Bosses().Level(), 1);
-  EXPECT_EQ(Store().blackBricksCount.ToDouble(), 1000);
+  EXPECT_EQ(Store().BlackBricks().ToDouble(), 1000);
   EXPECT_TRUE(field->brickRoot->ActiveSelf());
 
   ASSERT_TRUE(field->BuyBossFight());
@@ -580,7 +580,7 @@ TEST_F(BossFightTest, AFightIsWonByAHitLeftByTheExitOrClosedFromItsResult) {
   EXPECT_TRUE(endedInContact);
   EXPECT_TRUE(resultShown);
   EXPECT_EQ(Store().Bosses().Level(), 2);
-  EXPECT_EQ(Store().skillPointsCount, 1);
+  EXPECT_EQ(Store().SkillPoints(), 1);
   EXPECT_EQ(SaveKeys::Read<SaveKey::BossLevel>(Prefs()), 2);
   EXPECT_FALSE(field->bossBrick->GetNode().ActiveSelf());
   Frames(1);

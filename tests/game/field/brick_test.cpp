@@ -43,13 +43,13 @@ TEST_F(BrickTest, DamageIsCappedByHitPointsAndPaysExactlyWhatWasTaken) {
   StartField();
   Brick& brick = *field->bricksList[0];
   brick.hp = 5;
-  const BigNumber before = Store().moneyCount;
+  const BigNumber before = Store().Money();
   EXPECT_EQ(brick.ReceiveDamage(50, Brick::DamagePayment::BrickPays, nullptr), 5);
   EXPECT_TRUE(brick.IsHide());
-  EXPECT_DOUBLE_EQ((Store().moneyCount - before).ToDouble(), 5);
+  EXPECT_DOUBLE_EQ((Store().Money() - before).ToDouble(), 5);
   // A broken brick takes nothing more and pays nothing.
   EXPECT_EQ(brick.ReceiveDamage(50, Brick::DamagePayment::BrickPays, nullptr), 0);
-  EXPECT_DOUBLE_EQ((Store().moneyCount - before).ToDouble(), 5);
+  EXPECT_DOUBLE_EQ((Store().Money() - before).ToDouble(), 5);
 }
 
 TEST_F(BrickTest, CashUpDoublesThePayButNotTheDamage) {
@@ -57,19 +57,19 @@ TEST_F(BrickTest, CashUpDoublesThePayButNotTheDamage) {
   Brick& brick = *field->bricksList[3];
   brick.hp = 5;
   field->powerCashedUp = true;
-  const BigNumber before = Store().moneyCount;
+  const BigNumber before = Store().Money();
   EXPECT_EQ(brick.ReceiveDamage(50, Brick::DamagePayment::BrickPays, nullptr), 5);
-  EXPECT_DOUBLE_EQ((Store().moneyCount - before).ToDouble(), 10);
+  EXPECT_DOUBLE_EQ((Store().Money() - before).ToDouble(), 10);
 }
 
 TEST_F(BrickTest, GetMoneyNowLeavesThePayToTheCaller) {
   StartField();
   Brick& brick = *field->bricksList[0];
-  const BigNumber before = Store().moneyCount;
+  const BigNumber before = Store().Money();
   brick.hp = 9;
   EXPECT_EQ(brick.ReceiveDamage(4, Brick::DamagePayment::CallerPays, nullptr), 4);
   EXPECT_EQ(brick.hp, 5);
-  EXPECT_TRUE(Store().moneyCount == before);
+  EXPECT_TRUE(Store().Money() == before);
 }
 
 TEST_F(BrickTest, BlackBricksShrugOffBallsWhileNormalBricksStand) {
@@ -108,7 +108,7 @@ TEST_F(BrickTest, BreakingCountsPushesTheEventAndPaysBlackBricks) {
   black.ReceiveDamage(black.hp, Brick::DamagePayment::BrickPays, nullptr);
   EXPECT_EQ(listener.heard, 1);
   EXPECT_EQ(Store().Counters().RunBricks(), countBefore + 1);
-  EXPECT_DOUBLE_EQ(Store().blackBricksCount.ToDouble(), 1);
+  EXPECT_DOUBLE_EQ(Store().BlackBricks().ToDouble(), 1);
   EXPECT_EQ(field->activeBrickCount, 99);
   EXPECT_EQ(field->activeNormalBrickCount, 89);  // a black brick is not a normal one
   EventManager::Instance().UnRegister(UConst::Event_OnDefeatBrick,
@@ -119,7 +119,7 @@ TEST_F(BrickTest, GoldBrickPaysGoldAndDoubleGoldOnce) {
   Prefs().SetInt(SaveKeys::Name(SaveKey::GameLevel), 2500);
   StartField();
   ClearLevel();  // level 2500 is gold
-  EXPECT_EQ(Store().goldCount, 3);
+  EXPECT_EQ(Store().RunGold(), 3);
   EXPECT_EQ(Store().curLevel, 2501);
   Store().DoubleGold(true);
   Store().UpdateCurLevel(2510);
@@ -127,8 +127,8 @@ TEST_F(BrickTest, GoldBrickPaysGoldAndDoubleGoldOnce) {
   ASSERT_TRUE(field->IsGoldLevel());
   EXPECT_EQ(field->goldBrick->textGold, "+3 X 2 GOLD");
   ClearLevel();
-  EXPECT_EQ(Store().goldCount, 3 + 6);
-  EXPECT_FALSE(Store().doubleGold);
+  EXPECT_EQ(Store().RunGold(), 3 + 6);
+  EXPECT_FALSE(Store().DoubleGold());
 }
 
 TEST_F(BrickTest, ContactRulesByTag) {

@@ -96,7 +96,7 @@ TEST_F(ClickFrenzyTest, AFrenzyBallHitsItsFirstBrickAsAnExtraBallAndEndsInThePoo
   TapScreen({540, 1400});  // world (0, -4.4), below the bricks
   ASSERT_EQ(FrenzyBalls().size(), 1u);
   BaseBall* ball = FrenzyBalls()[0];
-  const double before = Store().moneyCount.ToDouble();
+  const double before = Store().Money().ToDouble();
   for (int i = 0; i < 1500 && !ball->pooled; ++i)
     world.Advance(0.02);
   ASSERT_TRUE(ball->pooled);
@@ -107,7 +107,7 @@ TEST_F(ClickFrenzyTest, AFrenzyBallHitsItsFirstBrickAsAnExtraBallAndEndsInThePoo
   for (const Brick* brick : field->bricksList)
     damage += 1000 - brick->hp;
   EXPECT_EQ(damage, 4);
-  EXPECT_DOUBLE_EQ(Store().moneyCount.ToDouble() - before, 4);
+  EXPECT_DOUBLE_EQ(Store().Money().ToDouble() - before, 4);
   // The pool hands it out again as any other ball.
   EXPECT_EQ(&FieldPool::Instance().GetBaseBall(field->ballRoot), ball);
 }

@@ -49,7 +49,7 @@ TEST_F(FieldPlayTest, MoneyGainedEqualsTheHitPointsTakenOverWholeLevels) {
   for (const BallType kind : kShopBallTypes)
     Own(kind, 3);
   StartField();
-  const BigNumber start = Store().moneyCount;
+  const BigNumber start = Store().Money();
   const int startLevel = Store().curLevel;
   int escaped = 0;
   bool sawNaN = false;
@@ -59,7 +59,7 @@ TEST_F(FieldPlayTest, MoneyGainedEqualsTheHitPointsTakenOverWholeLevels) {
   for (int level = startLevel; level <= Store().curLevel; ++level)
     taken += LevelHitPoints(level);
   taken -= StandingHitPoints();
-  const double gained = (Store().moneyCount - start).ToDouble();
+  const double gained = (Store().Money() - start).ToDouble();
   EXPECT_NEAR(gained, taken, taken * 1e-9);
   EXPECT_EQ(escaped, 0);
   EXPECT_EQ(field->escapedBalls, 0);

@@ -33,7 +33,7 @@ class LaserTest : public FieldTest {
 
   LaserManager& Lasers() { return LaserManager::Instance(); }
   Laser& LaserAt(std::size_t i) { return *Lasers().laserList.at(i); }
-  double Money() { return Store().moneyCount.ToDouble(); }
+  double Money() { return Store().Money().ToDouble(); }
 
   // A point inside a column or row of the grid; `share` says where across it.
   static engine::Vec3 InColumn(int column, float share = 0.5f) {

@@ -95,7 +95,7 @@ TEST_F(LevelFlowTest, AGoldLevelIsOneBrickThatNeedsBreaking) {
   ClearLevel();
   EXPECT_FALSE(field->IsGoldLevel());
   EXPECT_EQ(Store().curLevel, 21);
-  EXPECT_EQ(Store().goldCount, 1);
+  EXPECT_EQ(Store().RunGold(), 1);
   // The first layout of this start is template 1, whatever came before.
   EXPECT_EQ(field->posTemplateIndex, 1);
 }

@@ -98,7 +98,7 @@ TEST_P(PlasmaSplashTest, EveryBrickReachedTakesTheSplashDamageOnceAndIsPaidForIt
     reachedCount += in ? 1 : 0;
   }
   ASSERT_GE(reachedCount, c.range == 1 ? 2 : 6) << "the case should reach several bricks";
-  const BigNumber moneyBefore = Store().moneyCount;
+  const BigNumber moneyBefore = Store().Money();
 
   field->CreatePlasmaSplashDamage(plasma, {at.x, at.y, 0});
   ASSERT_EQ(field->plasmaDamageRoot->Children().size(), 1u);
@@ -114,7 +114,7 @@ TEST_P(PlasmaSplashTest, EveryBrickReachedTakesTheSplashDamageOnceAndIsPaidForIt
     EXPECT_EQ(lost, reached[i] ? splashDamage : 0) << "brick " << i;
   }
   EXPECT_EQ(taken, reachedCount * splashDamage) << "losses of the bricks reached: " << losses.str();
-  EXPECT_DOUBLE_EQ((Store().moneyCount - moneyBefore).ToDouble(), taken)
+  EXPECT_DOUBLE_EQ((Store().Money() - moneyBefore).ToDouble(), taken)
       << "money paid equals the damage taken";
 }
 

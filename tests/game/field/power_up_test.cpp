@@ -41,7 +41,7 @@ class PowerUpTest : public FieldTest {
   }
 
   double Now() { return world.ctx.Time().Now(); }
-  double Money() { return Store().moneyCount.ToDouble(); }
+  double Money() { return Store().Money().ToDouble(); }
 
   // Frames until the power-up stops running; the game seconds that took.
   double SecondsUntilEnd(PowerUpType type, double limit = 200) {
@@ -181,7 +181,7 @@ TEST_F(PowerUpTest, GoldX2UsedOnAGoldLevelKeepsTheLabelYetTheBrickPaysDouble) {
   ASSERT_TRUE(field->IsGoldLevel());
   const std::string label = field->goldBrick->textGold;
   const int gold = field->goldBrick->goldCount;
-  const int before = Store().goldCount;
+  const int before = Store().RunGold();
   field->UsePowerUps(PowerUpType::GoldX2);
   EXPECT_EQ(field->goldBrick->textGold, label);
   // A pulse as strong as the brick breaks it.
@@ -189,7 +189,7 @@ TEST_F(PowerUpTest, GoldX2UsedOnAGoldLevelKeepsTheLabelYetTheBrickPaysDouble) {
   field->SetDemonCoreDamage(field->goldBrick->hp);
   world.Advance(0.32);
   EXPECT_FALSE(field->IsGoldLevel());
-  EXPECT_EQ(Store().goldCount - before, 2 * gold);
+  EXPECT_EQ(Store().RunGold() - before, 2 * gold);
   EXPECT_FALSE(Store().DoubleGold());
 }
 

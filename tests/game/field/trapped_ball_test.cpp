@@ -46,7 +46,7 @@ class LaneTest : public FieldTest, public ::testing::WithParamInterface<BallType
     ball.rb->SetPosition(field->cellPosList[cell].XY());
     speed = static_cast<float>(ball.tempBallData->finalSpeed);
     ball.SetVelocity({0, -speed});
-    start = Store().moneyCount;
+    start = Store().Money();
     return ball;
   }
 
@@ -71,14 +71,14 @@ TEST_P(TrappedLaneTest, ABallInAnEmptyLaneIsTurnedAtItsSpeedAndThenEarns) {
   // have at most mirrored the new path.
   world.Advance(kTrappedBallSeconds + 1.1);
   EXPECT_EQ(field->trappedBallTurns, 1);
-  EXPECT_EQ(Store().moneyCount, start) << "the lane holds no brick";
+  EXPECT_EQ(Store().Money(), start) << "the lane holds no brick";
   const float off = DegreesOffTheColumn(ball);
   EXPECT_GE(off, kTrappedTurnMinDegrees - 0.01f);
   EXPECT_LE(off, kTrappedTurnMaxDegrees + 0.01f);
   EXPECT_NEAR(ball.Velocity().Length(), speed, speed * 1e-4f);
   world.Advance(5 * kTrappedBallSeconds);
-  EXPECT_GT(Store().moneyCount, start)
-      << "the turned ball should find the bricks; money " << Store().moneyCount.ToString();
+  EXPECT_GT(Store().Money(), start)
+      << "the turned ball should find the bricks; money " << Store().Money().ToString();
 }
 
 // A sniper re-aims at a brick from every wall and so never stays in an empty
@@ -94,7 +94,7 @@ TEST_P(BrickLaneTest, ABallThatKeepsHittingTheGoldBrickIsNeverTurned) {
   // Ten times as long as a trapped ball waits: any turn would have shown.
   world.Advance(10 * kTrappedBallSeconds);
   ASSERT_TRUE(field->IsGoldLevel()) << "the gold brick should still stand in the lane";
-  EXPECT_GT(Store().moneyCount, start) << "money " << Store().moneyCount.ToString();
+  EXPECT_GT(Store().Money(), start) << "money " << Store().Money().ToString();
   EXPECT_EQ(field->trappedBallTurns, 0);
   // Still straight up and down the column: a turn is at least 5 degrees.
   EXPECT_LT(DegreesOffTheColumn(ball), 0.01f);
@@ -116,10 +116,10 @@ TEST_P(OneBallIncomeTest, MoneyRisesInEveryHalfHourOfTwoHours) {
   StartField();
   constexpr double kHalfHour = 1800;
   for (int window = 0; window < 4; ++window) {
-    const BigNumber before = Store().moneyCount;
+    const BigNumber before = Store().Money();
     world.Advance(kHalfHour);
-    EXPECT_GT(Store().moneyCount, before)
-        << "money " << Store().moneyCount.ToString() << " the same from " << window * 30 << " to "
+    EXPECT_GT(Store().Money(), before)
+        << "money " << Store().Money().ToString() << " the same from " << window * 30 << " to "
         << (window + 1) * 30 << " min, level " << Store().curLevel << ", turns "
         << field->trappedBallTurns;
   }

@@ -26,7 +26,7 @@ TEST_F(BuyBallTest, PaysThePriceAddsTheBallAndRaisesTheNextPrice) {
   const ops::OpResult bought = ops::BuyBall(basic);
 
   EXPECT_TRUE(bought.done);
-  EXPECT_EQ(Store().moneyCount, BigNumber(1000) - price);
+  EXPECT_EQ(Store().Money(), BigNumber(1000) - price);
   EXPECT_EQ(Store().GetBallCount(BallType::BASIC), owned + 1);
   EXPECT_EQ(field->ballList.size(), onField + 1);
   EXPECT_GT(basic.newBallCost, price);
@@ -45,7 +45,7 @@ TEST_F(BuyBallTest, ShortMoneyIsRefusedAndChangesNothing) {
   ExpectRefused(ops::BuyBall(basic), ops::reason::kNoMoney);
   EXPECT_EQ(Store().GetBallCount(BallType::BASIC), owned);
   EXPECT_EQ(basic.newBallCost, price);
-  EXPECT_EQ(Store().moneyCount, BigNumber(0));
+  EXPECT_EQ(Store().Money(), BigNumber(0));
 }
 
 TEST_F(BuyBallTest, AtTheBallLimitIsRefusedWithoutSpending) {
@@ -53,10 +53,10 @@ TEST_F(BuyBallTest, AtTheBallLimitIsRefusedWithoutSpending) {
   Start();
   Store().AddMoney(BigNumber(1e30));
   ASSERT_EQ(Store().totalBallCount, Store().ballMaxCount);
-  const BigNumber money = Store().moneyCount;
+  const BigNumber money = Store().Money();
 
   ExpectRefused(ops::BuyBall(Kind(BallType::BASIC)), ops::reason::kMaxBallCount);
-  EXPECT_EQ(Store().moneyCount, money);
+  EXPECT_EQ(Store().Money(), money);
   EXPECT_EQ(Store().totalBallCount, UConst::Value_DefaultMaxBallCount);
 }
 

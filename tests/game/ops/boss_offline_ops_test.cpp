@@ -23,10 +23,10 @@ TEST_F(BossOpsTest, BuyFightPaysBlackBricksAndStartsTheFight) {
   const BigNumber price = Store().FightBossUseBB(Store().Bosses().Level());
   ASSERT_TRUE(ops::BuyFight(false).done);
   EXPECT_TRUE(field->bossFight.InFight());
-  EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000) - price);
+  EXPECT_EQ(Store().BlackBricks(), BigNumber(1000000) - price);
   // One fight at a time, and none bought while the last result is open.
   ExpectRefused(ops::BuyFight(false), ops::reason::kBossFightOn);
-  EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000) - price);
+  EXPECT_EQ(Store().BlackBricks(), BigNumber(1000000) - price);
 }
 
 TEST_F(BossOpsTest, BuyFightRefusesShortBlackBricksAndAnOpenResult) {
@@ -48,7 +48,7 @@ TEST_F(BossOpsTest, BuyFightRefusesABossWithoutHitPointsAndKeepsTheBlackBricks) 
   ASSERT_FALSE(field->NextFightHp() > BigNumber());
   EXPECT_FALSE(ops::BuyFight(false).done);
   EXPECT_FALSE(field->bossFight.InFight());
-  EXPECT_EQ(Store().blackBricksCount, BigNumber(1000000));
+  EXPECT_EQ(Store().BlackBricks(), BigNumber(1000000));
   EXPECT_EQ(SaveKeys::Read<SaveKey::BlackBricks>(Prefs()), "1000000");
 }
 
@@ -86,8 +86,8 @@ TEST_F(BossOpsTest, DisableBossSkillPaysItsPriceOrNamesTheShortCurrency) {
       : cost.costType == BossSkillDisableCostType::BB ? ops::reason::kNoBlackBricks
                                                       : ops::reason::kNoMoney;
   // Spend the currency down to nothing first.
-  Store().UseBlackBrick(Store().blackBricksCount);
-  Store().UseMoney(Store().moneyCount);
+  Store().UseBlackBrick(Store().BlackBricks());
+  Store().UseMoney(Store().Money());
   ExpectRefused(ops::DisableBossSkill(type), shortReason);
   EXPECT_FALSE(field->bossFight.IsDisabled(type));
 
@@ -146,11 +146,11 @@ TEST_F(OfflineOpsTest, CollectPaysOnceOrTenfoldWithTheVideoAndSavesAtOnce) {
   BigNumber paid;
   ASSERT_TRUE(ops::CollectOffline(Game(), quote, true, &paid).done);
   EXPECT_EQ(paid, BigNumber(500));
-  EXPECT_EQ(Store().moneyCount, BigNumber(500));
+  EXPECT_EQ(Store().Money(), BigNumber(500));
   EXPECT_EQ(BigNumber::Parse(TextKey(SaveKeys::Name(SaveKey::Money))), BigNumber(500));
   ASSERT_TRUE(ops::CollectOffline(Game(), quote, false, &paid).done);
   EXPECT_EQ(paid, BigNumber(50));
-  EXPECT_EQ(Store().moneyCount, BigNumber(550));
+  EXPECT_EQ(Store().Money(), BigNumber(550));
 }
 
 TEST_F(OfflineOpsTest, NoBallPowerPaysNothing) {
@@ -159,7 +159,7 @@ TEST_F(OfflineOpsTest, NoBallPowerPaysNothing) {
   const ops::OfflineQuote quote = ops::QuoteOffline(Store(), BigNumber(0.5), 6000);
   EXPECT_FALSE(ops::OfflinePays(quote));
   ExpectRefused(ops::CollectOffline(Game(), quote, true), "");
-  EXPECT_EQ(Store().moneyCount, BigNumber(0));
+  EXPECT_EQ(Store().Money(), BigNumber(0));
 }
 
 }  // namespace

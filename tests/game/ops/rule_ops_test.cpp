@@ -64,12 +64,12 @@ TEST_P(BuyUpgradeTest, PaysTheQuotedPriceForOneLevel) {
   TempBallData& kind = Kind(GetParam().kind);
   const ops::UpgradeQuote quote = ops::QuoteUpgrade(Store(), &kind, GetParam().row);
   ASSERT_FALSE(quote.atMax);
-  const BigNumber money = Store().moneyCount;
+  const BigNumber money = Store().Money();
   const int level = Level();
 
   EXPECT_TRUE(ops::BuyUpgrade(&kind, GetParam().row).done);
   EXPECT_EQ(Level(), level + 1);
-  EXPECT_EQ(Store().moneyCount, money - quote.cost);
+  EXPECT_EQ(Store().Money(), money - quote.cost);
 }
 
 TEST_P(BuyUpgradeTest, ShortMoneyIsRefusedAndChangesNothing) {
@@ -98,12 +98,12 @@ TEST_F(RuleOpsTest, AnUpgradeAtItsTopIsRefusedWithoutSpending) {
   Store().AddMoney(BigNumber(1e30));
   TempBallData& basic = Kind(BallType::BASIC);
   ASSERT_TRUE(ops::QuoteUpgrade(Store(), &basic, UpgradeBtnType::PowerUp).atMax);
-  const BigNumber money = Store().moneyCount;
+  const BigNumber money = Store().Money();
   const int level = basic.powerLevel;
 
   ExpectRefused(ops::BuyUpgrade(&basic, UpgradeBtnType::PowerUp), ops::reason::kMaxLevel);
   EXPECT_EQ(basic.powerLevel, level);
-  EXPECT_EQ(Store().moneyCount, money);
+  EXPECT_EQ(Store().Money(), money);
 }
 
 // --- Prestige -------------------------------------------------------------
@@ -119,7 +119,7 @@ TEST_F(RuleOpsTest, BuyPrestigeSpendsGoldForOneLevelAndRefusesShortGold) {
   Store().AddCanUseGold(row.upgradeCost);
   EXPECT_TRUE(ops::BuyPrestige(row.pType).done);
   EXPECT_EQ(row.curLevel, level + 1);
-  EXPECT_EQ(Store().canUseGoldCount, 0);
+  EXPECT_EQ(Store().SpendableGold(), 0);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PrestigeLevel, ToInt(row.pType))), level + 1);
 }
 
@@ -130,9 +130,9 @@ TEST_F(RuleOpsTest, BuyPrestigeAtTheTopIsRefusedWithoutATip) {
   for (int i = 0; i < row.maxLevel; ++i)
     ASSERT_TRUE(ops::BuyPrestige(row.pType).done) << "level " << i;
   ASSERT_TRUE(row.IsMaxLevel());
-  const int gold = Store().canUseGoldCount;
+  const int gold = Store().SpendableGold();
   ExpectRefused(ops::BuyPrestige(row.pType), "");
-  EXPECT_EQ(Store().canUseGoldCount, gold);
+  EXPECT_EQ(Store().SpendableGold(), gold);
 }
 
 TEST_F(RuleOpsTest, ClaimWithoutGoldIsRefusedAndKeepsTheRun) {
@@ -152,8 +152,8 @@ TEST_F(RuleOpsTest, ClaimMakesTheGoldSpendableAndStartsOver) {
   Start();
   EXPECT_TRUE(ops::ClaimPrestige(Game(), PrestigeAdType::None).done);
   EXPECT_EQ(Store().curLevel, 3);  // a tenth of the level claimed at
-  EXPECT_EQ(Store().goldCount, 0);
-  EXPECT_EQ(Store().canUseGoldCount, 9);
+  EXPECT_EQ(Store().RunGold(), 0);
+  EXPECT_EQ(Store().SpendableGold(), 9);
   EXPECT_EQ(Store().prestigeCount, 1);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), 9);
 }
@@ -200,7 +200,7 @@ TEST_F(RuleOpsTest, ClaimDuringABossLevelIsRefused) {
   ASSERT_TRUE(ops::BuyFight(false).done);
   ASSERT_TRUE(field->IsBossLevel());
   ExpectRefused(ops::ClaimPrestige(Game(), PrestigeAdType::None), ops::reason::kClaimInBoss);
-  EXPECT_EQ(Store().goldCount, 7);
+  EXPECT_EQ(Store().RunGold(), 7);
   EXPECT_EQ(Store().curLevel, 30);
 }
 
@@ -219,11 +219,11 @@ TEST_F(RuleOpsTest, LearnSkillInTreeOrderForItsPoints) {
   EXPECT_TRUE(ops::LearnSkill(1, 1).done);
   EXPECT_TRUE(ops::LearnSkill(1, 2).done);
   EXPECT_TRUE(Store().GetSkillData(1, 2).isGet);
-  EXPECT_EQ(Store().skillPointsCount, 0);
+  EXPECT_EQ(Store().SkillPoints(), 0);
   // Learnt already: nothing to buy, nothing to tell.
   Store().AddSkillPoint(100);
   ExpectRefused(ops::LearnSkill(1, 1), "");
-  EXPECT_EQ(Store().skillPointsCount, 100);
+  EXPECT_EQ(Store().SkillPoints(), 100);
 }
 
 TEST_F(RuleOpsTest, LearnSkillShortOfPointsIsRefused) {
@@ -275,10 +275,10 @@ TEST_F(RuleOpsTest, ALevelsBonusIsTheBonusTimesTheLevelPaidAsEarnedMoney) {
   SaveText(SaveKey::Money, "0");
   Start();
   EXPECT_EQ(ops::PayLevelReward(5), BigNumber(60));
-  EXPECT_EQ(Store().moneyCount, BigNumber(60));
-  EXPECT_EQ(Store().moneyEarned, BigNumber(60));
+  EXPECT_EQ(Store().Money(), BigNumber(60));
+  EXPECT_EQ(Store().Currencies().MoneyEarned(), BigNumber(60));
   EXPECT_EQ(ops::PayLevelReward(0), BigNumber());
-  EXPECT_EQ(Store().moneyCount, BigNumber(60));
+  EXPECT_EQ(Store().Money(), BigNumber(60));
 }
 
 TEST_F(RuleOpsTest, TheEarningsWindowHandsOutWhatWasEarnedAndStartsAgain) {
@@ -296,7 +296,7 @@ TEST_F(RuleOpsTest, TheEarningsWindowHandsOutWhatWasEarnedAndStartsAgain) {
   const ops::EarningsWindow second = ops::TakeEarningsWindow();
   EXPECT_EQ(second.moneyEarned, BigNumber());
   EXPECT_EQ(second.highestLevel, 12);
-  EXPECT_EQ(Store().moneyCount, BigNumber(20));
+  EXPECT_EQ(Store().Money(), BigNumber(20));
 }
 
 TEST_F(RuleOpsTest, TrailsOffAreSavedAndTheFieldsBallsFollow) {
@@ -331,10 +331,10 @@ TEST_F(RuleOpsTest, EachOfferGrantsWhatItQuoted) {
   EXPECT_TRUE(ops::TakeOffer(points).done);
   EXPECT_TRUE(ops::TakeOffer(gold).done);
   EXPECT_TRUE(ops::TakeOffer(money).done);
-  EXPECT_EQ(Store().skillPointsCount, 1);
-  EXPECT_EQ(Store().canUseGoldCount, gold.count);
-  EXPECT_EQ(Store().goldCount, 0);  // spendable gold, not the run's
-  EXPECT_EQ(Store().moneyCount, money.money);
+  EXPECT_EQ(Store().SkillPoints(), 1);
+  EXPECT_EQ(Store().SpendableGold(), gold.count);
+  EXPECT_EQ(Store().RunGold(), 0);  // spendable gold, not the run's
+  EXPECT_EQ(Store().Money(), money.money);
   ExpectRefused(ops::TakeOffer(ops::OfferQuote{}), "");
 }
 
@@ -349,15 +349,15 @@ TEST_F(RuleOpsTest, AnOffersMoneyIsSavedAtOnceAfterAnotherGain) {
   const ops::OfferQuote money = ops::QuoteOffer(Store(), BigNumber(8), AdRewardType::Money);
   ASSERT_TRUE(ops::TakeOffer(money).done);
   std::string held;
-  Store().moneyCount.AppendTo(held);
+  Store().Money().AppendTo(held);
   EXPECT_EQ(TextKey(SaveKeys::Name(SaveKey::Money)), held);
 }
 
 TEST_F(RuleOpsTest, GiftCodeCreditsGoldAndPointsTogether) {
   Start();
   EXPECT_TRUE(ops::RedeemGiftCode(30, 2).done);
-  EXPECT_EQ(Store().canUseGoldCount, 30);
-  EXPECT_EQ(Store().skillPointsCount, 2);
+  EXPECT_EQ(Store().SpendableGold(), 30);
+  EXPECT_EQ(Store().SkillPoints(), 2);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), 30);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::SkillPointCount)), 2);
   ExpectRefused(ops::RedeemGiftCode(0, 0), "");

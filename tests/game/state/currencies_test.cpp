@@ -19,18 +19,18 @@ class Currencies : public StoreTest {};
 struct IntCurrency {
   const char* what;
   std::string_view key;
-  int DataManager::*field;
+  int (DataManager::*read)() const;
   std::function<void(DataManager&, int)> add;
   std::function<bool(DataManager&, int)> use;  // null: cannot be spent
 };
 
 const IntCurrency kIntCurrencies[] = {
-    {"gold of the run", SaveKeys::Name(SaveKey::GoldCount), &DataManager::goldCount,
+    {"gold of the run", SaveKeys::Name(SaveKey::GoldCount), &DataManager::RunGold,
      [](DataManager& s, int n) { s.AddGold(n); }, nullptr},
-    {"spendable gold", SaveKeys::Name(SaveKey::CanUseGoldCount), &DataManager::canUseGoldCount,
+    {"spendable gold", SaveKeys::Name(SaveKey::CanUseGoldCount), &DataManager::SpendableGold,
      [](DataManager& s, int n) { s.AddCanUseGold(n); },
      [](DataManager& s, int n) { return s.UseCanUseGold(n); }},
-    {"skill points", SaveKeys::Name(SaveKey::SkillPointCount), &DataManager::skillPointsCount,
+    {"skill points", SaveKeys::Name(SaveKey::SkillPointCount), &DataManager::SkillPoints,
      [](DataManager& s, int n) { s.AddSkillPoint(n); },
      [](DataManager& s, int n) { return s.UseSkillPoint(n); }},
 };
@@ -53,7 +53,8 @@ TEST_F(Currencies, AddsAreCappedAtTheMaximumAndWrittenAtOnce) {
       Prefs().SetInt(currency.key, c.stored);
       DataManager& s = Restart();
       currency.add(s, c.add);
-      EXPECT_EQ(s.*(currency.field), c.want) << currency.what << ": " << c.stored << " + " << c.add;
+      EXPECT_EQ((s.*(currency.read))(), c.want)
+          << currency.what << ": " << c.stored << " + " << c.add;
       EXPECT_EQ(IntKey(currency.key), c.want) << currency.what;
     }
   }
@@ -74,7 +75,7 @@ TEST_F(Currencies, SpendsCheckFirstAndChangeNothingWhenShort) {
       DataManager& s = Restart();
       const std::size_t writesBefore = Prefs().WriteCount();
       EXPECT_EQ(currency.use(s, c.price), c.paid) << currency.what << ": " << c.stored;
-      EXPECT_EQ(s.*(currency.field), c.left);
+      EXPECT_EQ((s.*(currency.read))(), c.left);
       EXPECT_EQ(IntKey(currency.key), c.left);
       EXPECT_EQ(Prefs().WriteCount() - writesBefore, c.paid ? 1u : 0u);
     }
@@ -88,7 +89,7 @@ TEST_F(Currencies, GoldGainsRefreshThePrestigePanelAndResetClearsIt) {
   s.AddGold(3);
   EXPECT_EQ(refreshes, 1);
   s.ResetGold();
-  EXPECT_EQ(s.goldCount, 0);
+  EXPECT_EQ(s.RunGold(), 0);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GoldCount)), 0);
 }
 
@@ -203,7 +204,7 @@ TEST_F(Currencies, ResettingBlackBricksKeepsThemWithTheRetainSkill) {
     DataManager& s = Restart();
     ASSERT_EQ(s.retainBlackBricksAfterPrestige, c.retain);
     s.ResetBBCount();
-    EXPECT_EQ(s.blackBricksCount.ToString(), c.left) << "retain " << c.retain;
+    EXPECT_EQ(s.BlackBricks().ToString(), c.left) << "retain " << c.retain;
     EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), c.saved) << "retain " << c.retain;
   }
 }

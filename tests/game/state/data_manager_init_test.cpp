@@ -22,11 +22,11 @@ TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
   EXPECT_EQ(s.Counters().TapDamage(), 1);
   EXPECT_EQ(s.Counters().LaserLevel(), 1);
   EXPECT_EQ(s.Counters().LaserDamage(), 50);
-  EXPECT_EQ(s.moneyCount.ToString(), "20.00");
-  EXPECT_TRUE(s.blackBricksCount.IsZero());
-  EXPECT_EQ(s.goldCount, 0);
-  EXPECT_EQ(s.canUseGoldCount, 0);
-  EXPECT_EQ(s.skillPointsCount, 0);
+  EXPECT_EQ(s.Money().ToString(), "20.00");
+  EXPECT_TRUE(s.BlackBricks().IsZero());
+  EXPECT_EQ(s.RunGold(), 0);
+  EXPECT_EQ(s.SpendableGold(), 0);
+  EXPECT_EQ(s.SkillPoints(), 0);
   EXPECT_EQ(s.totalBallCount, 0);
   EXPECT_EQ(s.ballMaxCount, 30);
   EXPECT_EQ(s.prestigeBallSpeedIncrease, 1);
@@ -37,7 +37,7 @@ TEST_F(StoreInit, FreshInstallStartsFromTheDefaults) {
   EXPECT_TRUE(s.showRateTip);
   EXPECT_FALSE(s.showTrail);
   EXPECT_FALSE(s.reach101Level);
-  EXPECT_FALSE(s.doubleGold);
+  EXPECT_FALSE(s.DoubleGold());
   EXPECT_EQ(s.PowerUps().Charges(), 0);
   EXPECT_FALSE(s.PowerUps().AddedDuration());
   EXPECT_FALSE(s.PowerUps().DemonCoreX2());
@@ -85,11 +85,11 @@ TEST_F(StoreInit, IntegerKeysLoadIntoTheirFields) {
        [](const DataManager& d) { return d.PowerUps().Charges(); }},
       {SaveKeys::Name(SaveKey::PrestigeCount), 3,
        [](const DataManager& d) { return d.prestigeCount; }},
-      {SaveKeys::Name(SaveKey::GoldCount), 8, [](const DataManager& d) { return d.goldCount; }},
+      {SaveKeys::Name(SaveKey::GoldCount), 8, [](const DataManager& d) { return d.RunGold(); }},
       {SaveKeys::Name(SaveKey::CanUseGoldCount), 999999999,
-       [](const DataManager& d) { return d.canUseGoldCount; }},
+       [](const DataManager& d) { return d.SpendableGold(); }},
       {SaveKeys::Name(SaveKey::SkillPointCount), 10,
-       [](const DataManager& d) { return d.skillPointsCount; }},
+       [](const DataManager& d) { return d.SkillPoints(); }},
   };
   for (const auto& c : cases)
     Prefs().SetInt(c.key, c.stored);
@@ -114,7 +114,7 @@ TEST_F(StoreInit, FlagsAreTrueOnlyAboveZero) {
       {SaveKeys::Name(SaveKey::DemonCoreDamageX2),
        [](const DataManager& d) { return d.PowerUps().DemonCoreX2(); }},
       {SaveKeys::Name(SaveKey::Reach101), [](const DataManager& d) { return d.reach101Level; }},
-      {SaveKeys::Name(SaveKey::DoubleGold), [](const DataManager& d) { return d.doubleGold; }},
+      {SaveKeys::Name(SaveKey::DoubleGold), [](const DataManager& d) { return d.DoubleGold(); }},
   };
   const std::pair<int, bool> stored[] = {{1, true}, {5, true}, {0, false}, {-1, false}};
   for (const auto& [value, want] : stored) {
@@ -154,9 +154,9 @@ TEST_F(StoreInit, NegativeGoldAndSkillPointsReadAsTheCap) {
   Prefs().SetInt(SaveKeys::Name(SaveKey::CanUseGoldCount), -1);
   Prefs().SetInt(SaveKeys::Name(SaveKey::SkillPointCount), -100);
   const DataManager& s = Started();
-  EXPECT_EQ(s.goldCount, 999999999);
-  EXPECT_EQ(s.canUseGoldCount, 999999999);
-  EXPECT_EQ(s.skillPointsCount, 999999999);
+  EXPECT_EQ(s.RunGold(), 999999999);
+  EXPECT_EQ(s.SpendableGold(), 999999999);
+  EXPECT_EQ(s.SkillPoints(), 999999999);
 }
 
 TEST_F(StoreInit, MoneyStringsParseAndAnythingElseIsZero) {
@@ -180,8 +180,8 @@ TEST_F(StoreInit, MoneyStringsParseAndAnythingElseIsZero) {
     }
     const DataManager& s = Restart();
     const std::string label = c.stored ? c.stored : "<absent>";
-    EXPECT_EQ(s.moneyCount.ToString(), c.money) << label;
-    EXPECT_EQ(s.blackBricksCount.ToString(), c.blackBricks) << label;
+    EXPECT_EQ(s.Money().ToString(), c.money) << label;
+    EXPECT_EQ(s.BlackBricks().ToString(), c.blackBricks) << label;
   }
 }
 

@@ -40,7 +40,7 @@ TEST_F(MoneySaving, GainsWriteMoneyOnlyWhenMoreThanFiveSecondsPassedSinceTheLast
     s.AddMoney(step.gain);
     EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), step.saved) << "gain at " << step.t;
   }
-  EXPECT_EQ(s.moneyCount.ToString(), "80.00");  // the field always holds every gain
+  EXPECT_EQ(s.Money().ToString(), "80.00");  // the field always holds every gain
 }
 
 TEST_F(MoneySaving, GainsPushTheMoneyEventAtMostEveryNineTenthsAndSpendingAtOnce) {
@@ -83,7 +83,7 @@ TEST_F(MoneySaving, BallHitsTouchTheStoreOnlyAsOftenAsTheThrottleAllows) {
   EXPECT_LE(writes, 12u);       // 60 s / 5 s
   EXPECT_LE(events.count, 67);  // 60 s / 0.9 s
   EXPECT_GE(events.count, 60);
-  EXPECT_EQ(s.moneyCount.ToString(), "45.02K");  // 20 + 15000 x 3
+  EXPECT_EQ(s.Money().ToString(), "45.02K");  // 20 + 15000 x 3
   EXPECT_EQ(hits, 15000);
 }
 
@@ -91,10 +91,10 @@ TEST_F(MoneySaving, CashedUpDoublesBallMoneyButNotLargeAmounts) {
   DataManager& s = Started();
   s.hooks.cashedUpAddition = [] { return 2; };
   s.AddMoney(10);
-  EXPECT_EQ(s.moneyCount.ToString(), "40.00");
+  EXPECT_EQ(s.Money().ToString(), "40.00");
   s.AddMoney(BigNumber(10));
   s.LevelCompleteAddMoney(BigNumber(10));
-  EXPECT_EQ(s.moneyCount.ToString(), "60.00");
+  EXPECT_EQ(s.Money().ToString(), "60.00");
 }
 
 TEST_F(MoneySaving, EveryMoneyChangeRefreshesTheMainPanelWithTheValue) {
@@ -126,7 +126,7 @@ TEST_F(MoneySaving, SpendingChecksFirstAndWritesAtOnce) {
     DataManager& s = Restart();
     const std::size_t writesBefore = Prefs().WriteCount();
     EXPECT_EQ(s.UseMoney(BigNumber(c.price)), c.paid) << c.money << " - " << c.price;
-    EXPECT_EQ(s.moneyCount.ToString(), c.left);
+    EXPECT_EQ(s.Money().ToString(), c.left);
     EXPECT_EQ(Prefs().WriteCount() - writesBefore, c.paid ? 1u : 0u);
     EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)),
               c.paid ? c.left : BigNumber(c.money).ToString());
@@ -145,7 +145,7 @@ TEST_F(MoneySaving, BlackBricksAreWrittenOnTheSecondAdditionThenEveryFiftySecond
   }
   EXPECT_EQ(writtenAt, (std::vector<int>{2, 54, 106, 158}));
   EXPECT_EQ(s.Counters().BlackBricksBroken(), 160);
-  EXPECT_EQ(s.blackBricksCount.ToString(), "160.00");
+  EXPECT_EQ(s.BlackBricks().ToString(), "160.00");
 }
 
 TEST_F(MoneySaving, BlackBrickGainsTellTheAchievementsThePanelAndTheBossPanel) {
@@ -168,7 +168,7 @@ TEST_F(MoneySaving, SpendingBlackBricksChecksFirstAndWritesAtOnce) {
   EXPECT_FALSE(s.UseBlackBrick(s.FightBossUseBB(2)));
   EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "1.5K");
   EXPECT_TRUE(s.UseBlackBrick(s.FightBossUseBB(1)));
-  EXPECT_EQ(s.blackBricksCount.ToString(), "500.00");
+  EXPECT_EQ(s.BlackBricks().ToString(), "500.00");
   EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "500.00");
 }
 
@@ -231,10 +231,10 @@ TEST_F(MoneySaving, OpeningAndLeavingWithoutChangesKeepsTheSavedStringsByteForBy
 TEST_F(MoneySaving, AFractionOfMoneyLeftByASpendStaysAFractionAfterARestart) {
   Prefs().SetString(SaveKeys::Name(SaveKey::Money), "18.12");
   DataManager& s = Started();
-  ASSERT_TRUE(s.UseMoney(s.moneyCount - BigNumber(0.0005)));
+  ASSERT_TRUE(s.UseMoney(s.Money() - BigNumber(0.0005)));
   const DataManager& again = Restart();
-  EXPECT_LT(again.moneyCount, BigNumber(0.001));
-  EXPECT_GT(again.moneyCount, BigNumber(0.0001));
+  EXPECT_LT(again.Money(), BigNumber(0.001));
+  EXPECT_GT(again.Money(), BigNumber(0.0001));
 }
 
 TEST_F(MoneySaving, GainsOfTheLastSecondsSurviveAQuitAndRestart) {
@@ -243,12 +243,12 @@ TEST_F(MoneySaving, GainsOfTheLastSecondsSurviveAQuitAndRestart) {
   for (int i = 0; i < 40; ++i)
     s.AddMoney(37);
   s.AddBlackBrick(1);
-  const std::string shownAtQuit = s.moneyCount.ToString();
+  const std::string shownAtQuit = s.Money().ToString();
   World().ctx.SendApplicationQuit();
   const DataManager& again = Restart();
-  EXPECT_GT(again.moneyCount, BigNumber(1400));  // 20 + 40 x 37, less the save format's loss
-  EXPECT_EQ(again.moneyCount.ToString(), shownAtQuit);
-  EXPECT_EQ(again.blackBricksCount.ToString(), "1.00");
+  EXPECT_GT(again.Money(), BigNumber(1400));  // 20 + 40 x 37, less the save format's loss
+  EXPECT_EQ(again.Money().ToString(), shownAtQuit);
+  EXPECT_EQ(again.BlackBricks().ToString(), "1.00");
 }
 
 TEST_F(MoneySaving, LeavingBeforeTheStoreHasLoadedWritesNothing) {

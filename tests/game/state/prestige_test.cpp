@@ -147,13 +147,13 @@ TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
 
   s.PrestigeClaim();
 
-  EXPECT_EQ(s.moneyCount.ToString(), "50.00");
+  EXPECT_EQ(s.Money().ToString(), "50.00");
   EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::Money)), "50.00");
-  EXPECT_EQ(s.canUseGoldCount, 7);
+  EXPECT_EQ(s.SpendableGold(), 7);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), 7);
-  EXPECT_EQ(s.goldCount, 0);
+  EXPECT_EQ(s.RunGold(), 0);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::GoldCount)), 0);
-  EXPECT_TRUE(s.blackBricksCount.IsZero());
+  EXPECT_TRUE(s.BlackBricks().IsZero());
   EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "0.00");
   EXPECT_EQ(s.prestigeCount, 1);
   EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::PrestigeCount)), 1);
@@ -178,11 +178,11 @@ TEST_F(Prestige, APlainClaimResetsTheRunAndKeepsTheLifetimeValues) {
   EXPECT_EQ(s.GetTempBallData(BallType::BASIC)->newBallCost.ToString(), "25.00");
 
   // Kept.
-  EXPECT_EQ(s.skillPointsCount, 6);
+  EXPECT_EQ(s.SkillPoints(), 6);
   EXPECT_EQ(s.Counters().LaserLevel(), 3);
   EXPECT_EQ(s.Bosses().Level(), 2);
   EXPECT_TRUE(s.showTrail);
-  EXPECT_TRUE(s.doubleGold);
+  EXPECT_TRUE(s.DoubleGold());
   EXPECT_TRUE(s.showRateTip);
   EXPECT_EQ(s.prestigeBallPowerMultiplier, 20);
 }
@@ -211,8 +211,8 @@ TEST_F(Prestige, ClaimBenefitsPayMoreMoneyOrMoreGold) {
     DataManager& s = Restart();
     s.hooks.prestigeAdType = [&] { return c.benefit; };
     s.PrestigeClaim();
-    EXPECT_EQ(s.canUseGoldCount, c.paid) << Name(c.benefit) << " with " << c.gold;
-    EXPECT_EQ(s.moneyCount.ToString(), c.money) << Name(c.benefit);
+    EXPECT_EQ(s.SpendableGold(), c.paid) << Name(c.benefit) << " with " << c.gold;
+    EXPECT_EQ(s.Money().ToString(), c.money) << Name(c.benefit);
   }
 }
 
@@ -232,7 +232,7 @@ TEST_F(Prestige, BlackBricksSurviveAClaimWithTheRetainSkill) {
   Prefs().SetInt("isGetSkill21", 1);
   DataManager& s = Started();
   s.PrestigeClaim();
-  EXPECT_EQ(s.blackBricksCount.ToString(), "3K");
+  EXPECT_EQ(s.BlackBricks().ToString(), "3K");
   EXPECT_EQ(StringKey(SaveKeys::Name(SaveKey::BlackBricks)), "3K");
 }
 
@@ -272,7 +272,7 @@ TEST_F(Prestige, BuyingSpendsTheGoldAndRaisesTheLevelOrChangesNothing) {
     DataManager& s = Restart();
     const std::string label = std::string(Name(c.type)) + " at " + std::to_string(c.level);
     EXPECT_EQ(s.BuyPrestige(c.type), c.bought) << label;
-    EXPECT_EQ(s.canUseGoldCount, c.goldAfter) << label;
+    EXPECT_EQ(s.SpendableGold(), c.goldAfter) << label;
     EXPECT_EQ(IntKey(SaveKeys::Name(SaveKey::CanUseGoldCount)), c.goldAfter) << label;
     EXPECT_EQ(Upgrade(c.type).curLevel, c.levelAfter) << label;
     EXPECT_EQ(IntKey(LevelKey(c.type)), c.levelAfter) << label;

@@ -146,7 +146,7 @@ TEST_F(Skills, BuyingInOrderSpendsThePointsAndStopsWhenShort) {
     if (!s.UseSkillPoint(skill.cost)) break;
     skill.GetSkill();
   }
-  EXPECT_EQ(s.skillPointsCount, 0);
+  EXPECT_EQ(s.SkillPoints(), 0);
   EXPECT_TRUE(s.GetSkillData(1, 2).isGet);
   EXPECT_FALSE(s.GetSkillData(1, 3).isGet);  // costs 4
 }

@@ -11,6 +11,7 @@
 #include "framework/save_key_table.h"
 #include "game/state/boss_state.h"
 #include "game/state/counters_state.h"
+#include "game/state/currencies_state.h"
 #include "game/state/power_ups_state.h"
 
 namespace pellmire {
@@ -29,14 +30,15 @@ TEST(StateKeys, EachKeyAStateNamesIsARowOfTheTableOwnedByThatStateAlone) {
   Claim<BossState>(owners, "BossState");
   Claim<PowerUpsState>(owners, "PowerUpsState");
   Claim<CountersState>(owners, "CountersState");
+  Claim<CurrenciesState>(owners, "CurrenciesState");
   for (const auto& [key, state] : owners) {
     bool inTable = false;
     for (const auto& row : kSaveKeyTable)
       inTable = inTable || row.key == key;
     EXPECT_TRUE(inTable) << state << " names a key outside the table";
   }
-  EXPECT_EQ(owners.size(),
-            BossState::kKeys.size() + PowerUpsState::kKeys.size() + CountersState::kKeys.size());
+  EXPECT_EQ(owners.size(), BossState::kKeys.size() + PowerUpsState::kKeys.size() +
+                               CountersState::kKeys.size() + CurrenciesState::kKeys.size());
 }
 
 }  // namespace

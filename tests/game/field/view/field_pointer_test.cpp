@@ -58,7 +58,7 @@ class FieldPointerTest : public FieldTest {
 TEST_F(FieldPointerTest, ATapReachesTheBrickUnderThePointerAndNothingElse) {
   Brick& target = *field->bricksList[37];
   const std::vector<int> before = HitPoints();
-  const BigNumber money = Store().moneyCount;
+  const BigNumber money = Store().Money();
   // Off centre, still inside the brick's box.
   Pointer(Phase::Down, CentreOf(target) + engine::Vec2{field->cellWidth * 0.4f, 0});
   Frame();
@@ -67,12 +67,12 @@ TEST_F(FieldPointerTest, ATapReachesTheBrickUnderThePointerAndNothingElse) {
   std::vector<int> expected = before;
   expected[37] -= Store().Counters().TapDamage();
   EXPECT_EQ(HitPoints(), expected);
-  EXPECT_DOUBLE_EQ((Store().moneyCount - money).ToDouble(), Store().Counters().TapDamage());
+  EXPECT_DOUBLE_EQ((Store().Money() - money).ToDouble(), Store().Counters().TapDamage());
 }
 
 TEST_F(FieldPointerTest, ATapOnEmptyFieldOrOutsideItHitsNothing) {
   const std::vector<int> before = HitPoints();
-  const BigNumber money = Store().moneyCount;
+  const BigNumber money = Store().Money();
   for (const engine::Vec2 at : {EmptyCell(), engine::Vec2{0, 8.5f}, engine::Vec2{-5.3f, 0}}) {
     Pointer(Phase::Down, at);
     Frame();
@@ -81,7 +81,7 @@ TEST_F(FieldPointerTest, ATapOnEmptyFieldOrOutsideItHitsNothing) {
     EXPECT_EQ(FieldPointer::BrickAt(at), nullptr);
   }
   EXPECT_EQ(HitPoints(), before);
-  EXPECT_DOUBLE_EQ((Store().moneyCount - money).ToDouble(), 0);
+  EXPECT_DOUBLE_EQ((Store().Money() - money).ToDouble(), 0);
 }
 
 TEST_F(FieldPointerTest, APressAndReleaseBetweenTwoFramesStillTaps) {
