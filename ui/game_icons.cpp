@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "engine/core/context.h"
+#include "engine/core/node.h"
 #include "engine/graphics/sdl/svg_file.h"
 #include "engine/widgets/sprite.h"
 #include "engine/widgets/svg_icon.h"
+#include "engine/widgets/ui_image.h"
 #include "ui/language_files.h"
 
 namespace pellmire {
@@ -159,6 +161,15 @@ std::shared_ptr<const engine::Sprite> GameIcon(engine::Context& ctx, std::string
   std::string key(kLibraryPrefix);
   key += path;
   return engine::SpriteLibrary::Of(ctx).Find(key);
+}
+
+}  // namespace pellmire
+
+namespace pellmire {
+
+void ShowVideoMark(engine::Context& ctx, engine::UIImage& image) {
+  image.sprite = GameIcon(ctx, IconPath("offers", "Video"));
+  image.GetNode().SetActive(image.sprite != nullptr);
 }
 
 }  // namespace pellmire

@@ -12,6 +12,7 @@
 namespace engine {
 class Context;
 struct Sprite;
+class UIImage;
 }  // namespace engine
 
 namespace pellmire {
@@ -45,5 +46,10 @@ std::vector<std::string> RegisterGameIcons(engine::Context& ctx,
 
 // The picture at `path` from the context's library; null when there is none.
 std::shared_ptr<const engine::Sprite> GameIcon(engine::Context& ctx, std::string_view path);
+
+// Puts the video mark on `image`, the mark on every button that plays a
+// video. A mark that failed to load hides the image rather than leaving a
+// plain square.
+void ShowVideoMark(engine::Context& ctx, engine::UIImage& image);
 
 }  // namespace pellmire

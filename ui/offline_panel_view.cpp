@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/context.h"
 #include "engine/core/node.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect_transform.h"
 #include "ui/dialog_view.h"
+#include "ui/game_icons.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/offline_panel_nodes.h"
 #include "ui/offline_panel.h"
@@ -25,6 +27,7 @@ void BuildOfflinePanelView(engine::Scene& scene, OfflinePanel& panel) {
   auto built = std::make_shared<layout::BuiltPanel>(*canvas.root, OfflinePanelNodes());
   built->ButtonAt(W::Ad).onClick.AddListener([&panel] { panel.adBtn.Click(); });
   built->ButtonAt(W::Get).onClick.AddListener([&panel] { panel.getBtn.Click(); });
+  ShowVideoMark(engine::Context::Current(), built->ImageAt(W::AdVideo));
   for (const int button : {W::Ad, W::Get})
     look::ShadeDown(built->ImageAt(button));
   panel.popTarget = &built->NodeAt(W::Card);

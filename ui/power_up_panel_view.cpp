@@ -66,6 +66,8 @@ void BuildPowerUpPanelView(engine::Scene& scene, PowerUpPanel& panel) {
   const layout::BuiltPanel& b = view->built;
   b.ButtonAt(W::Close).onClick.AddListener([&panel] { panel.btnClose.Click(); });
   b.ButtonAt(W::Backdrop).onClick.AddListener([&panel] { panel.bgClose.Click(); });
+  for (const int mark : {W::AddDurVideo, W::DemonCoreVideo})
+    ShowVideoMark(engine::Context::Current(), b.ImageAt(mark));
   b.ButtonAt(W::AddDurButton).onClick.AddListener([&panel] { panel.adAddDurBtn.Click(); });
   b.ButtonAt(W::DemonCoreButton).onClick.AddListener([&panel] {
     panel.demonCoreDamageX2Btn.Click();

@@ -10,6 +10,7 @@
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/widget_builders.h"
 #include "engine/widgets/widget_system.h"
+#include "ui/game_icons.h"
 #include "ui/layout/built_panel.h"
 #include "ui/layout/prestige_panel_nodes.h"
 #include "ui/main_panel_layout.h"
@@ -55,6 +56,7 @@ void BuildPrestigePanelView(engine::Scene& scene, PrestigePanel& panel) {
   bind(W::Cancel, panel.cancelBtn);
   bind(W::Confirm, panel.confirmBtn);
   bind(W::Ad, panel.adBtn);
+  ShowVideoMark(engine::Context::Current(), b.ImageAt(W::AdVideo));
   for (int i = 0; i < W::kRows && i < static_cast<int>(panel.itemList.size()); ++i) {
     bind(RowPart(i, P::Button), panel.itemList[static_cast<std::size_t>(i)]->buyBtn);
   }

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/node_path.h"
 #include "engine/widgets/rect_transform.h"
 #include "engine/widgets/text.h"
 #include "engine/widgets/ui_image.h"
 #include "framework/sound_manager.h"
+#include "shell/ads/top_on_stand_in.h"
 #include "tests/app/offer_fixture.h"
 #include "ui/game_icons.h"
 #include "ui/setting_panel.h"
@@ -208,6 +211,64 @@ TEST_P(ButtonPicturesTest, EachUpgradeRowShowsItsBallsPicture) {
     ExpectPictureBesideItsLabel(path);
   }
   EXPECT_EQ(rows, 6);
+}
+
+// The buttons that play a video in the power-up, prestige and offline
+// panels carry the same video mark as the reward offers, beside their words,
+// and a finger on the mark plays the video.
+TEST_P(ButtonPicturesTest, EachVideoButtonShowsTheVideoMarkAndAPressOnItPlaysAVideo) {
+  struct VideoButtonCase {
+    const char* path;
+    std::vector<const char*> opening;  // presses that bring the button up
+  };
+  const std::array<VideoButtonCase, 4> cases = {{
+      {"PowerUpCanvas/Root/Card/AddDurOffer/Button", {"MainPanelCanvas/Root/SystemButton[1]"}},
+      {"PowerUpCanvas/Root/Card/DemonCoreOffer/Button", {"MainPanelCanvas/Root/SystemButton[1]"}},
+      {"PrestigeCanvas/Root/DialogDim/DialogCard/AdBtn",
+       {"MainPanelCanvas/Root/SystemButton[3]", "PrestigeCanvas/Root/Card/ClaimButton"}},
+      {"OfflineCanvas/Root/Card/AdBtn", {}},
+  }};
+  constexpr std::int64_t kNow = 63900000000;
+  for (const VideoButtonCase& c : cases) {
+    SCOPED_TRACE(c.path);
+    // A fresh scene for each: a video played changes what the panels offer.
+    world.ctx.Clock().SetStandIn([] { return kNow; });
+    Prefs().SetInt("goldCount", 7);
+    Prefs().SetInt("ballCount1", 1);
+    Prefs().SetInt("powerLevel1", 12);
+    // Away for 35 minutes only where the offline panel is wanted: elsewhere
+    // it would stand over the panel under test.
+    if (c.opening.empty()) Prefs().SetString("offlineStartTime", std::to_string(kNow - 2100));
+    // No thank-you letter in place of a video: each press here wants one.
+    StartAt(57, std::nullopt, /*thankShowAdCount=*/1000);
+    engine::WidgetSystem::Of(world.ctx).SetScreenSize(GetParam());
+    world.Advance(0.1);
+    for (const char* press : c.opening) {
+      ASSERT_TRUE(Press(press)) << press;
+      world.Advance(0.4);
+    }
+    world.Advance(TopOnStandIn::kLoadSeconds + 0.1);
+    const engine::Node* button = FindNodeByPath(world.ctx, c.path);
+    ASSERT_TRUE(button != nullptr && button->ActiveInHierarchy()) << "the button is not up";
+    const engine::UIImage* mark = Picture(c.path);
+    if (mark == nullptr) {
+      ADD_FAILURE() << "no video mark on the button";
+      continue;
+    }
+    EXPECT_EQ(mark->sprite, GameIcon(world.ctx, IconPath("offers", "Video")));
+    EXPECT_NE(mark->sprite, nullptr);
+    ExpectPictureBesideItsLabel(c.path);
+    int before = 0;
+    for (const int count : TopOnStandIn::Instance().outcomeCounts)
+      before += count;
+    PressPicture(c.path);
+    world.Advance(0.1);
+    int after = 0;
+    for (const int count : TopOnStandIn::Instance().outcomeCounts)
+      after += count;
+    EXPECT_EQ(after, before + 1) << "a press on the mark played no video";
+    world.Advance(2);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ButtonPicturesTest,

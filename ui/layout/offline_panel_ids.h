@@ -9,7 +9,7 @@ struct OfflinePanelSlot {
 };
 
 struct OfflinePanelWidget {
-  enum : int { Backdrop, Card, Title, Time, Tip, Ad, AdLabel, Get, GetLabel, Count };
+  enum : int { Backdrop, Card, Title, Time, Tip, Ad, AdLabel, AdVideo, Get, GetLabel, Count };
 };
 
 }  // namespace pellmire

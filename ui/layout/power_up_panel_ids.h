@@ -35,9 +35,11 @@ struct PowerUpPanelWidget {
     AddDurTip,
     AddDurButton,
     AddDurLabel,
+    AddDurVideo,  // the video mark beside the label
     DemonCoreOffer,
     DemonCoreButton,
     DemonCoreLabel,
+    DemonCoreVideo,
     Count
   };
 };

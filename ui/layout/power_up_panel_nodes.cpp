@@ -66,8 +66,11 @@ constexpr std::array<LayoutNode, 8> kRow = {{
 }};
 
 // The two video offers: the longer power-ups with what they give over their
-// button, and the doubled Demon Core.
-constexpr std::array<LayoutNode, 7> kOffers = {{
+// button, and the doubled Demon Core. Each button carries the video mark the
+// reward offers use, on its left beside the words.
+constexpr layout::Box kVideoMark = Part(0.02f, 0.12f, 0.16f, 0.88f);
+constexpr layout::Box kVideoLabel = Part(0.16f, 0.04f, 0.98f, 0.96f);
+constexpr std::array<LayoutNode, 9> kOffers = {{
     {.id = W::AddDurOffer, .name = "AddDurOffer", .parent = W::Card, .slot = S::AddDurOffer,
      .kind = NodeKind::Group},
     {.id = W::AddDurTip, .name = "Tip", .parent = W::AddDurOffer, .kind = NodeKind::Label,
@@ -76,14 +79,18 @@ constexpr std::array<LayoutNode, 7> kOffers = {{
     {.id = W::AddDurButton, .name = "Button", .parent = W::AddDurOffer, .kind = NodeKind::Button,
      .box = Part(0, 0.52f, 1, 1), .color = ColorToken::ButtonBlue, .radius = 18},
     {.id = W::AddDurLabel, .name = "Label", .parent = W::AddDurButton, .kind = NodeKind::Label,
-     .box = kFill.Inset(8), .color = ColorToken::Text, .fontSize = 30},
+     .box = kVideoLabel, .color = ColorToken::Text, .fontSize = 30},
+    {.id = W::AddDurVideo, .name = "Icon", .parent = W::AddDurButton, .kind = NodeKind::Image,
+     .box = kVideoMark, .color = ColorToken::White, .square = true},
     {.id = W::DemonCoreOffer, .name = "DemonCoreOffer", .parent = W::Card,
      .slot = S::DemonCoreOffer, .kind = NodeKind::Group},
     {.id = W::DemonCoreButton, .name = "Button", .parent = W::DemonCoreOffer,
      .kind = NodeKind::Button, .box = Part(0, 0.52f, 1, 1), .color = ColorToken::ButtonBlue,
      .radius = 18},
     {.id = W::DemonCoreLabel, .name = "Label", .parent = W::DemonCoreButton,
-     .kind = NodeKind::Label, .box = kFill.Inset(8), .color = ColorToken::Text, .fontSize = 30},
+     .kind = NodeKind::Label, .box = kVideoLabel, .color = ColorToken::Text, .fontSize = 30},
+    {.id = W::DemonCoreVideo, .name = "Icon", .parent = W::DemonCoreButton,
+     .kind = NodeKind::Image, .box = kVideoMark, .color = ColorToken::White, .square = true},
 }};
 
 // clang-format on

@@ -44,6 +44,7 @@ struct PrestigePanelWidget {
     ConfirmLabel,
     Ad,
     AdLabel,
+    AdVideo,  // the video mark beside the label
     Count
   };
 };

@@ -70,7 +70,7 @@ constexpr std::array<LayoutNode, 8> kHead = {{
 // The claim dialog: its own dim and card in the middle of the screen, the
 // question, the benefit of the video, and the row of Cancel, Claim and the
 // video's button (Cancel alone, in the middle, when there is no gold).
-constexpr std::array<LayoutNode, 11> kDialog = {{
+constexpr std::array<LayoutNode, 12> kDialog = {{
     {.id = W::DialogDim, .name = "DialogDim", .kind = NodeKind::Backdrop,
      .color = ColorToken::Dim},
     {.id = W::DialogCard, .name = "DialogCard", .parent = W::DialogDim, .kind = NodeKind::Card,
@@ -97,7 +97,10 @@ constexpr std::array<LayoutNode, 11> kDialog = {{
      .box = Part(0.64f, 0.68f, 0.96f, 0.92f), .color = ColorToken::ButtonBlue, .radius = 20,
      .row = W::DialogButtons},
     {.id = W::AdLabel, .name = "Label", .parent = W::Ad, .kind = NodeKind::Label,
-     .box = kFill.Inset(6), .color = ColorToken::Text, .fontSize = 28, .textShadow = true},
+     .box = Part(0.25f, 0.04f, 0.97f, 0.96f), .color = ColorToken::Text, .fontSize = 28,
+     .textShadow = true},
+    {.id = W::AdVideo, .name = "Icon", .parent = W::Ad, .kind = NodeKind::Image,
+     .box = Part(0.03f, 0.18f, 0.25f, 0.82f), .color = ColorToken::White, .square = true},
 }};
 
 // clang-format on
